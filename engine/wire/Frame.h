@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/wire/Bytes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Wire {
+
+using Json = nlohmann::ordered_json;
+
+enum class FrameKind : std::uint8_t { Join = 1, Joined, Refused, Patch, Text, Object, Leave, Ping, Pong };
+
+/// WebSocket close codes; all but Normal mean that the connection was lost.
+namespace CloseCode {
+constexpr int Normal = 1000;
+constexpr int ProtocolError = 1002;
+constexpr int Lost = 1006;
+} // namespace CloseCode
+
+constexpr std::size_t MaxFrameSize = 256 * 1024;
+
+/// One binary WebSocket message between a room client and a room server.
+struct Frame {
+    FrameKind kind;
+    std::string payload{};
+};
+
+std::string EncodeFrame(const Frame& frame);
+
+/// Throws Malformed.
+Frame DecodeFrame(std::string_view bytes);
+
+/// Reads a peer's JSON. Throws Malformed, also for nesting so deep that copying it would exhaust the stack.
+Json ParseJson(std::string_view text);
+
+/// Writes JSON, replacing any text that is not UTF-8.
+std::string WriteJson(const Json& json);
+
+/// The text under a key of a peer's JSON object; empty if it is missing or anything else.
+std::string TextOrEmpty(const Json& object, const std::string& key);
+
+} // namespace Wire

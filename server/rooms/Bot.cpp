@@ -1,0 +1,42 @@
+#include "server/rooms/Bot.h"
+
+namespace Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double MinNerve = 0.55;
+constexpr double MaxNerve = 0.9;
+constexpr double EstimateError = 0.3;
+/// Past this share of its limit a bot may dither into the countdown, though never beyond it.
+constexpr double DitherFrom = 0.85;
+constexpr Duration MaxDither = 3500ms;
+constexpr Duration MaxPause = 500ms;
+
+} // namespace
+
+Bot::Bot(std::string seatId, Random& random)
+    : sessionId(std::move(seatId)), nerve(random.Between(MinNerve, MaxNerve)), reflex(random.Between(600ms, 1300ms))
+{
+}
+
+void Bot::Appraise(const Zarvex::LotState& lot, Random& random)
+{
+    const double estimate = lot.lotItemsPrice * random.Between(1 - EstimateError, 1 + EstimateError);
+    limit = static_cast<int>(estimate * nerve);
+}
+
+void Bot::Consider(const Zarvex::LotState& lot, Time from, Random& random)
+{
+    const bool isCloseCall = lot.nextBidValue > limit * DitherFrom;
+    decidesAt = from + reflex + random.Between(0ms, isCloseCall ? MaxDither : MaxPause);
+}
+
+bool Bot::WantsToBid(const Zarvex::LotState& lot, Time now, BotPlay play) const
+{
+    if (play == BotPlay::NeverBid || now < decidesAt)
+        return false;
+    return play == BotPlay::AlwaysOutbid || lot.nextBidValue <= limit;
+}
+
+} // namespace Server
