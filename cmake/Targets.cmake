@@ -146,7 +146,7 @@ function(_lockerfray_fuzzer file library)
     list(TRANSFORM subjects PREPEND ${PROJECT_SOURCE_DIR}/)
 
     add_executable(fuzz_${stem} ${file} ${subjects})
-    _lockerfray_compile(fuzz_${stem} precompiled)
+    # No precompiled header: one cannot be shared between different sanitizers.
     target_link_libraries(fuzz_${stem} PUBLIC ${library})
     target_compile_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)

@@ -31,6 +31,8 @@ if(LOCKERFRAY_CHECK)
     add_link_options(-fsanitize=address,undefined)
     enable_testing()
     find_package(GTest REQUIRED)
+    # Its one flag repeats what its headers detect, and would clash with their precompiled form.
+    set_target_properties(GTest::gtest PROPERTIES INTERFACE_COMPILE_OPTIONS "")
     include(GoogleTest)
 else()
     add_link_options(LINKER:--no-undefined)
