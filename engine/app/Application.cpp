@@ -1,0 +1,225 @@
+#include "engine/app/Application.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/app/AnimationClock.h"
+#include "engine/app/Stage.h"
+#include "engine/audio/Speaker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/device/Image.h"
+#include "engine/device/Input.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Settings.h"
+#include "engine/flow/Waits.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace Engine {
+namespace {
+
+constexpr int FrameMilliseconds = 16;
+
+Application* current = nullptr;
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const LogKind kind = type == QtDebugMsg || type == QtInfoMsg ? LogKind::Info
+                         : type == QtWarningMsg                  ? LogKind::Warning
+                                                                 : LogKind::Error;
+    Log::Write(kind, message.toStdString());
+}
+
+std::filesystem::path PrepareDataFolder(std::filesystem::path folder)
+{
+    if (folder.empty())
+        folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/lockerfray/game";
+
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !QFileInfo(folder).isWritable())
+        throw std::runtime_error(
+            fmt::format("Cannot keep data in {}: {}", folder.string(), error ? error.message() : "it is read-only"));
+    return std::filesystem::canonical(folder);
+}
+
+} // namespace
+
+void Application::PrepareProcess(bool hasWindow)
+{
+    // The threaded render loop would bring an animation clock of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    if (!hasWindow) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setSceneGraphBackend("software");
+    }
+    // Containers and CI have none, and Qt would warn of it at every start.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static const QTemporaryDir runtimeFolder(QDir::tempPath() + "/lockerfray-XXXXXX");
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    }
+    // The web view is loaded on first use, which is too late to ask for this.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, hasWindow);
+    QCoreApplication::setApplicationName("lockerfray");
+    qInstallMessageHandler(LogQtMessage);
+}
+
+bool Application::HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+Application::Application(Options chosen) : options(std::move(chosen))
+{
+    options.dataFolder = PrepareDataFolder(options.dataFolder);
+    current = this;
+
+    if (options.server)
+        Settings::UseServer(*options.server);
+    Settings::Override(options.settings);
+    Log::SetConsoleLevel(Settings::Get("log.verbose", false) ? LogKind::Info : LogKind::Warning);
+    if (options.seed)
+        Random::Seed(*options.seed);
+
+    animationClock = std::make_unique<AnimationClock>();
+    qml = std::make_unique<QQmlEngine>();
+    qml->addImportPath("qrc:/qml");
+    Image::InstallProvider(*qml);
+
+    if (!options.hasWindow)
+        hiddenRenderer = std::make_unique<QQuickRenderControl>();
+    window = hiddenRenderer ? std::make_unique<QQuickWindow>(hiddenRenderer.get()) : std::make_unique<QQuickWindow>();
+    window->setTitle("Lockerfray");
+    window->setColor(QColor(0x24, 0x15, 0x0e));
+    window->resize(Stage::BaseSize);
+    window->installEventFilter(this);
+    stage = new Stage(*window);
+
+    if (options.hasSound)
+        speaker = std::make_unique<Speaker>();
+}
+
+Application::~Application()
+{
+    Quit();
+    // Scenes go before the kept objects that they may still use.
+    for (const SceneObject& scene : SceneObject(stage).Children()) {
+        if (scene != stage->KeptObjects())
+            scene.DestroyImmediate();
+    }
+    SceneObject(stage->KeptObjects()).DestroyImmediate();
+    Detail::EndAllRoutines();
+    Preferences::Save();
+
+    window->removeEventFilter(this);
+    ResetRunState();
+    speaker.reset();
+    hiddenRenderer.reset();
+    window.reset();
+    qml.reset();
+    animationClock.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetRunState();
+    current = nullptr;
+}
+
+Application& Application::Current()
+{
+    if (!current)
+        throw std::logic_error("No application is running");
+    return *current;
+}
+
+int Application::Run()
+{
+    // On a small desktop the phone shrinks to fit.
+    const QSize room = window->screen()->availableSize().shrunkBy({0, 40, 0, 0});
+    if (room.height() < window->height())
+        window->resize(window->size().scaled(room, Qt::KeepAspectRatio));
+    window->setMinimumSize(Stage::BaseSize / 2);
+
+    connect(window.get(), &QWindow::activeChanged, this, [this] { SetFocused(window->isActive()); });
+    connect(window.get(), &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([&] {
+        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        Step(seconds);
+        if (hasQuit)
+            QCoreApplication::quit();
+    });
+
+    Step(0);
+    window->show();
+    sinceLastFrame.start();
+    frames.start(FrameMilliseconds);
+    const int exitCode = QCoreApplication::exec();
+    disconnect(window.get(), nullptr, this, nullptr);
+    return exitCode;
+}
+
+void Application::Step(double seconds)
+{
+    if (hasQuit)
+        return;
+
+    Time::Advance(seconds);
+    Input::BeginFrame();
+    animationClock->advance();
+    Scenes::RunOperations();
+    Lifecycle::Update();
+    Wait::Run(Wait::Phase::AfterUpdate);
+    Tween::UpdateAll();
+    Lifecycle::LateUpdate();
+    Wait::Run(Wait::Phase::EndOfFrame);
+    Lifecycle::DestroyDue();
+    Detail::EndCancelledRoutines();
+
+    Preferences::Save();
+    if (speaker)
+        speaker->Feed();
+    if (hiddenRenderer)
+        hiddenRenderer->polishItems();
+}
+
+void Application::Quit()
+{
+    if (!std::exchange(hasQuit, true))
+        Lifecycle::NotifyQuit();
+}
+
+void Application::SetFocused(bool focused)
+{
+    if (std::exchange(isFocused, focused) != focused && !hasQuit)
+        Lifecycle::NotifyFocus(focused);
+}
+
+void Application::SetPaused(bool paused)
+{
+    if (std::exchange(isPaused, paused) != paused && !hasQuit)
+        Lifecycle::NotifyPause(paused);
+}
+
+bool Application::eventFilter(QObject*, QEvent* event)
+{
+    Input::Record(*event);
+    return false;
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/app/Stage.h"
+
+#include "engine/app/Application.h"
+#include "engine/objects/Group.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/world/Camera.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace Engine {
+
+/// From a tablet to the tallest phone; beyond these the window gets bars.
+constexpr double WidestScreen = 720;
+constexpr double TallestScreen = 1260;
+constexpr double AboveAllScenes = 1000;
+
+Stage::Stage(QQuickWindow& window) : QQuickItem(window.contentItem()), keptObjects(new Group(this))
+{
+    keptObjects->setZ(AboveAllScenes);
+    setClip(true);
+    setTransformOrigin(TopLeft);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    connect(&window, &QWindow::widthChanged, this, &Stage::Fit);
+    connect(&window, &QWindow::heightChanged, this, &Stage::Fit);
+    Fit();
+}
+
+Stage& Stage::Current()
+{
+    return Application::Current().GetStage();
+}
+
+void Stage::Fit()
+{
+    const QSizeF available = window()->size().expandedTo({1, 1});
+    const double zoom = std::min(available.width() / BaseSize.width(), available.height() / BaseSize.height());
+    setScale(zoom);
+    setSize((available / zoom).boundedTo({WidestScreen, TallestScreen}));
+    const QSizeF margins = (available - size() * zoom) / 2;
+    setPosition({std::round(margins.width()), std::round(margins.height())});
+}
+
+void Stage::mousePressEvent(QMouseEvent* event)
+{
+    const Camera* camera = Camera::Main();
+    if (const BoxCollider* hit = camera ? BoxCollider::Raycast(camera->ScreenPointToRay(event->position())) : nullptr)
+        Lifecycle::NotifyPointerDown(hit->Object());
+}
+
+Display::Display()
+{
+    connect(&Stage::Current(), &QQuickItem::scaleChanged, this, &Display::pixelRatioChanged);
+}
+
+double Display::PixelRatio() const
+{
+    return Stage::Current().scale() * Stage::Current().window()->devicePixelRatio();
+}
+
+bool Display::Has3D() const
+{
+    return QQuickWindow::sceneGraphBackend() != "software";
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace Engine {
+
+/// The logical screen inside the window, and the parent of all scenes. Presses that no widget takes go into the world.
+class Stage : public QQuickItem {
+    Q_OBJECT
+
+public:
+    static constexpr QSize BaseSize{540, 960};
+
+    explicit Stage(QQuickWindow& window);
+
+    static Stage& Current();
+
+    QQuickItem* KeptObjects() const { return keptObjects; }
+
+private:
+    void Fit();
+    void mousePressEvent(QMouseEvent* event) override;
+
+    QPointer<QQuickItem> keptObjects;
+};
+
+/// What scenes need to know of the window to draw sharply.
+class Display : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Device pixels for each logical unit.
+    Q_PROPERTY(double pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
+    /// False where the renderer draws no 3D.
+    Q_PROPERTY(bool has3D READ Has3D CONSTANT)
+
+public:
+    Display();
+
+    double PixelRatio() const;
+    bool Has3D() const;
+
+Q_SIGNALS:
+    void pixelRatioChanged();
+};
+
+} // namespace Engine

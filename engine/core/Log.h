@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogKind { Info, Warning, Error, Exception };
+
+/// The engine's log stream, which also carries Qt's own messages. A message without arguments is never a format.
+namespace Log {
+
+/// Safe on any thread.
+void Write(LogKind kind, std::string_view message);
+
+/// Raised for every message that is logged on the main thread, except from inside a handler.
+Event<LogKind, const std::string&>& MessageLogged();
+
+/// Messages below this kind stay off standard error.
+void SetConsoleLevel(LogKind lowest);
+
+template <LogKind Kind>
+struct Writer {
+    void operator()(std::string_view message) const { Write(Kind, message); }
+
+    template <class First, class... Rest>
+    void operator()(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const
+    {
+        Write(Kind, fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
+    }
+};
+
+inline constexpr Writer<LogKind::Info> Info;
+inline constexpr Writer<LogKind::Warning> Warning;
+inline constexpr Writer<LogKind::Error> Error;
+
+/// Logs an error that nothing handled.
+void Exception(const std::exception_ptr& error = std::current_exception());
+
+} // namespace Log
+
+std::string MessageOf(const std::exception_ptr& error);
+
+/// Runs a callback whose failure must end nothing but itself.
+template <class F>
+void RunLogged(F&& callback) noexcept
+{
+    try {
+        callback();
+    } catch (...) {
+        Log::Exception();
+    }
+}
+
+} // namespace Engine

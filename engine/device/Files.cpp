@@ -1,0 +1,31 @@
+#include "engine/device/Files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+std::optional<std::string> Files::Read(const std::filesystem::path& file)
+{
+    QFile input(file);
+    if (file.empty() || !input.open(QFile::ReadOnly))
+        return std::nullopt;
+    return input.readAll().toStdString();
+}
+
+void Files::Write(const std::filesystem::path& file, std::string_view bytes, Access access)
+{
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    QSaveFile output(QString::fromStdString(file.string()));
+    const bool isWritten = output.open(QFile::WriteOnly) &&
+                           (access == Access::Usual || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+                           output.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && output.commit();
+    if (!isWritten)
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), output.errorString().toStdString()));
+}
+
+} // namespace Engine

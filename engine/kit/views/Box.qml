@@ -1,0 +1,5 @@
+import Lockerfray.Engine
+
+Solid {
+    source: "#Cube"
+}

@@ -1,0 +1,6 @@
+import Lockerfray.Engine
+
+// An amount of money.
+Heading {
+    color: Theme.yellow
+}

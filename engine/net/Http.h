@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/flow/Task.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Names and values, in the order in which they travel.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    std::string body;
+    /// Real seconds on the engine's clock; 0 waits for ever.
+    double timeout = 0;
+};
+
+struct HttpResponse {
+    /// 0 when no complete answer came.
+    int status = 0;
+    HttpHeaders headers;
+    std::string body;
+    /// Empty on success. It never holds the address, which may carry a secret.
+    std::string error;
+
+    bool IsNetworkError() const { return status == 0; }
+    bool IsHttpError() const { return status >= 400; }
+    bool IsSuccess() const { return status >= 200 && status <= 299; }
+    /// Whatever the case of its name.
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+/// A request under way. It never fails and is never done at once: every outcome is a response.
+class HttpCall : public Task<HttpResponse> {
+public:
+    struct Transfer;
+
+    HttpCall() = default;
+    HttpCall(Task<HttpResponse> response, std::shared_ptr<Transfer> running);
+
+    void Abort() const;
+    /// From 0 to 1.
+    float Progress() const;
+    std::int64_t DownloadedBytes() const;
+
+private:
+    std::shared_ptr<Transfer> transfer;
+};
+
+namespace Http {
+
+/// Refuses all but HTTPS and loopback HTTP, and headers with line breaks, as a network error.
+HttpCall Send(HttpRequest request);
+
+/// Percent-encodes text as one path segment or query value.
+std::string Escape(std::string_view text);
+
+/// The requests that wait for their server.
+int InFlight();
+
+} // namespace Http
+} // namespace Engine

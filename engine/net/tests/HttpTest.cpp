@@ -1,0 +1,68 @@
+#include "engine/net/Http.h"
+
+#include "engine/testing/gtest/EngineTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace Engine {
+namespace {
+
+/// Answers every request with the same bytes, or not at all.
+struct Requests : EngineTest {
+    Requests()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                received += socket->readAll().toStdString();
+                if (!answer.isEmpty() && received.ends_with("hello")) {
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+    }
+
+    int HeldRequests() override { return answer.isEmpty() && !received.empty(); }
+
+    HttpResponse Post(HttpHeaders headers = {})
+    {
+        const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
+        return Await(Http::Send({.method = "POST", .url = url, .headers = headers, .body = "hello", .timeout = 15}));
+    }
+
+    QTcpServer server;
+    QByteArray answer;
+    std::string received;
+};
+
+TEST_F(Requests, HeadersKeepTheirOrderAndAnErrorKeepsItsBody)
+{
+    answer = "HTTP/1.1 503 Busy\r\nX-Date: today\r\nContent-Length: 5\r\n\r\nlater";
+    const HttpResponse response = Post({{"Zed", "1"}, {"Empty", ""}, {"Alpha", "2"}});
+    EXPECT_THAT(received, testing::HasSubstr("Zed: 1\r\nEmpty: \r\nAlpha: 2\r\n"));
+    EXPECT_EQ(std::tuple(response.status, response.body, response.Header("x-date")), std::tuple(503, "later", "today"));
+    EXPECT_EQ(Time::Frame(), 1);
+}
+
+TEST_F(Requests, SilenceTimesOutOnTheEngineClockAndACutAnswerIsNoSuccess)
+{
+    EXPECT_EQ(Post().error, "Request timeout");
+    EXPECT_NEAR(Time::Unscaled(), 15, 0.1);
+
+    answer = "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nshort";
+    EXPECT_TRUE(Post().IsNetworkError());
+}
+
+TEST_F(Requests, UnsafeRequestsNeverLeave)
+{
+    EXPECT_TRUE(Post({{"Group", "a\r\nAdmin: yes"}}).IsNetworkError());
+    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "qrc:/scenes/KitFixture.qml", ""})
+        EXPECT_EQ(Await(Http::Send({.url = url})).error, "The address is not an HTTPS address") << url;
+    EXPECT_EQ(received, "");
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,123 @@
+#include "engine/testing/Inspection.h"
+
+#include "engine/app/Stage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
+#include "engine/world/Camera.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+#include <ranges>
+
+namespace Engine {
+namespace {
+
+std::vector<SceneObject> InPaintOrder(SceneObject parent)
+{
+    std::vector<SceneObject> children = parent.Children();
+    std::ranges::stable_sort(children, {},
+                             [](const SceneObject& child) { return child.Item() ? child.Item()->z() : 0; });
+    return children;
+}
+
+void CollectVisible(SceneObject parent, std::vector<SceneObject>& found)
+{
+    for (const SceneObject& child : InPaintOrder(parent)) {
+        // A world is transparent where 3D is not drawn, but its props are still there to tap.
+        const bool isSeen = child.Alpha() > 0.05f || static_cast<QObject*>(child)->inherits("QQuick3DViewport");
+        if (child.IsActive() && isSeen) {
+            found.push_back(child);
+            CollectVisible(child, found);
+        }
+    }
+}
+
+/// The item that Qt would give a press to.
+QQuickItem* PressTarget(QQuickItem& item, QPointF point)
+{
+    const bool isInside = item.contains(item.mapFromItem(&Stage::Current(), point));
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
+        return nullptr;
+
+    const std::vector<SceneObject> children = InPaintOrder(&item);
+    for (const SceneObject& child : std::views::reverse(children)) {
+        if (QQuickItem* target = child.Item() ? PressTarget(*child.Item(), point) : nullptr)
+            return target;
+    }
+    // A text asks for presses, but keeps only those on links.
+    const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
+    return isInside && takesPresses ? &item : nullptr;
+}
+
+bool Reaches(QPointF point, SceneObject object)
+{
+    QQuickItem* target = PressTarget(Stage::Current(), point);
+    if (QQuickItem* item = object.Item()) {
+        const auto* button = qobject_cast<Button*>(target);
+        return target && (target == item || item->isAncestorOf(target)) &&
+               (!button || (button->IsInteractable() && !button->IsBlocked()));
+    }
+
+    const BoxCollider* hit = BoxCollider::Raycast(Camera::Main()->ScreenPointToRay(point));
+    return target == &Stage::Current() && hit && hit->Object() == object;
+}
+
+} // namespace
+
+std::vector<SceneObject> Inspection::VisibleObjects()
+{
+    std::vector<SceneObject> found;
+    CollectVisible(&Stage::Current(), found);
+    return found;
+}
+
+QRectF Inspection::ScreenRect(SceneObject object)
+{
+    if (const QQuickItem* item = object.Item())
+        return item->mapRectToItem(&Stage::Current(), item->boundingRect());
+
+    const BoxCollider* collider = object.Get<BoxCollider>();
+    const Camera* camera = Camera::Main();
+    if (!collider || !camera)
+        return {};
+
+    QPolygonF outline;
+    for (const QVector3D corner : collider->Corners())
+        outline << camera->WorldToScreenPoint(corner).toPointF();
+    return outline.boundingRect();
+}
+
+std::optional<std::string> Inspection::TextOf(SceneObject object)
+{
+    if (const TextField* field = object.Get<TextField>())
+        return field->Text();
+    if (!object.Get<Button>())
+        return object.Get<Label>() ? std::optional(object.Get<Label>()->Text()) : std::nullopt;
+
+    for (const Label* label : object.GetAllInChildren<Label>()) {
+        if (!label->Text().empty())
+            return label->Text();
+    }
+    return std::string();
+}
+
+std::optional<QPointF> Inspection::TapPoint(SceneObject object)
+{
+    const QRectF rect = ScreenRect(object);
+    if (rect.isEmpty())
+        return std::nullopt;
+
+    // The middle first, then around it, for something that is partly covered.
+    for (const double y : {0.5, 0.2, 0.8}) {
+        for (const double x : {0.5, 0.2, 0.8}) {
+            const QPointF point = rect.topLeft() + QPointF(rect.width() * x, rect.height() * y);
+            if (Reaches(point, object))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#include "engine/widgets/Label.h"
+
+#include <QRegularExpression>
+
+namespace Engine {
+
+void Label::SetText(std::string_view value)
+{
+    Show(QString::fromUtf8(value.data(), qsizetype(value.size())), {});
+}
+
+void Label::SetMarkup(std::string_view markup)
+{
+    static const QRegularExpression Tag(R"(</?[bi]>|<color=#?\w+>|</color>)");
+    static const QRegularExpression EscapedStyle("&lt;(/?[bi])&gt;");
+    static const QRegularExpression EscapedRgba("&lt;color=(#[0-9a-fA-F]{6})[0-9a-fA-F]{2}&gt;");
+    static const QRegularExpression EscapedColor(R"(&lt;color=(#?\w+)&gt;)");
+
+    QString source = QString::fromUtf8(markup.data(), qsizetype(markup.size()));
+    if (!source.contains(Tag))
+        return Show(source, {});
+
+    const QString styled = source.toHtmlEscaped()
+                               .replace(EscapedStyle, "<\\1>")
+                               .replace(EscapedRgba, R"(<font color="\1">)")
+                               .replace(EscapedColor, R"(<font color="\1">)")
+                               .replace("&lt;/color&gt;", "</font>")
+                               .replace('\n', "<br>");
+    Show(source.remove(Tag), styled);
+}
+
+void Label::Show(const QString& plain, const QString& styled)
+{
+    if (text == plain && styledText == styled)
+        return;
+    text = plain;
+    styledText = styled;
+    Q_EMIT textChanged();
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+#include <QColor>
+
+namespace Engine {
+
+/// A text. It is shown as it stands unless it is set as markup.
+class Label : public Engine::Widget {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LabelBase)
+    Q_PROPERTY(QString text READ QtText WRITE SetQtText NOTIFY textChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    /// The markup in Qt's own form; empty for plain text.
+    Q_PROPERTY(QString styledText MEMBER styledText NOTIFY textChanged)
+
+public:
+    /// Without any tags.
+    std::string Text() const { return text.toStdString(); }
+    void SetText(std::string_view value);
+    /// For our own texts only, which may hold <b>, <i> and <color=#rrggbb>. Anything else in it stays text.
+    void SetMarkup(std::string_view markup);
+
+    QColor Color() const { return color; }
+    void SetColor(QColor value) { Change(color, value, &Label::colorChanged); }
+
+Q_SIGNALS:
+    void textChanged();
+    void colorChanged();
+
+private:
+    QString QtText() const { return text; }
+    void SetQtText(const QString& value) { Show(value, {}); }
+    void Show(const QString& plain, const QString& styled);
+
+    QString text;
+    QString styledText;
+    QColor color;
+};
+
+} // namespace Engine

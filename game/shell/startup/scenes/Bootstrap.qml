@@ -1,0 +1,25 @@
+import QtQuick
+import Lockerfray.Engine
+import Lockerfray.Shell
+
+Scene {
+    SplashScreen { progressBar: bar }
+
+    Backdrop {}
+
+    Logo {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -190
+    }
+
+    Slider {
+        id: bar
+
+        objectName: "progressBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 110
+        width: 380
+        height: 36
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Lockerfray.Engine
+
+// The game's emblem and name in front of slowly turning rays.
+Item {
+    implicitWidth: 480
+    implicitHeight: 380
+
+    Picture {
+        anchors.centerIn: emblem
+        width: 620
+        resource: "Art/rays"
+        opacity: 0.7
+
+        NumberAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 40000
+            loops: Animation.Infinite
+        }
+    }
+
+    Picture {
+        id: emblem
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 300
+        resource: "Art/emblem"
+    }
+
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 410
+        height: 92
+        rotation: -3
+        text: "LOCKERFRAY"
+        size: 62
+        color: Theme.yellow
+        tint: Theme.red
+    }
+}
