@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+namespace Kestrel {
+
+/// A named place in the game where an ad may be shown.
+class AdLocation {
+public:
+    /// "defaultScreen", which also serves every location that has no configuration of its own.
+    static AdLocation Default();
+
+    /// Throws when the name is empty.
+    explicit AdLocation(std::string name);
+
+    const std::string& Name() const { return name; }
+
+    auto operator<=>(const AdLocation&) const = default;
+    bool operator==(const AdLocation&) const = default;
+    bool operator==(std::string_view other) const { return name == other; }
+
+private:
+    std::string name;
+};
+
+} // namespace Kestrel
+
+template <>
+struct fmt::formatter<Kestrel::AdLocation> : fmt::formatter<std::string_view> {
+    auto format(const Kestrel::AdLocation& location, format_context& context) const
+    {
+        return formatter<std::string_view>::format(location.Name(), context);
+    }
+};
