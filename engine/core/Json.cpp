@@ -1,24 +1,16 @@
 #include "engine/core/Json.h"
 
-namespace Engine {
+#include "engine/wire/Frame.h"
 
-constexpr int MaxDepth = 128;
+namespace Engine {
 
 std::optional<Json> ParseJson(std::string_view text)
 {
-    struct TooDeep {};
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth)
-            throw TooDeep();
-        return true;
-    };
-
     try {
-        return Json::parse(text, limitDepth);
-    } catch (const Json::exception&) {
-    } catch (const TooDeep&) {
+        return Wire::ParseJson(text);
+    } catch (const Wire::Malformed&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::string ToText(const Json& value, int indent)

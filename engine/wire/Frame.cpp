@@ -17,7 +17,7 @@ Frame DecodeFrame(std::string_view bytes)
 
 Json ParseJson(std::string_view text)
 {
-    constexpr int MaxDepth = 32;
+    constexpr int MaxDepth = 128;
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
         if (depth > MaxDepth)
             throw Malformed("The JSON is nested too deeply");

@@ -6,8 +6,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double MinNerve = 0.55;
-constexpr double MaxNerve = 0.9;
+constexpr double MaxNerve = 0.85;
 constexpr double EstimateError = 0.3;
+// Now and then a bot must have a lot at nearly any price. Without that, outbidding everyone would always pay.
+constexpr double SmittenChance = 0.17;
+constexpr double MinSmittenNerve = 1.6;
+constexpr double MaxSmittenNerve = 2.4;
 /// Past this share of its limit a bot may dither into the countdown, though never beyond it.
 constexpr double DitherFrom = 0.85;
 constexpr Duration MaxDither = 3500ms;
@@ -23,7 +27,8 @@ Bot::Bot(std::string seatId, Random& random)
 void Bot::Appraise(const Zarvex::LotState& lot, Random& random)
 {
     const double estimate = lot.lotItemsPrice * random.Between(1 - EstimateError, 1 + EstimateError);
-    limit = static_cast<int>(estimate * nerve);
+    const bool isSmitten = random.Between(0.0, 1.0) < SmittenChance;
+    limit = static_cast<int>(estimate * (isSmitten ? random.Between(MinSmittenNerve, MaxSmittenNerve) : nerve));
 }
 
 void Bot::Consider(const Zarvex::LotState& lot, Time from, Random& random)

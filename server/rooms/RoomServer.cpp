@@ -75,6 +75,7 @@ void RoomServer::DropSockets()
 
 void RoomServer::Accept(QWebSocket* socket)
 {
+    socket->setParent(this);
     socket->setMaxAllowedIncomingFrameSize(Wire::MaxFrameSize);
     socket->setMaxAllowedIncomingMessageSize(Wire::MaxFrameSize);
     clients[socket] = {backend.Now()};
@@ -220,7 +221,7 @@ bool RoomServer::HasLostItsSeat(const Client& client)
 
 void RoomServer::Send(QWebSocket* socket, const Wire::Frame& frame) const
 {
-    if (backend.switches.muteRooms)
+    if (backend.switches.muteRooms || !socket->isValid())
         return;
     socket->sendBinaryMessage(QByteArray::fromStdString(Wire::EncodeFrame(frame)));
     socket->flush();
@@ -235,7 +236,9 @@ void RoomServer::Close(QWebSocket* socket, int code)
         room->auction.Disconnect(entry.mapped().sessionId);
 
     socket->disconnect(this);
-    if (code == CloseCode::Lost)
+    if (code == CloseCode::Normal)
+        Send(socket, {FrameKind::Leave});
+    if (code == CloseCode::Lost || !socket->isValid())
         socket->abort();
     else
         socket->close(static_cast<QWebSocketProtocol::CloseCode>(code));

@@ -1,0 +1,148 @@
+#include "engine/room/Room.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Waits.h"
+#include "engine/room/RoomSocket.h"
+
+namespace Engine {
+namespace {
+
+using Wire::FrameKind;
+namespace CloseCode = Wire::CloseCode;
+
+constexpr double JoinTimeout = 15;
+constexpr double PingInterval = 2;
+constexpr double SilenceLimit = 10;
+constexpr int FramesToSubscribe = 3;
+
+} // namespace
+
+RoomConnection::RoomConnection() = default;
+RoomConnection::~RoomConnection() = default;
+
+void RoomConnection::Send(const Json& object)
+{
+    if (socket)
+        socket->Send({FrameKind::Object, ToText(object)});
+}
+
+void RoomConnection::SendText(const std::string& text)
+{
+    if (socket)
+        socket->Send({FrameKind::Text, text});
+}
+
+void RoomConnection::Leave()
+{
+    if (!socket)
+        return;
+    socket->Send({FrameKind::Leave});
+    Close(CloseCode::Normal);
+}
+
+Task<> RoomConnection::Open(std::string endpoint, Json request)
+{
+    socket = std::make_unique<RoomSocket>(endpoint, Wire::Frame{FrameKind::Join, ToText(request)});
+    const double deadline = Time::Unscaled() + JoinTimeout;
+    co_await NextFrame();
+    co_await Until([&] { return socket->HasMessage() || socket->HasEnded() || Time::Unscaled() >= deadline; });
+
+    if (!socket->HasMessage())
+        throw RoomError(socket->HasEnded() ? "Cannot connect to the game server" : "The game server did not answer");
+    ReadAnswer(socket->TakeMessage());
+    Run(weak_from_this());
+}
+
+void RoomConnection::ReadAnswer(const std::string& bytes)
+{
+    try {
+        const Wire::Frame answer = Wire::DecodeFrame(bytes);
+        if (answer.kind == FrameKind::Refused)
+            throw RoomError("The room refused the join: " + answer.payload);
+
+        const Json ids = answer.kind == FrameKind::Joined ? Wire::ParseJson(answer.payload) : Json();
+        roomId = Wire::TextOrEmpty(ids, "roomId");
+        sessionId = Wire::TextOrEmpty(ids, "sessionId");
+        if (roomId.empty() || sessionId.empty())
+            throw Wire::Malformed("It names no seat");
+    } catch (const Wire::Malformed& error) {
+        throw RoomError(fmt::format("The answer to the join is malformed: {}", error.what()));
+    }
+}
+
+Task<> RoomConnection::Run(std::weak_ptr<RoomConnection> room)
+{
+    for (int frame = 0; frame < FramesToSubscribe; ++frame)
+        co_await NextFrame();
+
+    // The room is held only while it updates, during which a handler may drop every other reference.
+    const auto update = [&room] {
+        const auto held = room.lock();
+        return held && held->Update();
+    };
+    while (update())
+        co_await NextFrame();
+}
+
+bool RoomConnection::Update()
+{
+    try {
+        while (socket && socket->HasMessage())
+            Handle(Wire::DecodeFrame(socket->TakeMessage()));
+    } catch (const Wire::Malformed& error) {
+        Close(CloseCode::ProtocolError);
+        RunLogged([&] { OnError.Raise(error.what()); });
+    }
+
+    if (socket)
+        KeepAlive();
+    if (socket)
+        return true;
+    RunLogged([&] { OnClose.Raise(closeCode); });
+    return false;
+}
+
+void RoomConnection::Handle(const Wire::Frame& frame)
+{
+    unansweredSince.reset();
+    switch (frame.kind) {
+    case FrameKind::Patch:
+        for (const Wire::Change& change : Apply(frame.payload)) {
+            if (IsOpen())
+                RunLogged([&] { OnChange.Raise(change); });
+        }
+        break;
+    case FrameKind::Text:
+        RunLogged([&] { OnMessage.Raise(frame.payload); });
+        break;
+    case FrameKind::Leave:
+        Close(CloseCode::Normal);
+        break;
+    case FrameKind::Pong:
+        break;
+    default:
+        throw Wire::Malformed("The frame is out of turn");
+    }
+}
+
+// Silence counts from a ping, so that one long frame on this side is not taken for a dead server.
+void RoomConnection::KeepAlive()
+{
+    const double now = Time::Unscaled();
+    if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
+        Close(CloseCode::Lost);
+    } else if (now >= nextPing) {
+        socket->Send({FrameKind::Ping});
+        nextPing = now + PingInterval;
+        unansweredSince = unansweredSince.value_or(now);
+    }
+}
+
+void RoomConnection::Close(int code)
+{
+    closeCode = code;
+    std::exchange(socket, nullptr)->Close(code);
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/wire/Frame.h"
+
+#include <QWebSocket>
+
+#include <deque>
+
+namespace Engine {
+
+/// A WebSocket that keeps what it receives until a frame of the game asks for it.
+class RoomSocket {
+public:
+    /// Connects, and sends the greeting once it can.
+    RoomSocket(const std::string& endpoint, const Wire::Frame& greeting);
+    ~RoomSocket();
+
+    void Send(const Wire::Frame& frame);
+    void Close(int code);
+
+    bool HasMessage() const { return !inbox.empty(); }
+    std::string TakeMessage();
+    /// Nothing more will arrive.
+    bool HasEnded() const { return hasEnded; }
+
+private:
+    std::deque<std::string> inbox;
+    bool hasEnded = false;
+    QWebSocket socket;
+};
+
+} // namespace Engine

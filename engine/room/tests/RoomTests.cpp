@@ -1,0 +1,184 @@
+#include "engine/core/RunState.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Waits.h"
+#include "engine/room/RoomClient.h"
+#include "engine/wire/tests/Fleet.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Wire::FrameKind;
+using Wire::Testing::Fleet;
+
+/// A room client against a server that sends only what the test tells it to.
+class ScriptedRoom : public testing::Test {
+protected:
+    ScriptedRoom()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            peer = server.nextPendingConnection();
+            peer->setParent(&server);
+            QObject::connect(peer, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+                if (const auto frame = Wire::DecodeFrame(bytes.toStdString()); frame.kind != FrameKind::Ping)
+                    heard.push_back(frame);
+            });
+        });
+    }
+
+    ~ScriptedRoom() override
+    {
+        Detail::EndAllRoutines();
+        ResetRunState();
+    }
+
+    static void Step(double seconds = 0)
+    {
+        QCoreApplication::processEvents();
+        Time::Advance(seconds);
+        Wait::Run(Wait::Phase::AfterUpdate);
+    }
+
+    /// Game time stands still, so that no time-out depends on how fast the sockets are.
+    static void StepUntil(const std::function<bool()>& condition)
+    {
+        const QDeadlineTimer hang(std::chrono::minutes(1));
+        while (!condition()) {
+            ASSERT_FALSE(hang.hasExpired());
+            Step();
+        }
+    }
+
+    void Send(const Wire::Frame& frame)
+    {
+        peer->sendBinaryMessage(QByteArray::fromStdString(Wire::EncodeFrame(frame)));
+    }
+
+    RoomClient::Joining<Fleet> BeginJoin()
+    {
+        heard.clear();
+        const auto joining = RoomClient(server.serverUrl().toString().toStdString()).JoinOrCreate<Fleet>("depot");
+        StepUntil([&] { return !heard.empty(); });
+        return joining;
+    }
+
+    /// Notices the join a frame late, as a routine that polls it may.
+    void Join()
+    {
+        const auto joining = BeginJoin();
+        Send({FrameKind::Joined, R"({"roomId":"r","sessionId":"s"})"});
+        Send({FrameKind::Patch, Wire::EncodePatch({}, Fleet{.name = "first", .day = 1})});
+        StepUntil([&] { return joining.IsDone(); });
+        Step();
+
+        seen.clear();
+        room = joining.Result();
+        room->OnChange.Add([this](const Wire::Change& change) {
+            seen.push_back(change.field + " on day " + std::to_string(room->State().day));
+        });
+        room->OnMessage.Add([this](const std::string& text) { seen.push_back(text); });
+        room->OnError.Add([this] { seen.emplace_back("error"); });
+        room->OnClose.Add([this](int code) { seen.push_back(std::to_string(code)); });
+        StepUntil([&] { return seen.size() >= 2; });
+    }
+
+    std::vector<Wire::Frame> heard;
+    std::vector<std::string> seen;
+    QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
+    QWebSocket* peer = nullptr;
+    std::shared_ptr<Room<Fleet>> room;
+};
+
+TEST_F(ScriptedRoom, TheFirstStateWaitsForItsHandlersAndIsWholeWhenReported)
+{
+    Join();
+    EXPECT_THAT(seen, ElementsAre("name on day 1", "day on day 1"));
+    EXPECT_EQ(room->SessionId(), "s");
+}
+
+TEST_F(ScriptedRoom, AfterLeavingTheStateStaysAndOnlyTheCloseComes)
+{
+    Join();
+    seen.clear();
+    room->OnMessage.Add([this] { room->Leave(); });
+    room->Send({{"command", "GO"}});
+    Send({FrameKind::Text, "bye"});
+    Send({FrameKind::Patch, Wire::EncodePatch({}, Fleet{.day = 2})});
+    StepUntil([&] { return heard.size() == 3; });
+
+    EXPECT_EQ(heard[1].payload, R"({"command":"GO"})");
+    EXPECT_EQ(heard[2].kind, FrameKind::Leave);
+    EXPECT_THAT(seen, ElementsAre("bye", "1000"));
+    EXPECT_EQ(room->State().day, 1);
+}
+
+TEST_F(ScriptedRoom, EveryEndingIsReportedOnceWithItsCode)
+{
+    const auto fallSilent = [] {
+        for (int second = 0; second < 12; ++second)
+            Step(1);
+    };
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> endings{
+        {[this] { Send({FrameKind::Leave}); }, {"1000"}},
+        {[this] { peer->abort(); }, {"1006"}},
+        {fallSilent, {"1006"}},
+        {[this] { Send({FrameKind::Patch, "\x02\x02\x09"}); }, {"error", "1002"}},
+        {[this] { Send({FrameKind::Joined, "{}"}); }, {"error", "1002"}},
+        {[this] { peer->sendTextMessage("hello"); }, {"error", "1002"}},
+    };
+    for (const auto& [end, expected] : endings) {
+        Join();
+        seen.clear();
+        end();
+        StepUntil([&] { return !room->IsOpen(); });
+        Step(60);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(room->State().day, 1);
+    }
+}
+
+TEST_F(ScriptedRoom, AHandlerMayDropTheRoom)
+{
+    Join();
+    const std::weak_ptr watched = room;
+    room->OnMessage.Add([this] { room.reset(); });
+    Send({FrameKind::Text, "one"});
+    Send({FrameKind::Text, "two"});
+    StepUntil([&] { return watched.expired() && peer->state() == QAbstractSocket::UnconnectedState; });
+}
+
+TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
+{
+    const std::vector<std::pair<std::function<void()>, std::string>> failures{
+        {[this] { Send({FrameKind::Refused, "full"}); }, "full"},
+        {[this] { Send({FrameKind::Joined, "[]"}); }, "malformed"},
+        {[this] { peer->abort(); }, "Cannot connect"},
+        {[] { Step(16); }, "did not answer"},
+    };
+    for (const auto& [fail, reason] : failures) {
+        const auto joining = BeginJoin();
+        fail();
+        StepUntil([&] { return joining.IsDone(); });
+        EXPECT_THAT([&] { joining.Result(); }, ThrowsMessage<RoomError>(HasSubstr(reason)));
+    }
+
+    for (const char* endpoint : {"ws://127.0.0.1:1", "", "nonsense"}) {
+        const auto joining = RoomClient(endpoint).ConsumeSeatReservation<Fleet>(SeatReservation::Parse("{\"room\":3"));
+        StepUntil([&] { return joining.IsDone(); });
+        EXPECT_THROW(joining.Result(), RoomError) << endpoint;
+    }
+}
+
+} // namespace
+} // namespace Engine

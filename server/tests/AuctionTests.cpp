@@ -1,0 +1,213 @@
+#include "server/rooms/Lots.h"
+#include "server/rooms/Matchmaker.h"
+#include "server/services/Identity.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Zarvex::LotState;
+
+class AuctionRules : public testing::Test {
+protected:
+    void Enter(const std::string& city = "City01")
+    {
+        const auto [room, seat] = matchmaker.Reserve(userId, city, "char1");
+        auction = &matchmaker.Find(room.id)->auction;
+        me = seat.sessionId;
+        auction->Connect(me);
+    }
+
+    void Step()
+    {
+        now += 250ms;
+        auction->Tick();
+    }
+
+    Duration RunUntil(const std::function<bool()>& condition)
+    {
+        const Time start = now;
+        while (!condition()) {
+            if (now - start > 1h)
+                throw std::runtime_error("The auction never got there");
+            Step();
+        }
+        return now - start;
+    }
+
+    Duration RunToLot(const std::string& status)
+    {
+        return RunUntil([&] { return !State().lots.empty() && Lot().status == status; });
+    }
+
+    /// Plays a whole auction, bidding up to a share of each lot's value as judged with some error.
+    void Play(const std::string& city, double share)
+    {
+        matchmaker.rooms.clear();
+        Enter(city);
+        const double eye = share * backend.random.Between(0.85, 1.15);
+        RunUntil([&] {
+            auction->Ready(me);
+            if (!State().lots.empty() && Lot().nextBidValue <= Lot().lotItemsPrice * eye)
+                auction->Bid(me);
+            return State().status == "REWARDS_SENT";
+        });
+    }
+
+    void Reset(int money, int trophies = 0)
+    {
+        Player player = Player::New(userId, backend.content);
+        player.AddTrophies(trophies, backend.content);
+        player.currencies.softCurrency = money;
+        backend.SavePlayer(player);
+    }
+
+    const Zarvex::AuctionState& State() const { return auction->State(); }
+    const LotState& Lot() const { return State().lots.at(State().currentLot); }
+    Player Me() const { return backend.LoadPlayer(userId); }
+
+    Time now;
+    Backend backend{Options{.clock = [this] { return now; }}};
+    Matchmaker matchmaker{backend};
+    std::string userId = CreateGuest(backend);
+    Auction* auction = nullptr;
+    std::string me;
+};
+
+TEST_F(AuctionRules, ALotKeepsThePaceThatTheScreensExpect)
+{
+    backend.switches.bots = BotPlay::NeverBid;
+    Enter();
+    auction->Ready(me);
+    EXPECT_EQ(RunUntil([&] { return State().status == "PLAY"; }), 3s);
+    EXPECT_EQ(State().players.size(), 4u);
+    EXPECT_EQ(RunToLot("INSPECT"), 15s) << "a ready that comes too early does not count";
+
+    auction->Bid(me);
+    EXPECT_EQ(RunToLot("PLAY"), 5s);
+    EXPECT_EQ(Lot().bidOwner, "");
+    EXPECT_EQ(RunUntil([&] { return Lot().dole == 1; }), 5s);
+
+    auction->Bid(me);
+    auction->Bid(me);
+    EXPECT_EQ(std::tuple(Lot().bidValue, Lot().nextBidValue, Lot().dole), std::tuple(150, 180, 0));
+    EXPECT_EQ(State().players.Find(me)->lastBid, 150);
+    EXPECT_EQ(RunToLot("FINISHED"), 6s);
+    EXPECT_EQ(State().currentLot, 0);
+
+    Step();
+    EXPECT_EQ(State().currentLot, 1);
+    EXPECT_EQ(State().players.Find(me)->lastBid, 0);
+    auction->Ready(me);
+    EXPECT_EQ(RunToLot("INSPECT"), 250ms);
+}
+
+TEST_F(AuctionRules, MoneyCannotBeBidTwiceInOneAuctionOrAcrossTwo)
+{
+    backend.switches.bots = BotPlay::NeverBid;
+    Reset(449);
+    Enter();
+    RunToLot("PLAY");
+    auction->Bid(me);
+    EXPECT_THROW(matchmaker.Reserve(userId, "City01", "char1"), Refusal);
+
+    RunUntil([&] {
+        auction->Bid(me);
+        return State().status == "REWARDS_SENT";
+    });
+    EXPECT_EQ(State().lots[2].bidOwner, "");
+    EXPECT_EQ(Me().currencies.softCurrency, 149);
+}
+
+TEST_F(AuctionRules, AFailedPayoutChangesNothing)
+{
+    backend.switches = {.failPayout = true, .bots = BotPlay::NeverBid};
+    const Player before = Me();
+    Enter();
+    RunUntil([&] {
+        auction->Bid(me);
+        return State().status == "REWARDS_ERROR";
+    });
+    EXPECT_EQ(RunUntil([&] { return auction->IsOver(); }), 60s);
+    EXPECT_EQ(Me(), before);
+}
+
+TEST_F(AuctionRules, BotsToldToOutbidWinEveryLot)
+{
+    backend.switches.bots = BotPlay::AlwaysOutbid;
+    Play("City01", 100);
+    EXPECT_TRUE(Me().storage.empty());
+}
+
+TEST_F(AuctionRules, InEveryCityCarefulBiddingPaysAndRecklessBiddingDoesNot)
+{
+    constexpr int Auctions = 40;
+    for (const City& city : backend.content.cities) {
+        const auto averageProfit = [&](double share) {
+            int total = 0;
+            for (int i = 0; i < Auctions; ++i) {
+                Reset(city.maximumMoney, backend.content.milestones.back().trophies);
+                Play(city.id, share);
+                total += ProfitOf(State(), me);
+            }
+            return total / Auctions;
+        };
+        EXPECT_GT(averageProfit(0.85), city.bidStep) << city.id;
+        EXPECT_LT(averageProfit(3), 0) << city.id;
+    }
+}
+
+TEST_F(AuctionRules, FiveCarefulAuctionsUsuallyBringAChestAndTheSecondCity)
+{
+    constexpr int Players = 20;
+    int reached = 0;
+    for (int i = 0; i < Players; ++i) {
+        Reset(backend.content.milestones.front().softCurrency);
+        int tokens = 0;
+        for (int played = 0; played < 5; ++played) {
+            Play("City01", 0.85);
+            Player player = Me();
+            for (const Stack& stack : std::exchange(player.storage, {})) {
+                player.AddMoney(stack.quantity * backend.content.Price(stack.itemId, stack.state));
+                tokens += stack.quantity * backend.content.GetItem(stack.itemId).pawnTokens;
+            }
+            backend.SavePlayer(player);
+        }
+        reached += Me().currencies.rank >= 1 && tokens >= backend.content.game.pawnTokensToGacha;
+    }
+    EXPECT_GE(reached, Players * 2 / 3);
+}
+
+TEST(Content, HangsTogether)
+{
+    const Content content;
+    Random random(1);
+    std::set<std::string> offered;
+    for (const City& city : content.cities) {
+        offered.insert(city.availableItems.begin(), city.availableItems.end());
+        const int rank = content.RankOf(city);
+        EXPECT_EQ(content.document["milestones"].at(rank)["rank"], rank);
+        EXPECT_EQ(city.trophyRewards.size(), 4u);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_THAT(MakeLot(city, content, random).lotItemsPrice,
+                        testing::AllOf(testing::Gt(0), testing::Le(99'999)));
+    }
+    EXPECT_EQ(offered.size(), content.items.size());
+
+    for (const auto& draw : content.chests.front().draws) {
+        for (const ChestReward& reward : draw)
+            EXPECT_EQ(offered.contains(reward.rewardId), reward.rewardType == "item") << reward.rewardId;
+    }
+
+    Player veteran = Player::New("", content);
+    veteran.AddTrophies(content.milestones.back().trophies, content);
+    const int mostTokens = std::ranges::max(content.items, {}, &Item::pawnTokens).pawnTokens;
+    EXPECT_LT(veteran.currencies.storageSlots * mostTokens, content.game.pawnTokensToGacha)
+        << "the client notices a new chest only by the tokens falling";
+}
+
+} // namespace
+} // namespace Server
