@@ -1,9 +1,13 @@
 #include "platform/StandIns.h"
 
 #include "platform/Sdk.h"
+#include "platform/webview/RecordingWebView.h"
 
 namespace Platform {
 
-void InstallStandIns() {}
+void InstallStandIns()
+{
+    Install<WebViewSdk>(std::make_shared<RecordingWebViewSdk>());
+}
 
 } // namespace Platform

@@ -20,7 +20,8 @@ public:
     std::string Text() const { return text.toStdString(); }
     void SetText(std::string_view value);
     /// For our own texts only, which may hold <b>, <i> and <color=#rrggbb>. Anything else in it stays text.
-    void SetMarkup(std::string_view markup);
+    /// The values fill its placeholders {0}, {1} and so on, and are never read as markup.
+    void SetMarkup(std::string_view markup, const std::vector<std::string>& values = {});
 
     QColor Color() const { return color; }
     void SetColor(QColor value) { Change(color, value, &Label::colorChanged); }

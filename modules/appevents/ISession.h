@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Kestrel.h"
+
+namespace Kestrel {
+
+/// Tells when a session starts: at start-up, and on a return after a long absence.
+class ISession {
+public:
+    virtual ~ISession() = default;
+
+    Event<> SessionStart;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Kestrel {
+
+enum class UserConsentState { NotAnswered = 0, Declined = 1, Accepted = 2 };
+
+/// The player's consent to data processing, and the legal pages.
+class IPrivacyPolicy {
+public:
+    virtual ~IPrivacyPolicy() = default;
+
+    virtual bool HasConsented() const = 0;
+    virtual void SetConsent(bool agree) = 0;
+    /// These open the system's browser.
+    virtual void OpenPrivacyPolicy() = 0;
+    virtual void OpenTermsOfService() = 0;
+};
+
+} // namespace Kestrel

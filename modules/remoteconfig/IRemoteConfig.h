@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Kestrel.h"
+
+#include <string>
+
+namespace Kestrel {
+
+/// The configured value of a key: the remote one, completed by the defaults packaged in the folder "VNRemoteConfig".
+///
+/// Values are JSON text. A packaged scalar comes in double quotes whatever its type, and so does every scalar inside a
+/// structured value, so readers must accept numbers and flags as strings.
+class IRemoteConfig {
+public:
+    virtual ~IRemoteConfig() = default;
+
+    /// Empty, after an error line, when neither side knows the key.
+    virtual std::string GetValue(const std::string& key) const = 0;
+    /// Without the defaults filled in.
+    virtual std::string GetRemoteValue(const std::string& key) const = 0;
+
+    /// Never raised: start-up waits for the module instead.
+    Event<> FinishedInitialization;
+};
+
+} // namespace Kestrel

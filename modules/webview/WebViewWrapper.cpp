@@ -1,0 +1,57 @@
+#include "modules/webview/WebViewWrapper.h"
+
+#include "engine/device/Screen.h"
+#include "platform/webview/WebView.h"
+
+namespace Kestrel {
+
+void WebViewWrapper::LoadUrl(const std::string& url)
+{
+    View().LoadUrl(url);
+}
+
+void WebViewWrapper::Awake()
+{
+    closeButton->OnClick.Add(this, &WebViewWrapper::Close);
+    View();
+}
+
+void WebViewWrapper::Start()
+{
+    SetMarginsFromRectTransform();
+    View().SetVisibility(true);
+}
+
+void WebViewWrapper::OnDestroy()
+{
+    if (closeButton)
+        closeButton->OnClick.Clear();
+}
+
+Platform::WebView& WebViewWrapper::View()
+{
+    if (!webViewObject) {
+        webViewObject = Platform::Sdk<Platform::WebViewSdk>().AddTo(SceneObject::Create("WebViewObject", Object()));
+        webViewObject->OnError.Add(this, [this](const std::string& url) { OnUrlError.Raise(url); });
+        webViewObject->OnStarted.Add(this, [this](const std::string& url) { OnUrlStarted.Raise(url); });
+        webViewObject->OnLoaded.Add(this, [this](const std::string& url) { OnUrlLoaded.Raise(url); });
+    }
+    return *webViewObject;
+}
+
+void WebViewWrapper::SetMarginsFromRectTransform()
+{
+    const QQuickItem& body = *webViewBody.Item();
+    const QRectF area = body.mapRectToItem(Scenes::Main().Item(), body.boundingRect());
+    View().SetMargins({int(area.left()), int(area.top()), int(Screen::Width() - area.right()),
+                       int(Screen::Height() - area.bottom())});
+}
+
+void WebViewWrapper::Close()
+{
+    OnWebViewClosed.Raise();
+    View().Object().Destroy();
+    Object().Destroy();
+}
+
+} // namespace Kestrel
