@@ -25,12 +25,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+
 namespace Engine {
 namespace {
 
 constexpr int FrameMilliseconds = 16;
 
 Application* current = nullptr;
+volatile std::sig_atomic_t isInterrupted = false;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -154,6 +157,10 @@ int Application::Run()
     connect(window.get(), &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
 
+    // Ctrl+C in the terminal saves as closing the window does.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isInterrupted = true; });
+
     QElapsedTimer sinceLastFrame;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
@@ -161,7 +168,7 @@ int Application::Run()
         const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
         sinceLastFrame.start();
         Step(seconds);
-        if (hasQuit)
+        if (hasQuit || isInterrupted)
             QCoreApplication::quit();
     });
 
