@@ -172,11 +172,18 @@ TEST_F(GameApi, FaultsHitOnlyTheirPathAndRunOut)
     Await([&] { return delayed->isFinished(); });
     EXPECT_EQ(delayed->error(), QNetworkReply::NoError);
 
-    server->Inject({.path = "/probe", .kind = Fault::Kind::Silence});
-    QNetworkReply* unanswered = Send("GET", "/probe");
-    Await([&] { return server->HeldRequests() == 1; });
-    unanswered->abort();
-    Await([&] { return server->HeldRequests() == 0; });
+    server->Inject({.path = "/probe", .kind = Fault::Kind::Garbage});
+    EXPECT_FALSE(Json::accept(Call("GET", "/probe").body));
+
+    for (const auto kind : {Fault::Kind::Silence, Fault::Kind::Stall}) {
+        server->Inject({.path = "/news", .kind = kind});
+        QNetworkReply* unfinished = Send("GET", "/news");
+        Await([&] { return server->HeldRequests() == 1; });
+        Await([&] { return kind == Fault::Kind::Silence || unfinished->bytesAvailable() > 0; });
+        EXPECT_FALSE(unfinished->isFinished());
+        unfinished->abort();
+        Await([&] { return server->HeldRequests() == 0; });
+    }
 }
 
 } // namespace

@@ -133,6 +133,20 @@ TEST_F(LiveAuction, ARankUpIsAnnouncedBeforeThePayout)
     EXPECT_THAT(Me().currencies.cities, testing::Contains("City02"));
 }
 
+TEST_F(LiveAuction, AQuietRoomStaysOpenButAMutedOneIsLost)
+{
+    const Room room = Consume(Reserve(guest));
+    ASSERT_TRUE(room);
+    StepUntil([&] { return room->State().currentLot == 2; });
+    EXPECT_TRUE(room->IsOpen());
+
+    int closeCode = 0;
+    room->OnClose.Add([&](int code) { closeCode = code; });
+    server->GetSwitches().muteRooms = true;
+    StepUntil([&] { return closeCode != 0; });
+    EXPECT_EQ(closeCode, Wire::CloseCode::Lost);
+}
+
 TEST_F(LiveAuction, ASeatComesBackAfterADropOrARestartButNotAfterALeave)
 {
     const SeatReservation seat = Reserve(guest);

@@ -81,6 +81,15 @@ TEST_F(PlatformApi, OnlyItsRecipientSeesAndDeletesAGift)
     EXPECT_EQ(inbox(recipient), Json::array());
 }
 
+TEST_F(PlatformApi, RemoteValuesCanBeReplacedAndRemoved)
+{
+    server->GetSwitches().remoteValues = {{"GameServerGroup", "b"}, {"CurrentNews", ""}};
+    const Json values = Call("GET", "/remote-config/v1/values").json();
+    EXPECT_EQ(values.at("ABTest_HurryAd"), "true");
+    EXPECT_EQ(values.at("GameServerGroup"), "b");
+    EXPECT_FALSE(values.contains("CurrentNews"));
+}
+
 TEST_F(PlatformApi, CloudFilesKeepTheirBytesAndTheirOwner)
 {
     const std::string path = "/storage/v1/files/saves/slot%201";
