@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <string>
+#include <vector>
+
+// The records that travel to and from the backend, under the names of their JSON members.
+
+namespace Zarvex {
+
+/// How the player appears to others.
+struct ProfileInfo {
+    std::string alias;
+    std::string avatar_frame;
+    std::string picture;
+
+    const std::string& Alias() const { return alias; }
+    const std::string& AvatarFrame() const { return avatar_frame; }
+    const std::string& PictureUrl() const { return picture; }
+
+    static ProfileInfo FromJson(const Engine::Json& json);
+};
+
+/// An amount of a currency or of an item.
+struct IdQuantityPair {
+    std::string id;
+    int quantity = 0;
+
+    static IdQuantityPair FromJson(const Engine::Json& json);
+};
+
+/// One stack of the player's storage.
+struct InventoryItemData {
+    std::string itemId;
+    int quantity = 0;
+    std::string state;
+
+    static InventoryItemData FromJson(const Engine::Json& json);
+    Engine::Json ToJson() const;
+};
+
+/// The storage of the player record.
+struct InventoryItemList {
+    std::vector<InventoryItemData> storage;
+
+    static InventoryItemList FromJson(const Engine::Json& json);
+};
+
+/// The sales that the pawn shop has paid out at once.
+struct StringArray {
+    std::vector<std::string> claimedPawnIds;
+
+    static StringArray FromJson(const Engine::Json& json);
+};
+
+} // namespace Zarvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/Zarvex.h"
+
+namespace Zarvex {
+
+enum class OnboardingSteps { FirstAuction = 0, PawnShop = 1, SecondAuction = 2 };
+
+/// The pawn shop lesson has reached its end.
+struct OnPawnShopOnboardingFinishSignal : Signal {};
+
+/// How far the player has come through the tutorial, kept in the preferences: `OnboardingDAO().GetCurrentStep()`.
+class OnboardingDAO {
+public:
+    bool HasFinishedOnboarding() const;
+    /// The step to run next, as it is stored: it may be none of the three.
+    OnboardingSteps GetCurrentStep() const;
+    void SetCurrentStep(OnboardingSteps step) const;
+    void FinishOnboarding() const;
+};
+
+} // namespace Zarvex
