@@ -1,6 +1,7 @@
 #include "platform/StandIns.h"
 
 #include "platform/Sdk.h"
+#include "platform/ads/standin/AdStandIns.h"
 #include "platform/webview/RecordingWebView.h"
 
 namespace Platform {
@@ -8,6 +9,7 @@ namespace Platform {
 void InstallStandIns()
 {
     Install<WebViewSdk>(std::make_shared<RecordingWebViewSdk>());
+    InstallAdStandIns();
 }
 
 } // namespace Platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Platform {
+
+/// Puts the sample ads behind the contract of every ad network.
+void InstallAdStandIns();
+
+} // namespace Platform

@@ -1,0 +1,33 @@
+#include "platform/ads/standin/SampleAdScreen.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Resources.h"
+
+namespace Platform {
+
+Task<bool> SampleAdScreen::Open(const std::string& network, float seconds, std::function<void()> clicked)
+{
+    const QVariantMap looks{{"network", QString::fromStdString(network)},
+                            {"language", QString::fromStdString(Device::SystemLanguage())},
+                            {"seconds", seconds}};
+    auto* screen = Instantiate<SampleAdScreen>(Resources::LoadTemplate("SampleAd"), {}, looks);
+    screen->Object().KeepAcrossLoads();
+    screen->adLinkButton->OnClick.Add(screen, std::move(clicked));
+    return screen->Play(seconds);
+}
+
+Task<bool> SampleAdScreen::Play(float seconds)
+{
+    adCloseButton->OnClick.Add(this, [this] { isCloseRequested = true; });
+
+    float remaining = seconds;
+    while (!isCloseRequested) {
+        Object().SetProperty("remaining", remaining);
+        co_await NextFrame();
+        remaining = std::max(0.0f, remaining - Time::UnscaledDelta());
+    }
+    Object().Destroy();
+    co_return remaining <= 0;
+}
+
+} // namespace Platform
