@@ -35,6 +35,9 @@ QtObject {
     readonly property int radius: 20
     readonly property int margin: 20
     readonly property int gap: 14
+    // The lobby's bars lie above its sub-screens, which keep clear of them.
+    readonly property int topBarHeight: 92
+    readonly property int bottomBarHeight: 104
 
     // Milliseconds.
     readonly property int quick: 90

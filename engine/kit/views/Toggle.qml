@@ -5,13 +5,17 @@ import Lockerfray.Engine
 ToggleBase {
     id: root
 
+    // For a toggle that is on while its feature is off.
+    property bool inverted: false
+    readonly property bool looksOn: isOn !== inverted
+
     implicitWidth: 92
     implicitHeight: 50
 
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: root.isOn ? Theme.green : Theme.grey
+        color: root.looksOn ? Theme.green : Theme.grey
         border.color: Theme.ink
         border.width: Theme.outline
 
@@ -21,7 +25,7 @@ ToggleBase {
     }
 
     Panel {
-        x: root.isOn ? root.width - width : 0
+        x: root.looksOn ? root.width - width : 0
         width: root.height
         height: root.height
         radius: height / 2
