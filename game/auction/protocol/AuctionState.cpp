@@ -1,17 +1,33 @@
 #include "game/auction/protocol/AuctionState.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Zarvex {
+namespace {
+
+int Saturated(std::int64_t amount)
+{
+    constexpr std::int64_t limit = std::numeric_limits<int>::max();
+    return int(std::clamp(amount, -limit, limit));
+}
+
+} // namespace
+
+int ProfitOf(const LotState& lot)
+{
+    return Saturated(std::int64_t(lot.lotItemsPrice) - lot.bidValue);
+}
 
 int ProfitOf(const AuctionState& state, std::string_view sessionId)
 {
-    int profit = 0;
+    std::int64_t profit = 0;
     for (const LotState& lot : state.lots) {
         if (lot.bidOwner == sessionId)
-            profit += lot.lotItemsPrice - lot.bidValue;
+            profit += ProfitOf(lot);
     }
-    return profit;
+    return Saturated(profit);
 }
 
 std::vector<std::string> Standings(const AuctionState& state)

@@ -118,6 +118,9 @@ struct AuctionState {
     bool operator==(const AuctionState&) const = default;
 };
 
+/// What a lot is worth, less its highest bid. Like the sum below, it stops at the limits of an int.
+int ProfitOf(const LotState& lot);
+
 /// What the lots that a player won are worth, less what the player bid for them.
 int ProfitOf(const AuctionState& state, std::string_view sessionId);
 

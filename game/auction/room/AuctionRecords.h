@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+
+#include <string>
+
+namespace Zarvex {
+
+enum class AuctionStatus { WAITING, PLAY, FINISHED, REWARDS, REWARDS_ERROR };
+enum class LotStatus { WAITING, INSPECT, PLAY, FINISHED };
+
+/// A bidder as the room showed them at one moment.
+struct PlayerData {
+    std::string PlayerName;
+    /// The session id.
+    std::string PlayerId;
+    std::string PlayerPhoto;
+    int Money = 0;
+    int LastBid = 0;
+    std::string PlayerCharacter;
+    int Trophies = 0;
+};
+
+/// One line of an auction's results.
+struct Results {
+    Zarvex::PlayerData PlayerData;
+    int PlayerProfit = 0;
+    int PlayerTrophies = 0;
+};
+
+namespace Auction {
+
+/// An item in a lot, which is not the inventory's record of the same name.
+struct ItemData {
+    std::string Id;
+    /// "OLD", "WORN" or "NEW", if the server keeps to the protocol.
+    std::string State;
+
+    bool operator==(const ItemData&) const = default;
+};
+
+} // namespace Auction
+
+/// A box in a lot; it is empty when its item has no id.
+struct BoxData {
+    std::string BoxId;
+    Auction::ItemData Item;
+
+    bool operator==(const BoxData&) const = default;
+};
+
+/// What it takes to rejoin an auction after a restart.
+struct AuctionConnectionData {
+    /// The two ids are set by a join by name, and the reservation by a join through matchmaking.
+    std::string RoomId;
+    std::string SessionId;
+    std::string ServerEndpoint;
+    std::string ReservationJson;
+    Engine::DateTime StartTime;
+    std::string CityId;
+};
+
+} // namespace Zarvex
