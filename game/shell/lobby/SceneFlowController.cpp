@@ -69,7 +69,8 @@ Task<> SceneFlowController::LoadSceneAsync(std::string sceneName)
     if (!config->IsGroupExclusive)
         co_return;
     for (const SceneConfig* other : GetGroupSceneList(config->GroupId)) {
-        if (other != config)
+        // One that is still loading was asked for later, and stays.
+        if (other != config && Scenes::IsLoaded(other->SceneName))
             UnloadSceneAsync(other->SceneName);
     }
 }
