@@ -43,7 +43,12 @@ function(_lockerfray_compile target precompiled)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Quick fmt::fmt nlohmann_json::nlohmann_json)
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # CMake runs moc again when a known header changes but not when one is added, so it also watches their list.
+    get_target_property(sources ${target} SOURCES)
+    set(sourceList ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    file(CONFIGURE OUTPUT ${sourceList} CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${sourceList})
 endfunction()
 
 # Compiles scenes, assets and (given a URI) the QML module out of the given files into a target.
@@ -105,9 +110,15 @@ function(lockerfray_library name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME lockerfray-${name})
     _lockerfray_compile(${name} precompiled)
     target_link_libraries(${name} PUBLIC ${arg_USES})
-    if(arg_QML AND NOT name STREQUAL "engine")
-        set(imports Lockerfray.Engine)
-    endif()
+
+    # qmllint finds the base classes of a module's types only in the modules that it depends on.
+    set(imports "")
+    foreach(used IN LISTS arg_USES)
+        get_property(modules GLOBAL PROPERTY qmlModulesOf_${used})
+        list(APPEND imports ${modules})
+    endforeach()
+    list(REMOVE_DUPLICATES imports)
+    set_property(GLOBAL PROPERTY qmlModulesOf_${name} ${imports} ${arg_QML})
     _lockerfray_content(${name} "${arg_QML}" "${files}" ${imports})
 
     if(LOCKERFRAY_CHECK)

@@ -145,6 +145,11 @@ Application& Application::Current()
     return *current;
 }
 
+bool Application::IsRunning()
+{
+    return current && !current->hasQuit;
+}
+
 int Application::Run()
 {
     // On a small desktop the phone shrinks to fit.

@@ -28,6 +28,8 @@ public:
     ~Application() override;
 
     static Application& Current();
+    /// False before an application exists, and once it has quit.
+    static bool IsRunning();
 
     /// Runs frames in real time until the window is closed or Quit is called.
     int Run();

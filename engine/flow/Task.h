@@ -128,6 +128,13 @@ public:
     template <class OnDone>
     Task<> Finally(OnDone onDone) const;
 
+    /// Calls back with this task however it ends, even by being cancelled. The callback must not throw.
+    template <class OnEnded>
+    void WhenEnded(OnEnded onEnded) const
+    {
+        state->WhenDone([weak = std::weak_ptr(state), onEnded = std::move(onEnded)] { onEnded(Task(weak.lock())); });
+    }
+
     bool await_ready() const { return !IsRunning() && !(state && state->status == Status::Cancelled); }
     T await_resume() const { return Result(); }
 

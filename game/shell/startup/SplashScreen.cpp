@@ -1,8 +1,15 @@
 #include "game/shell/startup/SplashScreen.h"
 
+#include "framework/app/VNApp.h"
+
 namespace Zarvex {
 
-constexpr float GlideSeconds = 0.2f;
+constexpr float GlideSeconds = 0.1f;
+
+void SplashScreen::Show()
+{
+    VNApp::InitializationProgressEvent().Add(this, &SplashScreen::ShowProgress);
+}
 
 void SplashScreen::ShowProgress(float progress)
 {

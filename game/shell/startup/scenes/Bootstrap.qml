@@ -1,25 +1,39 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lockerfray.Engine
 import Lockerfray.Shell
 
 Scene {
-    SplashScreen { progressBar: bar }
+    // An item of its own, because it outlives the scene.
+    Item {
+        objectName: "VNInitialization"
 
-    Backdrop {}
-
-    Logo {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -190
+        VNInitialization { splashLoadingScreen: splash }
     }
 
-    Slider {
-        id: bar
+    Component {
+        id: splash
 
-        objectName: "progressBar"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 110
-        width: 380
-        height: 36
+        Group {
+            SplashScreen { progressBar: bar }
+
+            Backdrop {}
+
+            Logo {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -190
+            }
+
+            Slider {
+                id: bar
+
+                objectName: "progressBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 110
+                width: 380
+                height: 36
+            }
+        }
     }
 }

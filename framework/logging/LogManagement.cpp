@@ -1,0 +1,107 @@
+#include "framework/logging/LogManagement.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/RunState.h"
+#include "framework/logging/LogConfig.h"
+#include "framework/logging/LogDatadog.h"
+#include "framework/threading/MainThread.h"
+#include "framework/threading/Synchronized.h"
+#include "framework/utilities/CircularBuffer.h"
+
+namespace Kestrel::LogManagement {
+namespace {
+
+constexpr std::string_view EchoPrefix = "VNLogs:";
+
+struct History {
+    CircularBuffer<LogRecord> records{LogConfig::Get().LogCapacity};
+    /// Tells this run from others in remote records.
+    std::string guidIdentifier = Random::Guid();
+    bool isCapturing = false;
+};
+
+auto LockHistory()
+{
+    return RunState<Synchronized<History>>().Lock();
+}
+
+void CaptureEngineMessage(LogKind kind, const std::string& message)
+{
+    if (message.find(EchoPrefix) != std::string::npos)
+        return;
+
+    const LogLevel level = kind == LogKind::Info      ? LogConfig::Get().ExternalLogsLevel
+                           : kind == LogKind::Warning ? LogLevel::Warning
+                                                      : LogLevel::Error;
+    AddLog({.Source = "External", .Message = message, .Level = level, .SourceType = SourceTypes::External});
+}
+
+void Publish(const LogRecord& record)
+{
+    const LogDatadog entry(record, LockHistory()->guidIdentifier);
+    if (IsMainThread())
+        entry.PublishLog();
+    else if (KestrelMainThreadDispatcher::Exists())
+        KestrelMainThreadDispatcher::Enqueue([entry] { entry.PublishLog(); });
+}
+
+} // namespace
+
+void Log(const LogRecord& record)
+{
+    const LogKind kind = record.Level >= LogLevel::Error     ? LogKind::Error
+                         : record.Level == LogLevel::Warning ? LogKind::Warning
+                                                             : LogKind::Info;
+    Engine::Log::Write(kind, std::string(EchoPrefix) + record.Message);
+    AddLog(record);
+}
+
+void AddLog(const LogRecord& record)
+{
+    InitVNCoreLogs();
+    LockHistory()->records.Add(record);
+    if (record.SourceType != SourceTypes::Logs && LogConfig::Get().ShouldSendToDatadog)
+        Publish(record);
+}
+
+void InitVNCoreLogs()
+{
+    // The engine's log stream and the settings belong to the main thread.
+    if (!IsMainThread() || std::exchange(LockHistory()->isCapturing, true))
+        return;
+
+    if (LogConfig::Get().ApplicationName.empty())
+        LogConfig::SetAppName();
+    Engine::Log::MessageLogged().Add(CaptureEngineMessage);
+}
+
+void ResetLogs()
+{
+    LockHistory()->records = CircularBuffer<LogRecord>(LogConfig::Get().LogCapacity);
+}
+
+std::vector<LogRecord> GetVisibleRecords(int count)
+{
+    if (count < 0)
+        throw ArgumentOutOfRangeException("count");
+
+    std::vector<LogRecord> visible;
+    std::ranges::copy_if(LockHistory()->records, std::back_inserter(visible), &LogRecord::ShouldShow);
+    visible.erase(visible.begin(), visible.end() - std::min(count, int(visible.size())));
+    return visible;
+}
+
+std::vector<std::string> GetLogHistory(int count)
+{
+    std::vector<std::string> lines;
+    std::ranges::transform(GetVisibleRecords(count), std::back_inserter(lines), &LogRecord::ToString);
+    return lines;
+}
+
+int GetLogHistoryCount()
+{
+    InitVNCoreLogs();
+    return int(std::ranges::count_if(LockHistory()->records, &LogRecord::ShouldShow));
+}
+
+} // namespace Kestrel::LogManagement

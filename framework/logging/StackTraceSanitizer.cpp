@@ -1,0 +1,65 @@
+#include "framework/logging/StackTraceSanitizer.h"
+
+#include "framework/text/Format.h"
+
+#include <QRegularExpression>
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <filesystem>
+
+namespace Kestrel {
+namespace {
+
+constexpr int MaxFrames = 48;
+constexpr std::array LogMethods{"Engine.Log:Write", "Kestrel.Extensions:LogError", "Kestrel.VNDebug:LogError",
+                                "Engine.Log.Writer:"};
+
+/// Turns "void A::B::C<int>(int)" into "A.B:C".
+std::string FrameName(const char* symbol)
+{
+    static const QRegularExpression templateArguments("<(?:[^<>]++|(?R))*>");
+    QString name = QString::fromStdString(Demangle(symbol)).remove(templateArguments).section('(', 0, 0);
+    name = name.section(' ', -1);
+    if (const qsizetype last = name.lastIndexOf("::"); last >= 0)
+        name.remove(last, 1);
+    return name.replace("::", ".").toStdString();
+}
+
+std::string Describe(void* address)
+{
+    Dl_info place{};
+    if (dladdr(address, &place) == 0)
+        return "?";
+    if (place.dli_sname)
+        return FrameName(place.dli_sname);
+    return fmt::format("{}+{:#x}", std::filesystem::path(place.dli_fname).filename().string(),
+                       std::uintptr_t(address) - std::uintptr_t(place.dli_fbase));
+}
+
+} // namespace
+
+std::string CaptureStack()
+{
+    std::array<void*, MaxFrames> frames{};
+    const int count = backtrace(frames.data(), MaxFrames);
+
+    std::string stack;
+    for (void* address : std::span(frames).first(count))
+        stack += Describe(address) + '\n';
+    return stack;
+}
+
+std::string StackTraceSanitizer::ClearStack(std::string_view stack)
+{
+    std::size_t start = 0;
+    for (const char* marker : LogMethods) {
+        if (const std::size_t lineEnd = stack.find('\n', stack.find(marker)); lineEnd != std::string_view::npos)
+            start = std::max(start, lineEnd + 1);
+    }
+    return std::string(stack.substr(start));
+}
+
+} // namespace Kestrel

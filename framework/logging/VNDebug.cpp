@@ -1,0 +1,100 @@
+#include "framework/logging/VNDebug.h"
+
+#include "framework/app/BuildConfig.h"
+#include "framework/logging/LogManagement.h"
+#include "framework/logging/StackTraceSanitizer.h"
+#include "platform/crashes/CrashReporter.h"
+
+namespace Kestrel::VNDebug {
+namespace {
+
+struct Handler {
+    bool isRegistered = false;
+    Event<> refreshRequested;
+};
+
+void Write(LogLevel level, std::string_view message, std::string_view source, SourceTypes srcType,
+           std::string_view color = {})
+{
+    LogManagement::Log({std::string(source), std::string(message), level, srcType, std::string(color)});
+}
+
+void LogHandler(LogKind kind, const std::string& message)
+{
+    if (kind == LogKind::Error)
+        RecordCustomException(message, CaptureStack());
+    if (kind == LogKind::Error || IsDebug())
+        RefreshRequested().Raise();
+}
+
+} // namespace
+
+void LogColor(std::string_view str, std::string_view hexColor, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Verbose, str, source, srcType, hexColor);
+}
+
+void Log(std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Verbose, str, source, srcType);
+}
+
+void LogInfo(std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Info, str, source, srcType);
+}
+
+void LogWarning(std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Warning, str, source, srcType);
+}
+
+void LogError(std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Error, str, source, srcType);
+}
+
+void LogCritical(std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    Write(LogLevel::Critical, str, source, srcType);
+}
+
+void Assert(bool condition, std::string_view str, std::string_view source, SourceTypes srcType)
+{
+    if (!condition)
+        LogError(str, source, srcType);
+}
+
+bool IsDebug()
+{
+    return BuildConfig::Get().debugLogs;
+}
+
+void ClearLogHistory()
+{
+    LogManagement::ResetLogs();
+}
+
+std::vector<std::string> GetLogHistory(int count)
+{
+    return LogManagement::GetLogHistory(count);
+}
+
+void RegisterLogHandler()
+{
+    if (!std::exchange(RunState<Handler>().isRegistered, true))
+        Engine::Log::MessageLogged().Add(LogHandler);
+}
+
+Event<>& RefreshRequested()
+{
+    return RunState<Handler>().refreshRequested;
+}
+
+void RecordCustomException(const std::string& str, std::string_view stack)
+{
+    const CustomStackException report(StackTraceSanitizer::ClearStack(stack), str);
+    Platform::Sdk<Platform::CrashReporter>().LogException(report.what(), report.StackTrace());
+}
+
+} // namespace Kestrel::VNDebug

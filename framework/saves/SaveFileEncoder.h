@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/device/Device.h"
+#include "framework/saves/SaveFile.h"
+
+#include <filesystem>
+
+namespace Kestrel {
+
+/// Turns a save into the bytes of an archive and back.
+class ISaveFileEncoder {
+public:
+    virtual ~ISaveFileEncoder() = default;
+
+    /// Leaves the save as the archive has it, with relative paths. Throws ArgumentException for an unsound save.
+    virtual std::string Encode(SaveFile& saveFile) const = 0;
+    /// Throws FormatException for a damaged archive, and for one that names a file outside the data folder.
+    virtual SaveFile Decode(std::string_view saveFileContents) const = 0;
+};
+
+/// The archive is the header as compact JSON, followed by the files back to back.
+class SaveFileEncoder final : public ISaveFileEncoder {
+public:
+    static constexpr int ARCHIVE_ENCODE_VERSION = 2;
+
+    explicit SaveFileEncoder(std::filesystem::path filesRoot = Device::DataFolder()) : root(std::move(filesRoot)) {}
+
+    std::string Encode(SaveFile& saveFile) const override;
+    SaveFile Decode(std::string_view saveFileContents) const override;
+
+private:
+    void Validate(const SaveFile& save) const;
+    std::string PathInsideRoot(const std::string& storedPath) const;
+
+    std::filesystem::path root;
+};
+
+} // namespace Kestrel

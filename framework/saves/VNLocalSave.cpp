@@ -1,0 +1,58 @@
+#include "framework/saves/VNLocalSave.h"
+
+#include "engine/device/Files.h"
+#include "framework/utilities/Extensions.h"
+#include "framework/utilities/Utils.h"
+
+namespace Kestrel {
+
+constexpr auto SAVE_FILE_EXTENSION = ".vnsavearchive";
+
+VNLocalSave::VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<ISaveFileEncoder> encoder,
+                         std::filesystem::path folder)
+    : saveArchive(Extensions::ThrowIfNull(std::move(archive), "saveArchive")),
+      fileEncoder(Extensions::ThrowIfNull(std::move(encoder), "fileEncoder")), saveFilesPath(std::move(folder))
+{
+    Extensions::ThrowIfNullOrEmpty(saveFilesPath.string(), "saveFilesPath");
+}
+
+void VNLocalSave::Initialize()
+{
+    saveFiles.clear();
+    std::error_code meansNoSaves;
+    for (const std::filesystem::path& path : std::filesystem::directory_iterator(saveFilesPath, meansNoSaves)) {
+        if (path.extension() != SAVE_FILE_EXTENSION)
+            continue;
+        try {
+            saveFiles.push_back({ReadSave(path).Header.GameInformationText, path});
+        } catch (const std::exception& error) {
+            Extensions::LogWarning(this, "Skipping the save {0}: {1}", path.string(), error);
+        }
+    }
+}
+
+SaveFileInfo VNLocalSave::Save()
+{
+    SaveFile save = saveArchive->CreateSave();
+    const std::string name = Extensions::RemoveInvalidFileNameCharacters(save.Header.CloudSaveID);
+    const SaveFileInfo info{save.Header.GameInformationText, saveFilesPath / (name + SAVE_FILE_EXTENSION)};
+    Files::Write(info.ArchivePath, fileEncoder->Encode(save));
+
+    std::erase(saveFiles, info);
+    saveFiles.push_back(info);
+    return info;
+}
+
+void VNLocalSave::Load(const SaveFileInfo& info)
+{
+    if (std::ranges::find(saveFiles, info) == saveFiles.end())
+        throw ArgumentException("FileInfo corresponding file do not exist.");
+    saveArchive->RestoreSave(ReadSave(info.ArchivePath));
+}
+
+SaveFile VNLocalSave::ReadSave(const std::string& path) const
+{
+    return fileEncoder->Decode(Utils::ReadTextFile(path));
+}
+
+} // namespace Kestrel

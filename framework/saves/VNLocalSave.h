@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/app/IVNAppComponent.h"
+#include "framework/saves/ISaveArchive.h"
+#include "framework/saves/SaveFileEncoder.h"
+
+namespace Kestrel {
+
+/// An archive on this device. Its path is its identity.
+struct SaveFileInfo {
+    bool operator==(const SaveFileInfo& other) const { return ArchivePath == other.ArchivePath; }
+
+    std::string GameInformation;
+    std::string ArchivePath;
+};
+
+/// Keeps saves as files on the device.
+class IVNLocalSave {
+public:
+    virtual ~IVNLocalSave() = default;
+
+    virtual std::vector<SaveFileInfo> GetSaveFiles() const = 0;
+    /// The file is named after the save id, so it replaces this installation's earlier save.
+    virtual SaveFileInfo Save() = 0;
+    virtual void Load(const SaveFileInfo& info) = 0;
+};
+
+/// The module behind IVNLocalSave.
+class VNLocalSave final : public IVNAppComponent, public IVNLocalSave {
+public:
+    VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<ISaveFileEncoder> encoder,
+                std::filesystem::path folder);
+
+    /// Finds the archives. One that cannot be decoded is skipped with a warning and left where it is.
+    void Initialize() override;
+
+    std::vector<SaveFileInfo> GetSaveFiles() const override { return saveFiles; }
+    SaveFileInfo Save() override;
+    void Load(const SaveFileInfo& info) override;
+
+private:
+    SaveFile ReadSave(const std::string& path) const;
+
+    std::shared_ptr<ISaveArchive> saveArchive;
+    std::shared_ptr<ISaveFileEncoder> fileEncoder;
+    std::filesystem::path saveFilesPath;
+    std::vector<SaveFileInfo> saveFiles;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/storage/VNDatabase.h"
+
+namespace Kestrel {
+
+/// A whole object as JSON under its key.
+struct VNObjectToDisk {
+    static constexpr auto TableName = "VNObjectToDisk";
+    static constexpr auto PrimaryKey = "id";
+
+    static void Members(auto& self, auto member)
+    {
+        member("id", self.id);
+        member("data", self.data);
+    }
+
+    std::string id;
+    std::string data;
+};
+
+/// A preference: its value as JSON, and the name of the type that it was stored as.
+struct VNUserPrefs : VNObjectToDisk {
+    static constexpr auto TableName = "VNUserPrefs";
+
+    static void Members(auto& self, auto member)
+    {
+        VNObjectToDisk::Members(self, member);
+        member("objectFullNameType", self.objectFullNameType);
+    }
+
+    std::string ToString() const { return fmt::format("[VNUserPrefs] ({}) {}  = {}", objectFullNameType, id, data); }
+
+    std::string objectFullNameType;
+};
+
+/// "VNDatabase.db", which holds the preferences and the object store and travels in every save archive.
+class LibraryDatabase final : public VNDatabase {
+public:
+    LibraryDatabase() : VNDatabase("VNDatabase") {}
+
+    static LibraryDatabase& Instance();
+
+    template <class Row>
+    bool HasKey(const std::string& id)
+    {
+        return LoadById<Row>(id).has_value();
+    }
+
+    template <class Row>
+    std::optional<Row> LoadById(const std::string& id)
+    {
+        const auto rows = Select<Row>([&](const Table& table) { return connection.SelectWhere(table, "id", id); });
+        return rows.empty() ? std::nullopt : std::optional(rows.front());
+    }
+
+    /// Warns when there is no such row.
+    template <class Row>
+    void DeleteValue(const std::string& id)
+    {
+        Delete(Table::Of<Row>(), id);
+    }
+
+private:
+    void CreateDB() override;
+    void Delete(const Table& table, const std::string& id);
+};
+
+} // namespace Kestrel

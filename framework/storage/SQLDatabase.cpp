@@ -1,0 +1,60 @@
+#include "framework/storage/SQLDatabase.h"
+
+#include "engine/device/Device.h"
+
+namespace Kestrel {
+
+SQLDatabase::SQLDatabase(std::string name, std::filesystem::path path, const std::vector<Table>& tableTypes)
+    : databaseName(std::move(name)), connection(std::move(path))
+{
+    try {
+        connection.Open();
+    } catch (const std::exception& error) {
+        Log::Error("Failed to open DB {} with error {}", databaseName, error.what());
+        return;
+    }
+
+    for (const Table& table : tableTypes) {
+        try {
+            connection.CreateTable(table);
+        } catch (const std::exception& error) {
+            Log::Error("Failed to create table {} in DB {} with error {}", table.name, databaseName, error.what());
+        }
+    }
+}
+
+SQLDatabase::SQLDatabase(const std::string& name, const std::vector<Table>& tableTypes)
+    : SQLDatabase(name, Device::DataFolder() / (name + ".db"), tableTypes)
+{
+}
+
+void SQLDatabase::Dispose()
+{
+    if (!connection.IsOpen())
+        Log::Warning("Cant close a null connection with: {}", DBPath().string());
+    connection.Close();
+}
+
+bool SQLDatabase::Insert(const Table& table, const Json& row)
+{
+    try {
+        connection.Insert(table, std::vector(1, row));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Failed to save {} in DB {} with error {}", table.name, databaseName, error.what());
+        return false;
+    }
+}
+
+bool SQLDatabase::Delete(const Table& table, const Json& row)
+{
+    try {
+        connection.Delete(table, row.at(table.primaryKey));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Failed to delete {} from DB {} with error {}", table.name, databaseName, error.what());
+        return false;
+    }
+}
+
+} // namespace Kestrel

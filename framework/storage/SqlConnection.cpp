@@ -1,0 +1,131 @@
+#include "framework/storage/SqlConnection.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/ranges.h>
+
+namespace Kestrel {
+namespace {
+
+std::string_view ColumnType(const Json& sample)
+{
+    if (sample.is_number_float())
+        return "float";
+    return sample.is_number() || sample.is_boolean() ? "integer" : "varchar";
+}
+
+void Bind(SQLite::Statement& statement, int index, const Json& value)
+{
+    if (value.is_null())
+        statement.bind(index);
+    else if (value.is_boolean())
+        statement.bind(index, int(value.get<bool>()));
+    else if (value.is_number_integer())
+        statement.bind(index, value.get<std::int64_t>());
+    else if (value.is_number())
+        statement.bind(index, value.get<double>());
+    else
+        statement.bind(index, value.get<std::string>());
+}
+
+Json ValueOf(const SQLite::Column& column)
+{
+    if (column.isNull())
+        return nullptr;
+    if (column.isInteger())
+        return column.getInt64();
+    return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
+}
+
+} // namespace
+
+SqlConnection::SqlConnection(std::filesystem::path file) : path(std::move(file)) {}
+
+SqlConnection::~SqlConnection() = default;
+
+void SqlConnection::Open()
+{
+    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+}
+
+void SqlConnection::Close()
+{
+    database.reset();
+}
+
+SQLite::Database& SqlConnection::Opened()
+{
+    if (!database)
+        throw std::runtime_error("the database is not open");
+    return *database;
+}
+
+bool SqlConnection::HasTable(const Table& table)
+{
+    return Opened().tableExists(table.name.c_str());
+}
+
+void SqlConnection::CreateTable(const Table& table)
+{
+    std::vector<std::string> columns;
+    for (const auto& [name, sample] : table.columns.items()) {
+        const auto rule = name == table.primaryKey ? " primary key not null" : "";
+        columns.push_back(fmt::format("\"{}\" {}{}", name, ColumnType(sample), rule));
+    }
+    Query(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" ({})", table.name, fmt::join(columns, ", ")));
+}
+
+void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
+{
+    SQLite::Transaction transaction(Opened());
+    for (const Json& row : rows) {
+        std::vector<std::string> columns;
+        for (const auto& [name, value] : row.items())
+            columns.push_back(name);
+        Query(fmt::format("INSERT OR REPLACE INTO \"{}\" (\"{}\") VALUES ({})", table.name,
+                          fmt::join(columns, "\", \""), fmt::join(std::vector(row.size(), '?'), ", ")),
+              std::vector<Json>(row.begin(), row.end()));
+    }
+    transaction.commit();
+}
+
+bool SqlConnection::Delete(const Table& table, const Json& key)
+{
+    SQLite::Statement statement(Opened(),
+                                fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", table.name, table.primaryKey));
+    Bind(statement, 1, key);
+    return statement.exec() > 0;
+}
+
+void SqlConnection::Clear(const Table& table)
+{
+    Query(fmt::format("DELETE FROM \"{}\"", table.name));
+}
+
+std::vector<Json> SqlConnection::SelectAll(const Table& table)
+{
+    return Query(fmt::format("SELECT * FROM \"{}\"", table.name));
+}
+
+std::vector<Json> SqlConnection::SelectWhere(const Table& table, const std::string& column, const Json& value)
+{
+    if (!table.columns.contains(column))
+        throw std::runtime_error("no such column: " + column);
+    return Query(fmt::format("SELECT * FROM \"{}\" WHERE \"{}\" = ?", table.name, column), std::vector(1, value));
+}
+
+std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)
+{
+    SQLite::Statement statement(Opened(), sql);
+    for (int index = 0; const Json& argument : arguments)
+        Bind(statement, ++index, argument);
+
+    std::vector<Json> rows;
+    while (statement.executeStep()) {
+        Json& row = rows.emplace_back(Json::object());
+        for (int column = 0; column < statement.getColumnCount(); ++column)
+            row[statement.getColumnName(column)] = ValueOf(statement.getColumn(column));
+    }
+    return rows;
+}
+
+} // namespace Kestrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/storage/Table.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+namespace Kestrel {
+
+/// An SQLite file whose rows are JSON objects. Every failure is thrown, for the stores above it to report.
+/// Save archives copy the file alone, so it keeps SQLite's rollback journal and never a write-ahead log.
+class SqlConnection {
+public:
+    explicit SqlConnection(std::filesystem::path file);
+    ~SqlConnection();
+
+    const std::filesystem::path& Path() const { return path; }
+    bool IsOpen() const { return database != nullptr; }
+    /// Creates the file when it is missing.
+    void Open();
+    void Close();
+
+    bool HasTable(const Table& table);
+    void CreateTable(const Table& table);
+    /// Inserts or replaces all the rows, or none.
+    void Insert(const Table& table, const std::vector<Json>& rows);
+    /// Tells whether there was such a row.
+    bool Delete(const Table& table, const Json& key);
+    void Clear(const Table& table);
+
+    std::vector<Json> SelectAll(const Table& table);
+    /// Only a column of the table is accepted.
+    std::vector<Json> SelectWhere(const Table& table, const std::string& column, const Json& value);
+    /// Binds the arguments to the "?" parameters in order.
+    std::vector<Json> Query(const std::string& sql, const std::vector<Json>& arguments = {});
+
+private:
+    SQLite::Database& Opened();
+
+    std::filesystem::path path;
+    std::unique_ptr<SQLite::Database> database;
+};
+
+} // namespace Kestrel

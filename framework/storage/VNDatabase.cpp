@@ -1,0 +1,67 @@
+#include "framework/storage/VNDatabase.h"
+
+#include "engine/device/Device.h"
+#include "framework/app/BuildConfig.h"
+#include "framework/utilities/Utils.h"
+
+namespace Kestrel {
+
+VNDatabase::VNDatabase(std::string name, const std::filesystem::path& path)
+    : connection(path.empty() ? Device::DataFolder() / (name + ".db") : path), databaseName(std::move(name))
+{
+}
+
+bool VNDatabase::Try(const std::string& failure, const std::function<void()>& work)
+{
+    try {
+        if (!connection.IsOpen()) {
+            const bool isNew = !std::filesystem::exists(DBPath());
+            Utils::CreateFolderStructure(DBPath().parent_path());
+            connection.Open();
+            if (isNew)
+                CreateDB();
+        }
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        VNDebug::LogError(failure + error.what());
+        return false;
+    }
+}
+
+bool VNDatabase::TryRead(const std::function<void()>& work)
+{
+    return Try(fmt::format("DB {} can't read with error: ", databaseName), work);
+}
+
+void VNDatabase::CreateTable(const Table& table)
+{
+    Try(fmt::format("DB {} can't create: {} with error: ", databaseName, table.name),
+        [&] { connection.CreateTable(table); });
+}
+
+bool VNDatabase::Insert(const Table& table, const std::vector<Json>& rows)
+{
+    // Rows may hold tokens, so the log names only their table.
+    return Try(fmt::format("DB {} can't save: {} with error: ", databaseName, table.name), [&] {
+        connection.CreateTable(table);
+        connection.Insert(table, rows);
+    });
+}
+
+bool VNDatabase::Clear(const Table& table)
+{
+    return Try(fmt::format("can't clear DB {}, with error: ", databaseName), [&] {
+        connection.CreateTable(table);
+        connection.Clear(table);
+    });
+}
+
+std::filesystem::path VNFile::GetPersistentFilePath(const std::string& fileName)
+{
+    const std::filesystem::path folder = Device::DataFolder() / BuildConfig::Get().StoreString();
+    Utils::CreateFolderStructure(folder);
+    return folder / fileName;
+}
+
+} // namespace Kestrel

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "framework/logging/VNDebug.h"
+#include "framework/storage/SqlConnection.h"
+
+#include <functional>
+
+namespace Kestrel {
+
+/// A database of the library, which opens its file on first use and creates a table with its first row.
+/// A locked, read-only or damaged file is logged and answered with false or no rows.
+class VNDatabase {
+public:
+    /// Without a path, the file is "<name>.db" in the data folder.
+    explicit VNDatabase(std::string name, const std::filesystem::path& path = {});
+    virtual ~VNDatabase() = default;
+
+    const std::string& DatabaseName() const { return databaseName; }
+    const std::filesystem::path& DBPath() const { return connection.Path(); }
+    /// Closes the file until its next use.
+    void Dispose() { connection.Close(); }
+
+    template <class Row>
+    bool HasTable()
+    {
+        bool exists = false;
+        TryRead([&] { exists = connection.HasTable(Table::Of<Row>()); });
+        return exists;
+    }
+
+    template <class Row>
+    void CreateTable()
+    {
+        CreateTable(Table::Of<Row>());
+    }
+
+    /// Replaces a row with the same key.
+    template <class Row>
+    bool InsertData(const Row& row)
+    {
+        return Insert(Table::Of<Row>(), std::vector(1, ToJson(row)));
+    }
+
+    /// All the rows, or none.
+    template <class Row>
+    bool InsertData(const std::vector<Row>& rows)
+    {
+        return Insert(Table::Of<Row>(), ToJson(rows).template get<std::vector<Json>>());
+    }
+
+    template <class Row>
+    bool ClearTable()
+    {
+        return Clear(Table::Of<Row>());
+    }
+
+    template <class Row>
+    std::vector<Row> GetTable()
+    {
+        return Select<Row>([this](const Table& table) { return connection.SelectAll(table); });
+    }
+
+protected:
+    /// Fills a file that has just been created.
+    virtual void CreateDB() {}
+
+    /// Opens the file and runs the work; a failure is logged after the given words.
+    bool Try(const std::string& failure, const std::function<void()>& work);
+    bool TryRead(const std::function<void()>& work);
+
+    /// No rows when the table is missing.
+    template <class Row, class Query>
+    std::vector<Row> Select(Query query)
+    {
+        std::vector<Row> rows;
+        TryRead([&] {
+            if (const Table table = Table::Of<Row>(); connection.HasTable(table))
+                rows = Table::Read<Row>(query(table));
+        });
+        return rows;
+    }
+
+    SqlConnection connection;
+
+private:
+    void CreateTable(const Table& table);
+    bool Insert(const Table& table, const std::vector<Json>& rows);
+    bool Clear(const Table& table);
+
+    std::string databaseName;
+};
+
+/// A database whose owner names it and writes its queries.
+class ObjectVNDatabase : public VNDatabase {
+public:
+    using VNDatabase::VNDatabase;
+
+    template <class Row>
+    std::vector<Row> ReadQuery(const std::string& query)
+    {
+        std::vector<Row> rows;
+        Try("", [&] { rows = Table::Read<Row>(connection.Query(query)); });
+        return rows;
+    }
+};
+
+namespace VNFile {
+
+/// A file in the data folder's sub-folder for this build's store, which is created when missing.
+std::filesystem::path GetPersistentFilePath(const std::string& fileName);
+
+} // namespace VNFile
+} // namespace Kestrel

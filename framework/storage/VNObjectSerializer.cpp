@@ -1,0 +1,30 @@
+#include "framework/storage/VNObjectSerializer.h"
+
+#include "framework/storage/LibraryDatabase.h"
+
+namespace Kestrel {
+
+std::shared_ptr<IVNObjectSerializer> VNObjectSerializer::Instance()
+{
+    return std::make_shared<VNObjectSerializer>();
+}
+
+void VNObjectSerializer::Save(const std::string& key, const std::string& json)
+{
+    if (key.empty()) {
+        VNDebug::LogError("Key cannot be null.");
+        throw ArgumentNullException("key");
+    }
+    if (json == "null") {
+        VNDebug::LogError("Object to serialize cannot be null.");
+        throw ArgumentNullException("objectToSerialize");
+    }
+    LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, json});
+}
+
+std::string VNObjectSerializer::Load(const std::string& key)
+{
+    return LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key).value_or(VNObjectToDisk()).data;
+}
+
+} // namespace Kestrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/text/EnumNames.h"
+
+#include <stdexcept>
+
+namespace Kestrel {
+
+enum class VNStatusCode { UNDEFINED, OK, ERROR_NO_INTERNET, ERROR_OPERATION, OPERATION_CANCELLED, FILE_NOT_FOUND };
+
+inline EnumNames<VNStatusCode> NamesOf(VNStatusCode)
+{
+    return {"UNDEFINED", "OK", "ERROR_NO_INTERNET", "ERROR_OPERATION", "OPERATION_CANCELLED", "FILE_NOT_FOUND"};
+}
+
+/// The error with which the library's modules report a failure.
+class VNException : public std::runtime_error {
+public:
+    VNException(const std::string& message, VNStatusCode code, std::exception_ptr cause = nullptr)
+        : std::runtime_error(message), errorCode(code), inner(std::move(cause))
+    {
+    }
+
+    VNStatusCode ErrorCode() const { return errorCode; }
+    std::exception_ptr InnerException() const { return inner; }
+
+private:
+    VNStatusCode errorCode;
+    std::exception_ptr inner;
+};
+
+/// A failure as the data of an event.
+struct ErrorEventArgs {
+    VNStatusCode StatusCode = VNStatusCode::UNDEFINED;
+    std::string ErrorMessage;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Random.h"
+
+#include <utility>
+#include <vector>
+
+namespace Kestrel {
+
+/// Picks one of a set of items, each with the chance of its weight in the total.
+template <class T>
+class WeightedRandom {
+public:
+    static constexpr int NoSeed = -1;
+
+    /// Items with their weights; the order decides what a given seed picks.
+    explicit WeightedRandom(std::vector<std::pair<T, int>> weightedItems) : items(std::move(weightedItems))
+    {
+        for (const auto& [item, weight] : items)
+            sumOfWeight += weight;
+    }
+
+    /// T's default when the total is 0. A seed restarts the shared generator, for all its users.
+    T GetItem(int seed = NoSeed) const
+    {
+        if (seed != NoSeed)
+            Engine::Random::Seed(std::uint32_t(seed));
+
+        int draw = Engine::Random::Range(0, sumOfWeight);
+        for (const auto& [item, weight] : items) {
+            if (draw < weight)
+                return item;
+            draw -= weight;
+        }
+        return T();
+    }
+
+private:
+    std::vector<std::pair<T, int>> items;
+    int sumOfWeight = 0;
+};
+
+} // namespace Kestrel
