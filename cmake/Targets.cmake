@@ -45,10 +45,12 @@ function(_lockerfray_compile target precompiled)
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
 
     # CMake runs moc again when a known header changes but not when one is added, so it also watches their list.
+    # It does so only for a file that it has read as a script.
     get_target_property(sources ${target} SOURCES)
-    set(sourceList ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    file(CONFIGURE OUTPUT ${sourceList} CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${sourceList})
+    set(sourceList ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+    file(CONFIGURE OUTPUT ${sourceList} CONTENT "# ${sources}\n")
+    include(${sourceList})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
 # Compiles scenes, assets and (given a URI) the QML module out of the given files into a target.
