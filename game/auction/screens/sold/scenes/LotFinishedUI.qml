@@ -1,0 +1,111 @@
+import QtQuick
+import Lockerfray.Engine
+import Lockerfray.Modules
+import Lockerfray.Core
+import Lockerfray.Auction
+
+Scene {
+    id: root
+
+    readonly property bool isLoss: profit.text.startsWith("-")
+
+    z: Layer.cover
+
+    LotFinishedUI {
+        playerName: name
+        profit: profit
+        lastBid: lastBid
+        playerPhoto: photo.picture
+        characterImage: character
+    }
+
+    SceneSound { id: sounds }
+
+    Animator {
+        AnimatorState {
+            name: "Reveal"
+
+            Call { target: sounds; method: "Play"; argument: "sfx_popup" }
+            Call { at: 1; target: sounds; method: "Play"; argument: root.isLoss ? "sfx_outbid" : "sfx_cash" }
+            NumberAnimation { target: slide; property: "y"; from: 520; to: 0; duration: 420; easing.type: Easing.OutBack }
+            SequentialAnimation {
+                PauseAnimation { duration: 1000 }
+                PropertyAction { target: notes; property: "running"; value: !root.isLoss }
+                NumberAnimation { target: verdict; property: "scale"; to: 1; duration: 320; easing.type: Easing.OutBack }
+                PauseAnimation { duration: 2330 }
+                NumberAnimation { target: slide; property: "y"; to: 520; duration: 300; easing.type: Easing.InBack }
+            }
+        }
+    }
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 26
+        width: 500
+        height: 290
+        transform: Translate { id: slide; y: 520 }
+
+        Panel { anchors.fill: parent; radius: 28 }
+
+        Ribbon {
+            x: 236
+            y: -26
+            width: 210
+            tint: Theme.red
+            rotation: -3
+
+            TextLocalize { key: "LotSoldText" }
+        }
+
+        Picture {
+            id: character
+
+            x: -4
+            y: -86
+            width: 210
+            height: 364
+        }
+
+        PhotoFrame { id: photo; x: 206; y: 56 }
+
+        Label {
+            id: name
+
+            objectName: "playerName"
+            anchors.verticalCenter: photo.verticalCenter
+            x: 272
+            width: 208
+            align: Text.AlignLeft
+            display: true
+            size: Theme.headingText
+        }
+
+        AmountRow {
+            x: 206
+            y: 124
+            width: 274
+            caption: "PaidText"
+
+            Heading { text: "$" }
+            Heading { id: lastBid; objectName: "lastBid" }
+        }
+
+        AmountRow {
+            id: verdict
+
+            x: 206
+            y: 190
+            width: 274
+            height: 72
+            caption: "ProfitText"
+            color: root.isLoss ? Theme.red : Theme.green
+            scale: 0
+
+            Heading { text: "$"; size: 36 }
+            Heading { id: profit; objectName: "profit"; size: 36 }
+        }
+
+        Burst { id: notes; anchors.centerIn: verdict; resource: "Art/bill"; size: 48; reach: 220; duration: 1200 }
+    }
+}
