@@ -3,26 +3,72 @@
 #include "framework/app/VNApp.h"
 #include "framework/clocks/VNRealWorldClocks.h"
 #include "framework/saves/VNLocalSave.h"
+#include "modules/analytics/VNAnalytics.h"
+#include "modules/appevents/Rating.h"
+#include "modules/appevents/Session.h"
+#include "modules/audio/AudioAnalyticsHandler.h"
+#include "modules/audio/VNAudio.h"
+#include "modules/cloudsave/CloudSaveServices.h"
+#include "modules/identity/VNAuth.h"
+#include "modules/login/VNLogin.h"
+#include "modules/privacy/PrivacyPolicy.h"
+#include "modules/push/VNPushNotifications.h"
+#include "modules/remoteconfig/VNRemoteConfig.h"
+#include "modules/social/VNSocial.h"
 
 namespace Kestrel {
 namespace {
+
+constexpr std::chrono::seconds SessionInterval{1800};
+
+/// Creates a module that takes part in the lifecycle.
+template <class Module, class... Args>
+std::shared_ptr<Module> Add(Args&&... args)
+{
+    return VNApp::Register(std::make_shared<Module>(std::forward<Args>(args)...));
+}
 
 class AppModules final : public IAppModules {
     /// The order of registration is the order of every lifecycle call.
     void CreateModules(const VNArguments& arguments) override
     {
         VNModules& app = VNApp::Modules();
+        const auto analytics = VNAnalytics::Instance();
+        const auto appAnalytics = std::make_shared<AppAnalytics>(analytics);
+
+        app.PrivacyPolicy = Add<PrivacyPolicy>(arguments.UserConsentSolver, VNObjectSerializer::Instance(),
+                                               std::make_shared<PrivacyPolicyAnalytics>(analytics),
+                                               std::make_shared<WebRequests>(), arguments.PrivacyPolicyCustomUrl);
+        app.RemoteConfig = Add<VNRemoteConfig>();
+        app.Session = Add<Session>(SessionInterval, NativeTimeService::Instance(), analytics, appAnalytics);
+        Add<AudioAnalyticsHandler>(app.Session, arguments.PlayerAudioConfigProvider, CreateNativeAudio(), analytics);
+        app.Auth = Add<VNAuth>();
 
         app.SaveArchive = VNApp::CreateSaveArchive(arguments);
         const auto encoder = std::make_shared<SaveFileEncoder>();
-        app.LocalSave =
-            VNApp::Register(std::make_shared<VNLocalSave>(app.SaveArchive, encoder, VNApp::LocalSaveFilePath()));
+        app.LocalSave = Add<VNLocalSave>(app.SaveArchive, encoder, VNApp::LocalSaveFilePath());
+        app.CloudSave = std::make_shared<CloudSaveServices>();
 
+        app.Audio = Add<VNAudio>();
         app.Clocks = VNApp::Register(VNRealWorldClocks::Create());
+
+        const auto socialAnalytics = std::make_shared<SocialAnalytics>(analytics);
+        app.Social = Add<VNSocial>(socialAnalytics);
+        app.Login = Add<VNLogin>(app.Auth, app.Social, app.CloudSave, socialAnalytics);
+
+        Add<VNPushNotifications>(std::make_shared<VNPushNotificationsDummy>(), app.Auth);
+        app.Rating = Add<Rating>(Rating::StoreUrl(), appAnalytics);
     }
 
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogInstall(InternetStatus, bool, TimeSpan) override {}
+    void SetUserProperty(const std::string& name, const std::string& value) override
+    {
+        VNAnalytics::Instance()->SetUserProperty(name, value);
+    }
+
+    void LogInstall(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) override
+    {
+        AppAnalytics(VNAnalytics::Instance()).LogInstall(deviceStatus, resumedApp, loadingTime);
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
-#include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Waits.h"
 
 #include <cmath>
 
@@ -33,11 +34,19 @@ std::optional<float> AudioMixer::GetFloat(const std::string& parameter) const
 
 void AudioMixer::TransitionTo(const std::map<std::string, float>& snapshot, float seconds)
 {
-    Tween::KillAll(this);
-    for (const auto& [parameter, target] : snapshot) {
-        const auto set = [this, parameter](double value) { SetFloat(parameter, float(value)); };
-        Tween::Value(this, GetFloat(parameter).value_or(0), target, seconds, set).SetEase(QEasingCurve::Linear).Play();
+    StopAllRoutines();
+    for (const auto& [parameter, target] : snapshot)
+        Glide(parameter, target, seconds);
+}
+
+Task<> AudioMixer::Glide(std::string parameter, float target, float seconds)
+{
+    const float start = GetFloat(parameter).value_or(0);
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        SetFloat(parameter, std::lerp(start, target, elapsed / seconds));
+        co_await NextFrame();
     }
+    SetFloat(parameter, target);
 }
 
 float AudioMixer::Gain(const std::string& group) const

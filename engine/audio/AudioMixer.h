@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Owner.h"
+#include "engine/flow/Task.h"
 
 #include <map>
 #include <optional>
@@ -20,7 +21,7 @@ public:
     /// False when no group exposes the parameter.
     bool SetFloat(const std::string& parameter, float decibels);
     std::optional<float> GetFloat(const std::string& parameter) const;
-    /// Moves parameters to the values of a snapshot.
+    /// Moves parameters to the values of a snapshot, in real time.
     void TransitionTo(const std::map<std::string, float>& snapshot, float seconds);
 
     /// What a group and its ancestors multiply a sound by.
@@ -31,6 +32,8 @@ private:
         std::string parent;
         std::string parameter;
     };
+
+    Task<> Glide(std::string parameter, float target, float seconds);
 
     std::map<std::string, Group> groups;
     std::map<std::string, float> parameters;

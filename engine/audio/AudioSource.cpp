@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/core/Time.h"
+#include "engine/world/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,14 @@ float AudioSource::PlayTime() const
     return state == State::Stopped ? 0 : float(std::max(time, 0.0));
 }
 
+float AudioSource::Gain() const
+{
+    const Camera* listener = spatialBlend > 0 ? Camera::Main() : nullptr;
+    const float distance = listener ? listener->Object().Position().distanceToPoint(position) : 0;
+    const float nearness = std::lerp(1.0f, 1 / std::max(distance, 1.0f), spatialBlend);
+    return mute ? 0 : volume * nearness * (mixer ? mixer->Gain(mixerGroup) : 1);
+}
+
 void AudioSource::Update()
 {
     if (!IsPlaying())
@@ -47,17 +56,17 @@ void AudioSource::MixInto(std::span<float> buffer, int sampleRate)
     if (!IsPlaying() || !clip)
         return;
 
-    const float gain = mute ? 0 : volume * (mixer ? mixer->Gain(mixerGroup) : 1) / 32768;
+    const float gain = Gain() / 32768;
     const auto& samples = clip->samples;
     for (float& output : buffer) {
-        const double position = mixedTime * clip->sampleRate;
+        const double cursor = mixedTime * clip->sampleRate;
         mixedTime += double(pitch) / sampleRate;
-        if (position < 0 || (!loop && position + 1 >= double(samples.size())))
+        if (cursor < 0 || (!loop && cursor + 1 >= double(samples.size())))
             continue;
 
-        const auto index = std::size_t(position);
+        const auto index = std::size_t(cursor);
         output += gain * std::lerp(float(samples[index % samples.size()]), float(samples[(index + 1) % samples.size()]),
-                                   float(position - double(index)));
+                                   float(cursor - double(index)));
     }
 }
 

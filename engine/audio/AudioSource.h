@@ -20,6 +20,9 @@ public:
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+    /// From 0, heard alike everywhere, to 1, fading with the distance between `position` and the main camera.
+    float spatialBlend = 0;
+    QVector3D position;
 
     /// From the start, after a delay in real seconds.
     void Play(float delay = 0);
@@ -38,6 +41,7 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    float Gain() const;
     void Update() override;
     void OnDisable() override { Stop(); }
 

@@ -1,26 +1,44 @@
 #include "engine/core/Placeholders.h"
 
 #include <charconv>
+#include <optional>
 
 namespace Engine {
+namespace {
 
-std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values)
+struct Placeholder {
+    std::size_t index;
+    std::size_t length;
+};
+
+std::optional<Placeholder> LeadingPlaceholder(std::string_view text)
 {
-    std::string filled;
-    while (!text.empty()) {
-        std::size_t index = 0;
-        const auto [end, error] = std::from_chars(text.begin() + 1, text.end(), index);
-        const std::string_view rest(end, text.end());
+    if (!text.starts_with('{'))
+        return std::nullopt;
 
-        if (text.starts_with('{') && error == std::errc() && rest.starts_with('}') && index < values.size()) {
-            filled += values[index];
-            text = rest.substr(1);
+    std::size_t index = 0;
+    const char* const end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data() + 1, end, index);
+    if (error != std::errc() || next == end || *next != '}')
+        return std::nullopt;
+    return Placeholder{index, std::size_t(next - text.data()) + 1};
+}
+
+} // namespace
+
+std::string FillPlaceholders(std::string_view format, const std::vector<std::string>& values)
+{
+    std::string text;
+    while (!format.empty()) {
+        if (const auto placeholder = LeadingPlaceholder(format); placeholder && placeholder->index < values.size()) {
+            text += values[placeholder->index];
+            format.remove_prefix(placeholder->length);
         } else {
-            filled += text.front();
-            text.remove_prefix(text.starts_with("{{") || text.starts_with("}}") ? 2 : 1);
+            text += format.front();
+            format.remove_prefix(format.starts_with("{{") || format.starts_with("}}") ? 2 : 1);
         }
     }
-    return filled;
+    return text;
 }
 
 } // namespace Engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Placeholders.h"
 #include "framework/text/EnumNames.h"
 
 #include <fmt/format.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -33,9 +33,7 @@ std::string ToInvariantString(const T& value)
         return fmt::format("{}", value);
 }
 
-/// Fills "{0}", "{1}" and so on; "{{" and "}}" give one brace. The format may come from data, so it never throws:
-/// a stray brace or a placeholder without a value stays as it is.
-std::string FillPlaceholders(std::string_view format, std::span<const std::string> values);
+using Engine::FillPlaceholders;
 
 template <class... Args>
 std::string FormatInvariant(std::string_view format, const Args&... args)

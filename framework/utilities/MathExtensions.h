@@ -17,6 +17,12 @@ struct FloatRange {
 
     operator QVector2D() const { return {Min, Max}; }
 
+    static void Members(auto& self, auto member)
+    {
+        member("Min", self.Min);
+        member("Max", self.Max);
+    }
+
     float Min = 0;
     float Max = 0;
 };

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "framework/utilities/MathExtensions.h"
+
 #include <string>
 #include <vector>
 
 namespace Kestrel {
-
-/// The bounds that a value is drawn from.
-struct FloatRange {
-    float Min = 1;
-    float Max = 1;
-};
 
 /// One named sound.
 struct VNAudioConfigEntry {
@@ -23,13 +19,27 @@ struct VNAudioConfigEntry {
     int simultaneous = 1;
     /// The least milliseconds between two additive starts.
     double cooldown = 0;
-    FloatRange Pitch;
-    FloatRange Volume;
+    FloatRange Pitch{1, 1};
+    FloatRange Volume{1, 1};
+
+    static void Members(auto& self, auto member)
+    {
+        member("soundName", self.soundName);
+        member("audioClips", self.audioClips);
+        member("audioGroup", self.audioGroup);
+        member("isLoop", self.isLoop);
+        member("simultaneous", self.simultaneous);
+        member("cooldown", self.cooldown);
+        member("Pitch", self.Pitch);
+        member("Volume", self.Volume);
+    }
 };
 
 /// A list of sounds.
 struct VNAudioConfig {
     std::vector<VNAudioConfigEntry> audioEntries;
+
+    static void Members(auto& self, auto member) { member("audioEntries", self.audioEntries); }
 };
 
 } // namespace Kestrel

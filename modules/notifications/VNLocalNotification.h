@@ -14,6 +14,17 @@ struct VNLocalNotification {
 
     std::string ToString() const;
 
+    static void Members(auto& self, auto member)
+    {
+        member("id", self.id);
+        member("type", self.type);
+        member("title", self.title);
+        member("message", self.message);
+        member("secondsToTrigger", self.secondsToTrigger);
+        member("fireDate", self.fireDate);
+        member("soundName", self.soundName);
+    }
+
     int id = 0;
     /// A free category, which is reported when the notification opens the app.
     std::string type;

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "framework/text/EnumNames.h"
+
 namespace Kestrel {
 
 enum class UserConsentState { NotAnswered = 0, Declined = 1, Accepted = 2 };
+
+inline EnumNames<UserConsentState> NamesOf(UserConsentState)
+{
+    return {"NotAnswered", "Declined", "Accepted"};
+}
 
 /// The player's consent to data processing, and the legal pages.
 class IPrivacyPolicy {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/logging/VNDebug.h"
+#include "framework/storage/VNObjectSerializer.h"
 
 #include <string>
 
@@ -18,6 +19,17 @@ public:
     virtual std::string GetValue(const std::string& key) const = 0;
     /// Without the defaults filled in.
     virtual std::string GetRemoteValue(const std::string& key) const = 0;
+
+    /// None for an empty value. One that does not fit the type throws FormatException.
+    template <class T>
+    std::optional<T> GetValue(const std::string& key) const
+    {
+        const std::string text = GetValue(key);
+        const auto value = IVNObjectSerializer::DeserializeFromJson<std::optional<T>>(text.empty() ? "null" : text);
+        VNDebug::Assert(value.has_value(),
+                        fmt::format("Cant get key {0} on {1} type!", key, Demangle(typeid(T).name())));
+        return value;
+    }
 
     /// Never raised: start-up waits for the module instead.
     Event<> FinishedInitialization;

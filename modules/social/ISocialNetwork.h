@@ -35,7 +35,7 @@ public:
     virtual ~ISocialNetwork() = default;
 
     /// Logged in, and the internet answers.
-    virtual bool IsAvailable() const = 0;
+    virtual Task<bool> IsAvailable() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual Task<SocialLoginResult> Login() = 0;
     virtual Task<SocialLogoutResult> Logout() = 0;

@@ -20,6 +20,8 @@ Response GetRemoteValues(Backend& backend, const Request&)
                 {"GameServerGroup", "local"},
                 {"CurrentNews", news.dump()},
                 {"SurveyRemoteConfig", surveys.dump()}};
+    for (const char* experiment : {"experiment_1", "experiment_2", "experiment_3", "experiment_4"})
+        values[experiment] = "empty";
     for (const auto& [key, value] : backend.switches.remoteValues) {
         if (value.empty())
             values.erase(key);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Kestrel.h"
+
+namespace Kestrel {
+
+/// Starts the attribution SDK. The game places one in a scene that loads early.
+class AppTracker : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isDebug MEMBER isDebug)
+
+private:
+    void Start() override;
+
+    bool isDebug = false;
+};
+
+} // namespace Kestrel

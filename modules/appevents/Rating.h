@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/app/IVNAppComponent.h"
+#include "modules/appevents/AppAnalytics.h"
+
+namespace Kestrel {
+
+/// The rating module, which sends a willing player to the app's page in the store.
+class Rating : public IRatingProvider, public IVNAppComponent {
+public:
+    /// The page for the platform that the app runs on.
+    static std::string StoreUrl();
+
+    Rating(std::string url, std::shared_ptr<AppAnalytics> analytics)
+        : storeUrl(std::move(url)), appAnalytics(std::move(analytics))
+    {
+    }
+
+    bool ShowNativePopUp() override { return false; }
+    void ShowRatingPopUp(const std::string& screen) override;
+    void RateButton() override;
+    void LaterButton() override;
+    void NeverButton() override;
+    void ClearUserRatingHistory() override;
+
+private:
+    std::string storeUrl;
+    std::shared_ptr<AppAnalytics> appAnalytics;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,29 @@
+#include "modules/appevents/Session.h"
+
+#include "framework/utilities/Extensions.h"
+
+namespace Kestrel {
+
+Session::Session(std::chrono::seconds interval, std::shared_ptr<ITimeService> clock,
+                 std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<AppAnalytics> analytics)
+    : sessionIntervalInSeconds(interval), timeService(Extensions::ThrowIfNull(std::move(clock), "timeService")),
+      userPropertyManager(Extensions::ThrowIfNull(std::move(userProperties), "userPropertyManager")),
+      appAnalytics(Extensions::ThrowIfNull(std::move(analytics), "appAnalytics"))
+{
+}
+
+void Session::CheckAbsence()
+{
+    if (lastMarkedSessionTime && timeService->UtcNow() - *lastMarkedSessionTime > sessionIntervalInSeconds)
+        StartSession();
+}
+
+void Session::StartSession()
+{
+    appAnalytics->LogSessionStart(WebRequests::GetInternetStatus(), true, TimeSpan::zero());
+    userPropertyManager->IncrementUserProperty("cumulative_sessions", 1);
+    lastMarkedSessionTime.reset();
+    SessionStart.Raise();
+}
+
+} // namespace Kestrel

@@ -1,0 +1,17 @@
+#include "modules/audio/NativeAudio.h"
+
+#include "framework/logging/VNDebug.h"
+
+namespace Kestrel {
+
+std::shared_ptr<INativeAudio> CreateNativeAudio()
+{
+    try {
+        return Platform::Sdk<Platform::DeviceAudioSdk>().CreateAudio();
+    } catch (const std::exception& error) {
+        VNDebug::LogError(error.what(), "AndroidAudio");
+        return std::make_shared<DummyNativeAudio>();
+    }
+}
+
+} // namespace Kestrel

@@ -1,0 +1,13 @@
+#include "modules/localization/TextLocalize.h"
+
+namespace Kestrel {
+
+void TextLocalize::Localize(const std::string& value, const std::vector<std::string>& values)
+{
+    if (!text)
+        text = Object().GetInChildren<Label>(Search::IncludeInactive);
+    if (text)
+        text->SetMarkup(value, values);
+}
+
+} // namespace Kestrel

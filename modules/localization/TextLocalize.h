@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "modules/localization/BaseLocalize.h"
+
+namespace Kestrel {
+
+/// Fills the label that carries it, or else the first label below its object, such as a button's caption.
+class TextLocalize : public Kestrel::BaseLocalize {
+    Q_OBJECT
+    QML_ELEMENT
+
+private:
+    void Localize(const std::string& value, const std::vector<std::string>& values) override;
+
+    QPointer<Label> text;
+};
+
+} // namespace Kestrel

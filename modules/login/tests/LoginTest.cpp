@@ -1,0 +1,255 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "modules/login/IVNLogin.h"
+#include "modules/social/ISocialNetwork.h"
+#include "modules/tests/ModulesTest.h"
+
+namespace Kestrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto GameTokenHeader = "x-vendrel-game-user-id-token";
+
+class Login : public ModulesTest {
+protected:
+    struct Outcome {
+        bool success;
+        std::string message;
+    };
+
+    static IVNLoginResult Into(Promise<Outcome> outcome)
+    {
+        return [outcome](bool success, const std::string& message, Providers) {
+            outcome.Resolve(Outcome{success, message});
+        };
+    }
+
+    std::string LogInAsGuest()
+    {
+        Await(VNApp::Auth()->LoginWithInstallation());
+        return UserId();
+    }
+
+    Outcome LogInSocially(std::string_view button = "socialLoginConfirm")
+    {
+        const Promise<Outcome> outcome;
+        VNApp::Login()->Login(Into(outcome), Providers::Facebook);
+        Tap(button);
+        return Await(outcome);
+    }
+
+    Outcome LogOut(Providers provider)
+    {
+        const Promise<Outcome> outcome;
+        VNApp::Login()->Logout(Into(outcome), provider);
+        return Await(outcome);
+    }
+
+    VNAuthResult GameToken() { return Await(VNApp::Auth()->GetGameIdToken(Providers::Firebase)); }
+    static std::string UserId() { return VNApp::Auth()->GetGameUserId(); }
+
+    void ExpectOnlyTheGuest(const std::string& guest)
+    {
+        Step(10);
+        EXPECT_EQ(UserId(), guest);
+        EXPECT_TRUE(VNApp::Auth()->IsAnonymous());
+        EXPECT_EQ(VNApp::Auth()->GetServerUserId(), std::nullopt);
+        EXPECT_FALSE(VNApp::Login()->IsLoggedIntoSocial());
+        EXPECT_FALSE(VNApp::Login()->LoggedUser());
+    }
+};
+
+TEST_F(Login, AGuestIsAnnouncedAfterItsCallerHearsAndSurvivesRestarts)
+{
+    EXPECT_EQ(GameToken().Message, "There is no user logged here.");
+    GetServer().Inject({.path = "/anonymous"});
+    EXPECT_ANY_THROW(LogInAsGuest());
+
+    std::vector<std::string> order;
+    VNApp::Auth()->LoggedIntoGameAuth.Add([&] { order.push_back("auth event"); });
+    VNApp::Login()->OnLogin.Add([&] { order.push_back("login event"); });
+    VNApp::Login()->Login([&](bool, const std::string& message, Providers) { order.push_back(message); },
+                          Providers::Firebase);
+    StepUntil([&] { return order.size() == 3; });
+    EXPECT_THAT(order, ElementsAre("Login finished successfully. Provider: Firebase", "login event", "auth event"));
+
+    const std::string guest = UserId();
+    EXPECT_ANY_THROW(LogInAsGuest());
+    Relaunch();
+    Start();
+    ExpectOnlyTheGuest(guest);
+    EXPECT_EQ(GameToken().UserId, guest);
+    EXPECT_THAT(GetServer().PlayerIds(), ElementsAre(guest));
+}
+
+TEST_F(Login, ATokenIsRenewedWhenOldAndOnlyAnUnknownUserIsSignedOut)
+{
+    const std::string guest = LogInAsGuest();
+    const std::string first = GameToken().Token;
+    EXPECT_EQ(GameToken().Token, first);
+
+    Step(10);
+    SkipTime(1h);
+    Step();
+    GetServer().Inject({.path = "/refresh"});
+    EXPECT_THAT(GameToken().Message, HasSubstr("[VNAuth User Token] Get User token failed. Error: "));
+    const VNAuthResult renewed = GameToken();
+    EXPECT_EQ(renewed.UserId, guest);
+    EXPECT_NE(renewed.Token, first);
+
+    Start();
+    GetServer().Inject({.path = "/refresh", .status = 401});
+    EXPECT_FALSE(GameToken().Success);
+    EXPECT_EQ(UserId(), "");
+}
+
+TEST_F(Login, TheAccountAdoptsTheGuestEvenWhenItsLookupIsSlowAndASecondDeviceFindsIt)
+{
+    const std::string guest = LogInAsGuest();
+    GetServer().Inject({.path = "/auth/v3/users", .kind = Fault::Kind::Delay, .delay = 5s, .method = "GET"});
+    ASSERT_TRUE(LogInSocially().success);
+    EXPECT_EQ(UserId(), guest);
+    EXPECT_FALSE(VNApp::Auth()->IsAnonymous());
+    Step(10);
+    const Json event = RecordedAnalytics::Events("vn_facebook_login").at(0);
+    EXPECT_EQ(event["fb_action"], "login");
+    EXPECT_EQ(event["fb_friends_in_app"], 3);
+
+    Start();
+    EXPECT_EQ(VNApp::Login()->LoggedUser().value().Name, "Alex Rivers");
+    EXPECT_TRUE(Await(VNApp::Auth()->GetCrossAppIdToken(Providers::Facebook)).Success);
+
+    options.dataFolder /= "second-device";
+    Start();
+    EXPECT_NE(LogInAsGuest(), guest);
+    ASSERT_TRUE(LogInSocially().success);
+    EXPECT_EQ(UserId(), guest);
+    EXPECT_EQ(GetServer().Requests("game-login").back().Header(GameTokenHeader), "");
+}
+
+TEST_F(Login, AFailedLookupLeavesTheGuestTokenOutAndIdsAreEscaped)
+{
+    LogInAsGuest();
+    GetServer().Inject({.path = "/auth/v3/users", .method = "GET"});
+    ASSERT_TRUE(LogInSocially().success);
+    EXPECT_EQ(GetServer().Requests("game-login").back().Header(GameTokenHeader), "");
+
+    GetServer().ClearRequests();
+    EXPECT_ANY_THROW(Await(VNApp::Auth()->LoginWithFacebook("token", "1&x=2")));
+    EXPECT_FALSE(Await(VNApp::Social()->FetchUserData("../accounts?")));
+    std::vector<std::string> lookups;
+    for (const auto& request : GetServer().Requests("/auth/v3/users"))
+        lookups.push_back(request.Query("fb_ids"));
+    EXPECT_THAT(lookups, testing::Contains("1&x=2"));
+    EXPECT_THAT(GetServer().Requests("/social/v1/graph/..%2Faccounts%3F"), testing::SizeIs(1));
+}
+
+TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
+{
+    const std::string guest = LogInAsGuest();
+    const Outcome cancelled = LogInSocially("socialLoginCancel");
+    EXPECT_FALSE(cancelled.success);
+    EXPECT_EQ(cancelled.message, "");
+    ExpectOnlyTheGuest(guest);
+
+    const std::pair<Fault, std::string> failures[]{
+        {{.path = "/social/v1/login"}, "500"},
+        {{.path = "/graph/me"}, ""},
+        {{.path = "/facebook/login", .status = 404}, "Login with Facebook on VN Server failure. Error: 404"},
+        {{.path = "/facebook/login", .kind = Fault::Kind::Garbage}, "VN Server failure. The response body is empty."},
+        {{.path = "/authServer/custom-token"}, "Login with server custom token on"},
+        {{.path = "/game-login", .kind = Fault::Kind::Silence}, "Game Project on VN Server failure. Error: 0"},
+        {{.path = "/game-login", .kind = Fault::Kind::Garbage}, "failure.\nThe response body is empty."},
+        {{.path = "/game/custom-token"}, "Login with Firebase Game Project failed\n Error: "},
+    };
+    for (const auto& [fault, message] : failures) {
+        SCOPED_TRACE(fault.path);
+        GetServer().Inject(fault);
+        const Outcome outcome = LogInSocially();
+        EXPECT_FALSE(outcome.success);
+        EXPECT_THAT(outcome.message, HasSubstr(message));
+        ExpectOnlyTheGuest(guest);
+    }
+
+    ASSERT_TRUE(LogInSocially().success);
+    EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(Login, ASocialLogoutStartsANewGuestAndAGameLogoutLeavesNone)
+{
+    const std::string first = LogInAsGuest();
+    EXPECT_EQ(LogOut(Providers::Facebook).message, "Cannot logout from Facebook because it is not logged in");
+    ASSERT_TRUE(LogInSocially().success);
+    const FriendList friends = Await(VNApp::Social()->GetFriends());
+    EXPECT_TRUE(Await(friends->at(0).FetchPictureTexture()));
+    EXPECT_EQ(VNApp::Social()->GetFriends().Result(), Await(VNApp::Social()->GetFriends()));
+
+    EXPECT_TRUE(LogOut(Providers::Facebook).success);
+    StepUntil([] { return !UserId().empty(); });
+    EXPECT_NE(UserId(), first);
+    ExpectOnlyTheGuest(UserId());
+    EXPECT_EQ(RecordedAnalytics::Events("vn_facebook_login").back()["fb_action"], "logout");
+    EXPECT_EQ(RecordedAnalytics::Events("vn_facebook_login").back()["fb_id"], "1001");
+    EXPECT_EQ(Await(VNApp::Social()->GetFriends()), nullptr);
+
+    EXPECT_TRUE(LogOut(Providers::Firebase).success);
+    Start();
+    EXPECT_EQ(UserId(), "");
+}
+
+TEST_F(Login, OnReturnOnlyTheNetworksRefusalLogsThePlayerOut)
+{
+    ASSERT_TRUE(LogInSocially().success);
+    Step(10);
+    const auto leaveAndReturn = [this] {
+        for (const bool isAway : {true, false}) {
+            Application::Current().SetPaused(isAway);
+            Application::Current().SetFocused(!isAway);
+        }
+        Step(20);
+    };
+
+    StopServer();
+    leaveAndReturn();
+    EXPECT_TRUE(VNApp::Login()->IsLoggedIntoSocial());
+
+    StartServer();
+    GetServer().Inject({.path = "/graph/me", .status = 401});
+    leaveAndReturn();
+    EXPECT_THAT(GetServer().Requests("/graph/me"), testing::Contains(testing::Truly([](const Server::Request& request) {
+                                                       return request.Query("fields") == "id";
+                                                   })).Times(1));
+    ExpectOnlyTheGuest(UserId());
+}
+
+TEST_F(Login, NoTokenIsLoggedOrReportedAndCredentialsAreTheOwnersAlone)
+{
+    LogInAsGuest();
+    GetServer().Inject({.path = "/game/custom-token"});
+    LogInSocially();
+    ASSERT_TRUE(LogInSocially().success);
+    Step(10);
+
+    std::vector<std::string> secrets{GameToken().Token, VNApp::Login()->LoggedUser()->AccessTokenString};
+    for (const auto& request : GetServer().Requests("custom-token"))
+        secrets.push_back(request.JsonBody()["token"]);
+    for (const auto& request : GetServer().Requests("game-login"))
+        secrets.push_back(request.Header("x-vendrel-cross-app-user-id-token"));
+
+    const std::string reports = Files::Read(Device::DataFolder() / "analytics.jsonl").value() +
+                                Files::Read(Device::DataFolder() / "crashes.jsonl").value() + GameToken().ToString();
+    for (const std::string& secret : secrets) {
+        EXPECT_EQ(CountLogged(secret), 0);
+        EXPECT_EQ(reports.find(secret), reports.npos);
+    }
+
+    using std::filesystem::perms;
+    for (const char* file : {"identity-game.json", "identity-authServer.json", "social-login.json"})
+        EXPECT_EQ(status(Device::DataFolder() / file).permissions(), perms::owner_read | perms::owner_write) << file;
+}
+
+} // namespace
+} // namespace Kestrel

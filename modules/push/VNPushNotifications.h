@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/app/IVNAppComponent.h"
+#include "modules/identity/IAuthProvider.h"
+
+#include <map>
+
+namespace Kestrel {
+
+/// A source of push tokens and messages.
+class IPushNotificationsProvider {
+public:
+    virtual ~IPushNotificationsProvider() = default;
+
+    virtual void Initialize() = 0;
+
+    Event<const std::string&> TokenReceived;
+    Event<const std::map<std::string, std::string>&> MessageReceived;
+};
+
+/// The provider of a build without a messaging service: its token is empty.
+class VNPushNotificationsDummy : public IPushNotificationsProvider {
+public:
+    void Initialize() override { TokenReceived.Raise(""); }
+};
+
+/// Tells the push backend which token belongs to the game user, unless it has told it so before.
+class VNPushNotifications : public IVNAppComponent, public Owner {
+public:
+    VNPushNotifications(std::shared_ptr<IPushNotificationsProvider> provider, std::shared_ptr<IAuthProvider> auth);
+
+    void Initialize() override;
+    void Shutdown() override;
+
+private:
+    void OnTokenReceived(const std::string& token);
+    void SendTokenIfNeeded();
+    Task<> Register(std::string gameUserId);
+    void Save() const;
+
+    std::shared_ptr<IPushNotificationsProvider> notificationProvider;
+    std::shared_ptr<IAuthProvider> authProvider;
+    std::string currentToken;
+    std::string tokenBeingSent;
+    /// Of the last registration that succeeded.
+    std::string lastSentToken;
+    std::string lastGameUserId;
+};
+
+} // namespace Kestrel

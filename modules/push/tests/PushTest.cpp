@@ -1,0 +1,62 @@
+#include "modules/push/VNPushNotifications.h"
+#include "modules/tests/ModulesTest.h"
+
+namespace Kestrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Push : public ModulesTest {
+protected:
+    std::vector<std::string> RegisteredTokens()
+    {
+        Step(20);
+        std::vector<std::string> tokens;
+        for (const auto& request : GetServer().Requests("register-token"))
+            tokens.push_back(request.JsonBody()["firebase_token"]);
+        GetServer().ClearRequests();
+        return tokens;
+    }
+};
+
+TEST_F(Push, EachUserIsRegisteredOnceAndARefusalIsTriedAgainAtTheNextStart)
+{
+    Relaunch();
+    EXPECT_THAT(RegisteredTokens(), ElementsAre());
+
+    GetServer().Inject({.path = "register-token", .status = 400, .body = R"({"title": "Bad", "detail": 7})"});
+    Await(VNApp::Auth()->LoginWithInstallation());
+    EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
+    EXPECT_EQ(CountLogged("Error in request.\nStatus: 400\nTitle: Bad\nDetail: "), 1);
+
+    Start();
+    EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
+    Start();
+    EXPECT_THAT(RegisteredTokens(), ElementsAre());
+
+    VNApp::Auth()->LogoutGameUser();
+    Await(VNApp::Auth()->LoginWithInstallation());
+    EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
+}
+
+TEST_F(Push, ASuccessRecordsTheTokenThatItCarriedAndNotOneThatCameLater)
+{
+    Await(VNApp::Auth()->LoginWithInstallation());
+    RegisteredTokens();
+    const auto provider = std::make_shared<VNPushNotificationsDummy>();
+    VNPushNotifications push(provider, VNApp::Auth());
+    push.Initialize();
+
+    GetServer().Inject({.path = "register-token", .kind = Fault::Kind::Delay, .delay = 2s});
+    GetServer().Inject({.path = "register-token"});
+    provider->TokenReceived.Raise("slow");
+    Step(10);
+    provider->TokenReceived.Raise("refused");
+    StepFor(3);
+    provider->TokenReceived.Raise("refused");
+    EXPECT_THAT(RegisteredTokens(), ElementsAre("slow", "refused", "refused"));
+}
+
+} // namespace
+} // namespace Kestrel

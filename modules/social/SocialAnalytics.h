@@ -1,0 +1,28 @@
+#pragma once
+
+#include "modules/analytics/IAnalytics.h"
+#include "modules/social/ISocialNetwork.h"
+
+namespace Kestrel {
+
+enum class FacebookLoginAction { LogIn = 0, LogOut = 1 };
+enum class FacebookTransaction { Accept = 0, Ask = 1, Claim = 2, Invite = 3, Send = 4 };
+
+/// Reports social logins, logouts and gifts.
+class SocialAnalytics {
+public:
+    static constexpr auto FB_FRIENDS_IN_APP = "fb_friends_in_app";
+
+    explicit SocialAnalytics(std::shared_ptr<IAnalytics> hub);
+
+    void LogFacebookLogin(FacebookLoginAction facebookAction, const std::optional<VNLoginUser>& loggedUser,
+                          const FriendList& userFriends) const;
+    /// An empty recipient is left out.
+    void LogFacebookTransaction(FacebookTransaction transactionType, const std::optional<std::string>& fbFromID,
+                                const std::string& fbToID, const std::optional<std::string>& productName) const;
+
+private:
+    std::shared_ptr<IAnalytics> analytics;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,29 @@
+#include "modules/social/VNSocialUser.h"
+
+#include "framework/web/WebRequests.h"
+
+namespace Kestrel {
+
+/// Not a member, because the user need not outlive the download.
+static Task<Image> DownloadPicture(std::string url)
+{
+    const HttpResponse response = co_await WebRequests::GetRequest(url, {});
+    co_return WebRequests::HasError(response) ? Image() : Image::Decode(response.body);
+}
+
+Task<Image> VNSocialUser::FetchPictureTexture() const
+{
+    return DownloadPicture(PictureUrl);
+}
+
+std::string VNSocialUser::ToString() const
+{
+    return fmt::format("[VNSocialUser: Id={0}, PictureUrl={1}, Name={2}]", Id, PictureUrl, Name);
+}
+
+std::string VNLoginUser::ToString() const
+{
+    return fmt::format("[VNLoginUser: UserId={}, Id={}, PictureUrl={}, Name={}]", UserId, Id, PictureUrl, Name);
+}
+
+} // namespace Kestrel

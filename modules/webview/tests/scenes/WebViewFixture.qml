@@ -1,0 +1,6 @@
+import Lockerfray.Engine
+import Lockerfray.Modules
+
+Scene {
+    WebViewPanel {}
+}

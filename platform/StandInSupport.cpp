@@ -1,0 +1,57 @@
+#include "platform/StandInSupport.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Settings.h"
+
+namespace Platform {
+
+constexpr double TimeoutSeconds = 30;
+
+HttpCall StandIn::Call(std::string method, std::string_view host, std::string_view path, const Json& body,
+                       HttpHeaders headers)
+{
+    headers.emplace_back("Content-Type", "application/json");
+    return Http::Send({.method = std::move(method),
+                       .url = Settings::Host(host).append(path),
+                       .headers = std::move(headers),
+                       .body = body.is_null() ? "" : ToText(body),
+                       .timeout = TimeoutSeconds});
+}
+
+Json StandIn::ObjectOf(const HttpResponse& response)
+{
+    if (!response.error.empty())
+        throw std::runtime_error(response.error);
+
+    auto json = ParseJson(response.body);
+    if (!response.IsSuccess() || !json || !json->is_object())
+        throw std::runtime_error("The service's answer cannot be read");
+    return std::move(*json);
+}
+
+std::filesystem::path StandIn::FileOf(std::string_view name)
+{
+    return Device::DataFolder() / fmt::format("{}.json", name);
+}
+
+Json StandIn::Recall(std::string_view name)
+{
+    const auto stored = ParseJson(Files::Read(FileOf(name)).value_or(""));
+    return stored && stored->is_object() ? *stored : Json::object();
+}
+
+void StandIn::Remember(std::string_view name, const Json& value)
+{
+    Files::Write(FileOf(name), ToText(value, 4), Files::Access::OwnerOnly);
+}
+
+void StandIn::Forget(std::string_view name)
+{
+    std::error_code error;
+    std::filesystem::remove(FileOf(name), error);
+    if (error)
+        Log::Error("Cannot remove {}: {}", FileOf(name).string(), error.message());
+}
+
+} // namespace Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/net/Http.h"
+#include "platform/Sdk.h"
+
+#include <filesystem>
+
+/// What the stand-ins share: calls to the local server, and a memory in the data folder.
+namespace Platform::StandIn {
+
+/// The setting `host` gives the beginning of the address. A null body sends none.
+HttpCall Call(std::string method, std::string_view host, std::string_view path, const Json& body = {},
+              HttpHeaders headers = {});
+/// The JSON object of a successful answer; anything else throws std::runtime_error.
+Json ObjectOf(const HttpResponse& response);
+
+std::filesystem::path FileOf(std::string_view name);
+/// An empty object when nothing usable is stored.
+Json Recall(std::string_view name);
+/// For the owner's eyes only, since credentials are among the things kept. Throws when it cannot write.
+void Remember(std::string_view name, const Json& value);
+void Forget(std::string_view name);
+
+} // namespace Platform::StandIn

@@ -1,0 +1,134 @@
+#include "platform/identity/LocalIdentity.h"
+
+#include "platform/StandInSupport.h"
+
+namespace Platform {
+namespace {
+
+constexpr int Unauthorized = 401;
+/// A token is renewed this long before it expires, so that it is still good when it arrives.
+constexpr std::chrono::minutes RenewalMargin{5};
+
+class LocalIdentityApp : public IdentityApp, public Owner {
+public:
+    explicit LocalIdentityApp(std::string appName) : name(std::move(appName))
+    {
+        if (const Json stored = StandIn::Recall(FileName()); !stored.empty())
+            RunLogged([&] { session = SessionOf(stored); });
+    }
+
+    std::optional<IdentityUser> CurrentUser() const override
+    {
+        return session ? std::optional(session->user) : std::nullopt;
+    }
+
+    Task<> SignInAnonymously() override
+    {
+        // Callers that overlap get the same guest.
+        if (!anonymousSignIn.IsRunning())
+            anonymousSignIn = SignIn("anonymous", Json::object());
+        return anonymousSignIn;
+    }
+
+    Task<> SignInWithCustomToken(std::string token) override { return SignIn("custom-token", {{"token", token}}); }
+
+    void SignOut() override
+    {
+        session.reset();
+        StandIn::Forget(FileName());
+    }
+
+    Task<std::string> IdToken() override
+    {
+        if (session && !session->HasFreshToken()) {
+            if (!renewal.IsRunning())
+                renewal = Renew(session->refreshToken);
+            co_await Task<>(renewal);
+        }
+        if (!session || session->idToken.empty())
+            throw std::runtime_error("The user is no longer signed in");
+        co_return session->idToken;
+    }
+
+private:
+    struct Session {
+        IdentityUser user;
+        std::string refreshToken;
+        std::string idToken;
+        DateTime issued;
+        std::chrono::seconds lifetime{0};
+
+        bool HasFreshToken() const
+        {
+            const DateTime now = Time::UtcNow();
+            return issued <= now && now < issued + lifetime - RenewalMargin;
+        }
+    };
+
+    static Session SessionOf(const Json& json)
+    {
+        return {.user = {json.at("userId"), json.at("anonymous")},
+                .refreshToken = json.at("refreshToken"),
+                .idToken = json.value("idToken", ""),
+                .issued = Time::UtcNow(),
+                .lifetime = std::chrono::seconds(json.value("expiresIn", 0))};
+    }
+
+    std::string FileName() const { return "identity-" + name; }
+
+    HttpCall Post(std::string_view action, const Json& body) const
+    {
+        return StandIn::Call("POST", "identity", fmt::format("/{}/{}", name, action), body);
+    }
+
+    Task<> SignIn(std::string action, Json body)
+    {
+        const Session next = SessionOf(StandIn::ObjectOf(co_await Post(action, body)));
+        // A user who cannot be stored would be lost at the next start, so that fails the sign-in.
+        StandIn::Remember(
+            FileName(),
+            {{"userId", next.user.id}, {"anonymous", next.user.isAnonymous}, {"refreshToken", next.refreshToken}});
+        session = next;
+    }
+
+    Task<> Renew(std::string refreshToken)
+    {
+        const HttpResponse response = co_await Post("refresh", {{"refreshToken", refreshToken}});
+        if (!session || session->refreshToken != refreshToken)
+            co_return;
+
+        if (response.status == Unauthorized) {
+            // The service does not know this user. It may just be another server, so the credentials are set aside.
+            StandIn::Remember(fmt::format("{}-rejected-{}", FileName(), Http::Escape(session->user.id)),
+                              StandIn::Recall(FileName()));
+            SignOut();
+        }
+        Session renewed = SessionOf(StandIn::ObjectOf(response));
+        // A guest stays one here until a sign-in says otherwise, even if the backend has linked it meanwhile.
+        renewed.user = session->user;
+        session = renewed;
+    }
+
+    std::string name;
+    std::optional<Session> session;
+    Task<> anonymousSignIn;
+    Task<> renewal;
+};
+
+} // namespace
+
+std::shared_ptr<IdentityApp> LocalIdentity::DefaultApp()
+{
+    if (!defaultApp)
+        defaultApp = CreateApp("game", {});
+    return defaultApp;
+}
+
+std::shared_ptr<IdentityApp> LocalIdentity::CreateApp(const std::string& name, const IdentityAppOptions&)
+{
+    if (!names.insert(name).second)
+        throw std::logic_error(fmt::format("The identity app \"{}\" already exists", name));
+    return std::make_shared<LocalIdentityApp>(name);
+}
+
+} // namespace Platform
