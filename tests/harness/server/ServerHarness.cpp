@@ -38,7 +38,8 @@ void ServerHarness::StartServer()
     serverOptions.port = std::uint16_t(QUrl(server->HttpUrl().c_str()).port());
     serverOptions.roomPort = std::uint16_t(QUrl(server->RoomUrl().c_str()).port());
     options.server = server->HttpUrl();
-    options.settings["hosts"]["gameServers"] = server->RoomUrl();
+    for (const char* host : {"gameServers", "gameServersDevelopment"})
+        options.settings["hosts"][host] = server->RoomUrl();
 }
 
 void ServerHarness::BeforeFrame()

@@ -1,0 +1,13 @@
+#include "game/core/audio/Sounds.h"
+
+#include "framework/app/VNApp.h"
+#include "modules/audio/IAudioManager.h"
+
+namespace Zarvex {
+
+void PlaySound(const std::string& name)
+{
+    Kestrel::VNApp::Audio()->PlaySound(name);
+}
+
+} // namespace Zarvex

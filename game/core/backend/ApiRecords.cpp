@@ -1,0 +1,39 @@
+#include "game/core/backend/ApiRecords.h"
+
+#include "game/core/backend/JsonFields.h"
+
+namespace Zarvex {
+
+using namespace JsonFields;
+
+ProfileInfo ProfileInfo::FromJson(const Json& json)
+{
+    return {Text(json, "alias"), Text(json, "avatar_frame"), Text(json, "picture")};
+}
+
+IdQuantityPair IdQuantityPair::FromJson(const Json& json)
+{
+    return {Text(json, "id"), Integer(json, "quantity")};
+}
+
+InventoryItemData InventoryItemData::FromJson(const Json& json)
+{
+    return {Text(json, "itemId"), Integer(json, "quantity"), Text(json, "state")};
+}
+
+Json InventoryItemData::ToJson() const
+{
+    return {{"itemId", itemId}, {"quantity", quantity}, {"state", state}};
+}
+
+InventoryItemList InventoryItemList::FromJson(const Json& json)
+{
+    return {List(json, "storage", InventoryItemData::FromJson)};
+}
+
+StringArray StringArray::FromJson(const Json& json)
+{
+    return {Texts(json, "claimedPawnIds")};
+}
+
+} // namespace Zarvex

@@ -1,0 +1,30 @@
+#include "game/core/backend/PerseveringRequestTask.h"
+
+#include "game/core/backend/RetryDelay.h"
+
+namespace Zarvex {
+
+Task<> PerseveringRequestTask::Run(std::function<Task<>()> callback, int attempts)
+{
+    const auto dispatcher = GameServices::GetService<SignalDispatcher>();
+    RetryDelay retryDelay(500);
+
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        try {
+            co_await callback();
+            dispatcher->Dispatch(ReconnectionFinishedSignal{.status = true});
+            co_return;
+        } catch (const RequestFailureException& failure) {
+            if (attempt == attempts || HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
+                dispatcher->Dispatch(ReconnectionFinishedSignal{.status = false});
+                throw;
+            }
+            if (attempt == 1)
+                dispatcher->Dispatch(TryingToReconnectSignal());
+            Log::Error("Error on request: retrying. {}", failure.ToString());
+        }
+        co_await retryDelay.Next();
+    }
+}
+
+} // namespace Zarvex

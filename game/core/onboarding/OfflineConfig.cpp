@@ -1,0 +1,49 @@
+#include "game/core/onboarding/OfflineConfig.h"
+
+#include "engine/device/Resources.h"
+#include "framework/logging/VNDebug.h"
+#include "game/core/Zarvex.h"
+#include "game/core/backend/JsonFields.h"
+
+namespace Zarvex {
+namespace {
+
+OfflineItemConfig ReadRow(const Json& json)
+{
+    OfflineItemConfig row{.Id = JsonFields::Text(json, "Id"), .Price = JsonFields::Integer(json, "Price")};
+    if (json.contains("State"))
+        row.State = ParseItemQualityState(JsonFields::Text(json, "State"));
+    return row;
+}
+
+} // namespace
+
+OfflineConfig OfflineConfig::Load(std::string_view path)
+{
+    const std::optional<Json> table = Resources::LoadJson(path);
+    if (!table)
+        throw std::runtime_error(fmt::format("There is no price table \"{}\"", path));
+    return {JsonFields::List(*table, "ItemConfigs", ReadRow)};
+}
+
+int OfflineConfig::GetItemPrice(const std::string& id, ItemQualityState state) const
+{
+    if (id.empty())
+        return 0;
+    if (const auto row = GetItemConfig(id, state))
+        return row->Price;
+
+    VNDebug::LogError(fmt::format("[OnboardingConfig] OfflineItemConfig not found. id={} state={}", id, NameOf(state)));
+    return 0;
+}
+
+std::optional<OfflineItemConfig> OfflineConfig::GetItemConfig(const std::string& id, ItemQualityState state) const
+{
+    for (const OfflineItemConfig& row : ItemConfigs) {
+        if (row.Id == id && row.State == state)
+            return row;
+    }
+    return std::nullopt;
+}
+
+} // namespace Zarvex

@@ -1,0 +1,30 @@
+#include "game/core/onboarding/OnboardingDAO.h"
+
+#include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/player/PlayerPrefsConstants.h"
+
+namespace Zarvex {
+
+using namespace PlayerPrefsConstants;
+
+bool OnboardingDAO::HasFinishedOnboarding() const
+{
+    return VNPlayerPrefs::Get(HAS_SHOWN_TUTORIAL, false);
+}
+
+OnboardingSteps OnboardingDAO::GetCurrentStep() const
+{
+    return VNPlayerPrefs::Get(CURRENT_TUTORIAL_STEP, OnboardingSteps::FirstAuction);
+}
+
+void OnboardingDAO::SetCurrentStep(OnboardingSteps step) const
+{
+    VNPlayerPrefs::Set(CURRENT_TUTORIAL_STEP, step);
+}
+
+void OnboardingDAO::FinishOnboarding() const
+{
+    VNPlayerPrefs::Set(HAS_SHOWN_TUTORIAL, true);
+}
+
+} // namespace Zarvex

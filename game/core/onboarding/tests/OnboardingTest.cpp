@@ -1,0 +1,68 @@
+#include "game/core/onboarding/CurrencyDaoOffline.h"
+#include "game/core/onboarding/OfflineInventoryModel.h"
+#include "game/core/onboarding/OnboardingAnalytics.h"
+#include "game/core/onboarding/OnboardingDAO.h"
+#include "game/core/player/CurrencyModel.h"
+#include "game/core/tests/CoreTest.h"
+
+namespace Zarvex {
+namespace {
+
+using Onboarding = CoreTest;
+using enum ItemQualityState;
+
+TEST_F(Onboarding, ItsCurrenciesFollowTheirSignalsAndLeaveTheRealOnesAlone)
+{
+    const auto model = Service<CurrencyModel>();
+    const auto dispatcher = Service<SignalDispatcher>();
+    const Heard<OnCurrencyModelDaoSignal> switches;
+
+    dispatcher->Dispatch(OnCurrencyOfflineSetValuesSignal{
+        .currencyValues = {{"softCurrency", 1}, {"softCurrency", 500}, {"cities", 4}}});
+    model->SwitchToOfflineDao();
+    dispatcher->Dispatch(OnCurrencyOfflineChangeValueSignal{.difference = {"softCurrency", 120}});
+    dispatcher->Dispatch(OnCurrencyOfflineChangeValueSignal{.difference = {"pawnTokens", 3}});
+    model->InvalidateCache();
+
+    const CurrencyAmounts offline = model->Require().Result();
+    EXPECT_EQ(offline.SoftCurrency, 620);
+    EXPECT_EQ(offline.PawnTokens, 3);
+    EXPECT_THAT(offline.Cities, testing::ElementsAre("City01"));
+    EXPECT_THROW(model->Put("{}"), std::logic_error);
+
+    model->SwitchToOnlineDao();
+    EXPECT_EQ(model->Require().Result().SoftCurrency, PlayerOnServer().currencies.softCurrency);
+    EXPECT_EQ(switches.size(), 2u);
+}
+
+TEST_F(Onboarding, ItsInventoryHasOneEntryForEachUnitAndOnlyShrinks)
+{
+    const auto inventory = std::make_shared<OfflineInventoryModel>(
+        std::vector<OfflineInventoryItem>{{"a", 2, WORN}, {"b", -1, WORN}, {"a", 1, NEW}});
+    inventory->RemoveItem("a", WORN);
+    EXPECT_EQ(inventory->InventoryItemCount(), 0);
+    EXPECT_EQ(Await(inventory->GetInventoryItems()).size(), 3u);
+
+    inventory->RemoveItem("a", OLD);
+    inventory->RemoveItem("a", WORN);
+    EXPECT_THAT(Await(inventory->GetInventoryItems()),
+                testing::ElementsAre(ItemData{"a", 1, WORN}, ItemData{"a", 1, NEW}));
+}
+
+TEST_F(Onboarding, ItsStepSurvivesARestartAndItsActionsAreReported)
+{
+    EXPECT_EQ(OnboardingDAO().GetCurrentStep(), OnboardingSteps::FirstAuction);
+    OnboardingDAO().SetCurrentStep(OnboardingSteps::SecondAuction);
+    OnboardingAnalytics::TriggerOptionalAction(OnboardingActions::Bid);
+    OnboardingAnalytics::TriggerAction(OnboardingActions::Unassigned);
+
+    Start();
+    StepToStartFlow();
+    EXPECT_EQ(OnboardingDAO().GetCurrentStep(), OnboardingSteps::SecondAuction);
+    EXPECT_THAT(RecordedAnalytics::Events("onboarding_step_finished"),
+                testing::ElementsAre(
+                    Json{{"step_number", 7}, {"step_name", "Bid"}, {"optional", 1}, {"onboarding_version", 1}}));
+}
+
+} // namespace
+} // namespace Zarvex

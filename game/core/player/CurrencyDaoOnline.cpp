@@ -1,0 +1,63 @@
+#include "game/core/player/CurrencyDaoOnline.h"
+
+#include "game/core/backend/GameApiClient.h"
+#include "game/core/backend/JsonFields.h"
+#include "game/core/backend/PerseveringRequestTask.h"
+
+namespace Zarvex {
+
+void CurrencyDaoOnline::Put(const std::string& requestMessage)
+{
+    currentAmountsCache = ParseCurrencies(requestMessage);
+    AnnounceUpdate();
+}
+
+Task<std::optional<CurrencyAmounts>> CurrencyDaoOnline::Get()
+{
+    if (currentAmountsCache)
+        co_return currentAmountsCache;
+
+    try {
+        currentAmountsCache = co_await PerseveringRequestTask::Fetch(GetCurrenciesFromServer);
+    } catch (const RequestFailureException& failure) {
+        OnRequestFailure.Raise(failure);
+    }
+    AnnounceUpdate();
+    co_return currentAmountsCache;
+}
+
+void CurrencyDaoOnline::InvalidateCache()
+{
+    currentAmountsCache.reset();
+    OnInvalidateCache.Raise();
+}
+
+std::optional<CurrencyAmounts> CurrencyDaoOnline::ParseCurrencies(const std::string& requestMessage)
+{
+    const std::optional<Json> record = ParseJson(requestMessage);
+    if (!record) {
+        Log::Error("Could not parse profile json");
+        return std::nullopt;
+    }
+
+    try {
+        if (const Json& currencies = JsonFields::Member(*record, "currencies"); !currencies.is_null())
+            return CurrencyAmounts(SerializedCurrencies::FromJson(currencies));
+    } catch (const std::runtime_error& error) {
+        Log::Error(error.what());
+    }
+    Log::Error("Could not parse storage json");
+    return std::nullopt;
+}
+
+Task<std::optional<CurrencyAmounts>> CurrencyDaoOnline::GetCurrenciesFromServer()
+{
+    co_return ParseCurrencies(co_await GameServices::GetService<GameApiClient>()->GetProfile());
+}
+
+void CurrencyDaoOnline::AnnounceUpdate()
+{
+    RunLogged([this] { OnUpdateCache.Raise(); });
+}
+
+} // namespace Zarvex

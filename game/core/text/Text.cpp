@@ -1,0 +1,32 @@
+#include "game/core/text/Text.h"
+
+#include <fmt/format.h>
+
+namespace Zarvex {
+
+std::string MoneyText(std::int64_t amount, MoneyStyle style)
+{
+    return fmt::format("${}{}{}", style == MoneyStyle::Tight ? "" : " ", amount,
+                       style == MoneyStyle::WithCents ? ".00" : "");
+}
+
+std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value)
+{
+    if (placeholder.empty())
+        return text;
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+std::string FirstCharacters(std::string_view text, int count)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool beginsCharacter = (text[at] & 0xC0) != 0x80;
+        if (beginsCharacter && count-- <= 0)
+            return std::string(text.substr(0, at));
+    }
+    return std::string(text);
+}
+
+} // namespace Zarvex

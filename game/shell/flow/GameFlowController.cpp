@@ -1,0 +1,251 @@
+#include "game/shell/flow/GameFlowController.h"
+
+#include "framework/app/VNApp.h"
+#include "game/core/analytics/AnalyticsService.h"
+#include "game/core/analytics/GameServerConnectionAnalytics.h"
+#include "game/core/audio/BgmManager.h"
+#include "game/core/backend/GameApiClient.h"
+#include "game/core/backend/RetryDelay.h"
+#include "game/core/config/CharacterRepository.h"
+#include "game/core/config/ConfigDownloader.h"
+#include "game/core/flow/ILobby.h"
+#include "game/core/player/CurrencyModel.h"
+#include "game/core/social/FacebookClient.h"
+#include "game/core/text/Text.h"
+#include "game/shell/flow/PopUpUI.h"
+#include "modules/analytics/VNAnalytics.h"
+#include "modules/login/IVNLogin.h"
+
+namespace Zarvex {
+namespace {
+
+constexpr auto PopupScene = "PopupUI";
+
+ProfileInfo InitialProfile()
+{
+    const auto social = GameServices::GetService<FacebookClient>();
+    if (social->IsLoggedIn())
+        return {.alias = social->GetUserName(), .picture = social->GetUserPhotoUrl()};
+    return {.alias = "Player" + FirstCharacters(VNApp::Auth()->GetGameUserId(), 4), .picture = "default"};
+}
+
+void UpdateCharacterConfigs(const IConfigDownloader& configDownloader)
+{
+    const auto repository = GameServices::GetService<ICharacterRepository>();
+    for (const CharacterConfig& character : configDownloader.GetCharacterConfigs())
+        repository->AddConfig(character.Id, character);
+}
+
+void SetupUserIdProperty()
+{
+    VNAnalytics::Instance()->SetUserProperty("game_user_id", VNApp::Auth()->GetGameUserId());
+}
+
+/// False when the router has been asked to open again, since its scene replaces this one only in the next frame.
+Task<bool> LoadScene(std::string name, std::string music)
+{
+    if (GameServices::GetService<RouterService>()->IsOpening())
+        co_return false;
+
+    GameServices::GetService<BgmManager>()->PlayBgm(music);
+    co_await Scenes::Load(name);
+    co_return true;
+}
+
+Task<bool> LoadLobbyScene()
+{
+    return LoadScene("LobbyUI", BgmManager::MenuMusic);
+}
+
+Task<> LoadPawnShop()
+{
+    if (!co_await LoadLobbyScene())
+        co_return;
+
+    // The lobby wires its buttons when it starts.
+    co_await NextFrame();
+    if (ILobby* lobby = ILobby::GetInstance())
+        lobby->ReconnectToPawnShop();
+}
+
+} // namespace
+
+void GameFlowController::Init(RoutingSource source)
+{
+    routingSource = source;
+    switch (source) {
+    case RoutingSource::RequiredUpdate:
+        OpenUpdatePopUp();
+        break;
+    case RoutingSource::ServerMaintenance:
+        OpenServerMaintenancePopUp();
+        break;
+    case RoutingSource::Disconnected:
+    case RoutingSource::PawnShopScreen:
+        OpenDisconnectPopUp();
+        [[fallthrough]];
+    default:
+        LoadGameFlow();
+    }
+}
+
+void GameFlowController::Retry()
+{
+    GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+}
+
+Task<> GameFlowController::LoadGameFlow()
+{
+    try {
+        co_await RunSteps();
+    } catch (const RequiredUpdateException& stop) {
+        Log::Warning(stop.ToString());
+    } catch (const ServerMaintenanceException& stop) {
+        Log::Warning(stop.ToString());
+    } catch (...) {
+        ShowFailure();
+        throw;
+    }
+}
+
+Task<> GameFlowController::RunSteps()
+{
+    if (VNApp::Auth()->GetGameUserId().empty() && !VNApp::Login()->IsLoggedIntoSocial()) {
+        co_await LoginAsGuest();
+        co_await CreateInitialProfile();
+    }
+
+    GameServices::GetService<AnalyticsService>()->StartRouterFlow();
+    co_await ValidateProfile();
+    co_await ClaimMissingRewards();
+    co_await UpdateConfigs();
+    GameServerConnectionAnalytics::LogTimeToLoadConfigs();
+
+    SetupUserIdProperty();
+    co_await LoadNextScene();
+}
+
+Task<> GameFlowController::LoginAsGuest()
+{
+    for (RetryDelay delay(500);; co_await delay.Next()) {
+        try {
+            co_await VNApp::Auth()->LoginWithInstallation();
+            co_return;
+        } catch (const std::exception& error) {
+            Log::Error("Login Failed! :{}", error.what());
+        }
+        // A login that failed after its sign-in has left a user, for whom every further one would be refused.
+        if (!VNApp::Auth()->GetGameUserId().empty())
+            co_return;
+        OpenDisconnectPopUp();
+    }
+}
+
+Task<> GameFlowController::CreateInitialProfile()
+{
+    const ProfileInfo profile = InitialProfile();
+    for (RetryDelay delay(1000);;) {
+        std::string refusal;
+        try {
+            co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(profile.Alias(), profile.PictureUrl());
+            co_return;
+        } catch (const RequestFailureException& failure) {
+            refusal = failure.RequestMessage;
+        }
+        co_await delay.Next();
+        Log::Error(refusal);
+        OpenDisconnectPopUp();
+    }
+}
+
+Task<> GameFlowController::ValidateProfile()
+{
+    for (RetryDelay delay(500);; co_await delay.Next()) {
+        bool isMissing = false;
+        try {
+            co_await GameServices::GetService<GameApiClient>()->GetProfileInfo();
+            co_return;
+        } catch (const RequestFailureException& failure) {
+            isMissing = failure.StatusCode == 404;
+        }
+        OpenDisconnectPopUp();
+        if (isMissing)
+            co_await CreateInitialProfile();
+    }
+}
+
+Task<> GameFlowController::ClaimMissingRewards()
+{
+    return GameServices::GetService<GameApiClient>()->RetryVideoAdReward();
+}
+
+Task<> GameFlowController::UpdateConfigs()
+{
+    const auto configDownloader = GameServices::GetService<IConfigDownloader>();
+    co_await configDownloader->DownloadCurrentConfig();
+    if (configDownloader->IsMaintenanceActive()) {
+        GameServices::GetService<SignalDispatcher>()->Dispatch<ServerMaintenanceSignal>();
+        throw ServerMaintenanceException();
+    }
+
+    const auto currencyModel = GameServices::GetService<CurrencyModel>();
+    currencyModel->InvalidateCache();
+    const auto currencies = currencyModel->Get();
+    co_await ItemsConfigDownloader::UpdateItems();
+    co_await currencies;
+
+    UpdateCharacterConfigs(*configDownloader);
+}
+
+Task<> GameFlowController::LoadNextScene()
+{
+    if (routingSource == RoutingSource::PawnShopScreen)
+        co_await LoadPawnShop();
+    else
+        co_await LoadLobbyScene();
+}
+
+Task<> GameFlowController::LoadPopupScene()
+{
+    if (!Scenes::IsLoadedOrLoading(PopupScene))
+        Scenes::Add(PopupScene);
+    co_await Until([] { return PopUpUI::GetInstance() != nullptr; });
+}
+
+Task<> GameFlowController::OpenDisconnectPopUp()
+{
+    if (std::exchange(hasShownDisconnect, true))
+        co_return;
+
+    co_await LoadPopupScene();
+    PopUpUI::GetInstance()->EnableErrorPopUp();
+}
+
+Task<> GameFlowController::OpenUpdatePopUp()
+{
+    co_await LoadPopupScene();
+    PopUpUI::GetInstance()->EnableUpdatePopUp();
+    DisableLoadingIndicator();
+}
+
+Task<> GameFlowController::OpenServerMaintenancePopUp()
+{
+    co_await LoadPopupScene();
+    PopUpUI::GetInstance()->EnableServerMaintenancePopup();
+    DisableLoadingIndicator();
+}
+
+void GameFlowController::ShowFailure()
+{
+    Scenes::Remove(PopupScene);
+    DisableLoadingIndicator();
+    failurePanel.SetActive(true);
+}
+
+void GameFlowController::DisableLoadingIndicator()
+{
+    if (loadingIndicator)
+        loadingIndicator.SetActive(false);
+}
+
+} // namespace Zarvex

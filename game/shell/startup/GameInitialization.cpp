@@ -1,0 +1,99 @@
+#include "game/shell/startup/GameInitialization.h"
+
+#include "engine/device/Settings.h"
+#include "game/core/analytics/AnalyticsService.h"
+#include "game/core/audio/BgmManager.h"
+#include "game/core/backend/Endpoints.h"
+#include "game/core/backend/GameApiClient.h"
+#include "game/core/config/ConfigDownloader.h"
+#include "game/core/config/ItemRepository.h"
+#include "game/core/flow/RouterService.h"
+#include "game/core/player/CharacterModel.h"
+#include "game/core/player/CurrencyModel.h"
+#include "game/core/player/InventoryModel.h"
+#include "game/core/player/PlayerProfile.h"
+#include "game/core/player/ProgressionModel.h"
+#include "game/core/rooms/ConnectionHandler.h"
+#include "game/core/rooms/MatchMakingClient.h"
+#include "game/core/social/FacebookClient.h"
+#include "game/core/social/PhotoDownloader.h"
+#include "game/economy/prices/ItemPriceCalculator.h"
+#include "game/shell/notifications/LocalNotificationController.h"
+#include "game/shell/notifications/ProgressionNotification.h"
+#include "game/shell/notifications/RetentionDaysNotification.h"
+#include "game/shell/startup/AppController.h"
+#include "modules/localization/Localization.h"
+
+namespace Zarvex {
+namespace {
+
+/// Creates a Service and registers it as Key.
+template <class Key, class Service = Key, class... Args>
+std::shared_ptr<Service> Register(Args&&... args)
+{
+    auto service = std::make_shared<Service>(std::forward<Args>(args)...);
+    GameServices::RegisterService<Key>(service);
+    return service;
+}
+
+void InitAnalyticsService(CurrencyModel& currencyModel, const std::shared_ptr<ProgressionModel>& progression)
+{
+    const auto analytics = Register<AnalyticsService>(progression);
+    currencyModel.OnUpdateCache.Add(analytics.get(), &AnalyticsService::UpdateCurrencyUserProperties);
+    analytics->UpdateNumberOfDaysPlayedProperty();
+}
+
+void InitCharacterRepository()
+{
+    Register<CharacterModel>(Register<ICharacterRepository, CharacterRepository>());
+}
+
+void InitLocalNotification()
+{
+    const auto controller = Register<LocalNotificationController>(VNNotificationSystem::Instance());
+    controller->RegisterNotificationProvider(Register<RetentionDaysNotification>());
+    controller->RegisterNotificationProvider(Register<ProgressionNotification>());
+}
+
+void InitNetworkHandler()
+{
+    Register<ConnectionHandler>()->ConnectToServer(Endpoints::GetLobbyEndpoint());
+}
+
+} // namespace
+
+void GameInitialization::InitGameServices()
+{
+    Register<PlayerProfile>();
+    const auto dispatcher = Register<SignalDispatcher>();
+    Register<FacebookClient>(dispatcher);
+    const auto apiClient = Register<GameApiClient>(Settings::Get<std::string>("serviceAccountKey", ""));
+    Register<MatchMakingClient>();
+    const auto items = Register<IItemRepository, ItemRepository>();
+    Register<IInventoryModel, InventoryModel>(apiClient);
+    const auto currencyModel = Register<CurrencyModel>();
+    const auto configs = Register<IConfigDownloader, ConfigDownloader>(apiClient);
+    const auto calculator = Register<IItemPriceCalculator, ItemPriceCalculator>(items, configs);
+    Register<PhotoDownloader>();
+    const auto progression = Register<ProgressionModel>(currencyModel, configs);
+    InitAnalyticsService(*currencyModel, progression);
+    Register<RouterService>(dispatcher);
+    InitCharacterRepository();
+    Register<BgmManager>();
+    InitLocalNotification();
+    InitNetworkHandler();
+
+    Localization::Init("Localization/General");
+}
+
+void GameInitialization::Start()
+{
+    // It outlives a relaunch, which comes through here again.
+    if (!Find<AppController>())
+        SceneObject::Create("AppController").Add<AppController>();
+
+    InitGameServices();
+    GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+}
+
+} // namespace Zarvex

@@ -1,0 +1,218 @@
+#include "engine/device/Device.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "game/core/backend/GameApiClient.h"
+#include "game/core/backend/RequestErrors.h"
+#include "game/core/flow/RouterService.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using Server::Fault;
+using testing::ElementsAre;
+
+struct StartFlow : HarnessTest<GameHarness> {
+    void StepUntilShown(std::string_view name)
+    {
+        StepUntil([&] { return bool(FindVisible(name)); });
+    }
+
+    std::size_t CountRequests(const std::string& path) { return GetServer().Requests(path).size(); }
+    static void OpenRouter(RoutingSource source) { GameServices::GetService<RouterService>()->OpenRouter(source); }
+};
+
+TEST_F(StartFlow, ANewPlayerBecomesAGuestWithAProfileAndStaysThatGuest)
+{
+    StepToLobby();
+    const Server::Player player = PlayerOnServer();
+    EXPECT_EQ(player.profile.alias, "Player" + player.id.substr(0, 4));
+    EXPECT_EQ(player.profile.picture, "default");
+    EXPECT_EQ(RecordedAnalytics::UserProperty("game_user_id"), player.id);
+    EXPECT_EQ(RecordedAnalytics::Events("time_to_load_config").size(), 1u);
+
+    RestartToLobby();
+    EXPECT_THAT(GetServer().PlayerIds(), ElementsAre(player.id));
+    EXPECT_EQ(RecordedAnalytics::Events("post_profile_info_success").size(), 1u);
+}
+
+TEST_F(StartFlow, ANewPlayerWaitsForAServerThatIsDown)
+{
+    StopServer();
+    StepToStartFlow();
+    StepUntilShown("disconnectPopup");
+    StepFor(8);
+    EXPECT_EQ(CountLogged("Login Failed! :"), 5);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("GameFlowRouter", "PopupUI"));
+
+    StartServer();
+    StepToLobby();
+    EXPECT_FALSE(Scenes::IsLoaded("PopupUI"));
+}
+
+TEST_F(StartFlow, AReturningPlayerWhoseTokenCannotBeRenewedMayTryAgain)
+{
+    StepToLobby();
+    const std::string id = PlayerOnServer().id;
+    Stop();
+    SkipTime(std::chrono::hours(24));
+    StopServer();
+
+    ExpectLogged("for want of an identity token");
+    Start();
+    StepUntilShown("failurePanel");
+    StartServer();
+    Tap("retryButton");
+    StepToLobby();
+    EXPECT_EQ(PlayerOnServer().id, id);
+}
+
+TEST_F(StartFlow, EveryStepOutlastsABusyServer)
+{
+    GetServer().Inject({.path = "/profile", .count = 2, .status = 503, .method = "POST"});
+    for (const char* path : {"/anonymous", "/profile", "/configs", "/v1/me"})
+        GetServer().Inject({.path = path, .count = 2, .status = 503});
+    // More than one persevering request puts up with.
+    GetServer().Inject({.path = "/v1/pawn", .count = 7, .status = 503});
+
+    StepToLobby();
+    EXPECT_EQ(GetServer().PlayerIds().size(), 1u);
+    EXPECT_NE(PlayerOnServer().profile.alias, "");
+}
+
+TEST_F(StartFlow, ALostProfileIsCreatedAgain)
+{
+    StepToLobby();
+    EditPlayer([](Server::Player& player) { player.profile = {}; });
+    OpenRouter(RoutingSource::ResultSend);
+    StepUntilShown("disconnectPopup");
+    StepToLobby();
+    EXPECT_NE(PlayerOnServer().profile.alias, "");
+}
+
+TEST_F(StartFlow, ARequiredUpdateLeadsOnlyToTheStore)
+{
+    std::vector<std::string> opened;
+    Device::UrlOpened().Add([&](const std::string& url) { opened.push_back(url); });
+    GetServer().GetSwitches().requireUpdate = true;
+
+    Tap("updateButton");
+    EXPECT_THAT(opened, ElementsAre(testing::StartsWith("https://play.google.com/")));
+    EXPECT_FALSE(FindVisible("loadingIndicator"));
+
+    GetServer().ClearRequests();
+    StepFor(10);
+    EXPECT_EQ(CountRequests("/lockerfray/"), 0u);
+    EXPECT_TRUE(FindVisible("updatePopup"));
+}
+
+TEST_F(StartFlow, MaintenanceHoldsThePlayerUntilARetryFindsItOver)
+{
+    Server::Switches& switches = GetServer().GetSwitches();
+    const auto retry = [this] {
+        Tap("retryButton");
+        StepUntilGone("PopupUI");
+    };
+
+    switches.maintenance = true;
+    StepToStartFlow();
+    StepUntilShown("maintenancePopup");
+
+    switches.maintenance = false;
+    switches.maintenanceInConfig = true;
+    retry();
+    StepUntilShown("maintenancePopup");
+
+    switches.maintenanceInConfig = false;
+    GetServer().Inject({.path = "/v1/pawn", .status = 400, .body = "errors/40099"});
+    retry();
+    StepUntilShown("maintenancePopup");
+    StepFor(5);
+    EXPECT_EQ(CountRequests("/v1/pawn"), 1u);
+
+    retry();
+    StepToLobby();
+}
+
+TEST_F(StartFlow, AStopThatComesDuringAnOpeningIsNotLost)
+{
+    StepToLobby();
+    OpenRouter(RoutingSource::Disconnected);
+    OpenRouter(RoutingSource::ResultSend);
+    GameServices::GetService<SignalDispatcher>()->Dispatch<RequiredUpdateSignal>();
+    GameServices::GetService<SignalDispatcher>()->Dispatch<ServerMaintenanceSignal>();
+
+    StepFor(10);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("GameFlowRouter", "PopupUI"));
+    EXPECT_TRUE(FindVisible("updatePopup"));
+    EXPECT_FALSE(FindVisible("disconnectPopup"));
+    EXPECT_EQ(CountLogged("Multiple requests to open router"), 2);
+}
+
+TEST_F(StartFlow, AnOlderFlowNeverLoadsASceneOverANewerOne)
+{
+    GetServer().Inject({.path = "/configs", .kind = Fault::Kind::Delay, .delay = std::chrono::seconds(3)});
+    StepToStartFlow();
+    StepUntil([this] { return CountRequests("/configs") == 1; });
+
+    OpenRouter(RoutingSource::ServerMaintenance);
+    StepFor(10);
+    EXPECT_TRUE(FindVisible("maintenancePopup"));
+}
+
+TEST_F(StartFlow, AnUndeliveredVideoRewardIsClaimedOnceOrGivenUp)
+{
+    StepToLobby();
+    const int money = PlayerOnServer().currencies.softCurrency;
+    const auto claimAgainst = [this](int status, int count) {
+        GetServer().ClearRequests();
+        GetServer().Inject({.path = "/ads/rewarded", .count = count, .status = status});
+        Await(GameServices::GetService<GameApiClient>()->ClaimVideoAdReward());
+        StepUntilScene("GameFlowRouter");
+        StepToLobby();
+        ReloadLobby();
+        return CountRequests("/ads/rewarded");
+    };
+
+    EXPECT_EQ(claimAgainst(403, 2), 2u);
+    EXPECT_EQ(PlayerOnServer().currencies.softCurrency, money);
+    EXPECT_EQ(claimAgainst(503, 5), 6u);
+    EXPECT_GT(PlayerOnServer().currencies.softCurrency, money);
+}
+
+struct MalformedAnswers : StartFlow, testing::WithParamInterface<const char*> {
+    void TearDown() override
+    {
+        // Whoever could not use an answer may have left its error to the log.
+        std::erase_if(logs, [](const LogLine& line) { return line.kind == LogKind::Exception; });
+        StartFlow::TearDown();
+    }
+};
+
+TEST_P(MalformedAnswers, AreLoggedAndLeaveAWayOn)
+{
+    const std::string wronglyTyped =
+        R"({"alias": [], "currencies": {"rank": "high"}, "storage": 3, "items": [{"id": {}}]})";
+    const auto countErrors = [this] {
+        return std::ranges::count_if(Logs(), [](const LogLine& line) { return line.kind >= LogKind::Error; });
+    };
+
+    StepToLobby();
+    for (const std::string& body : {std::string("<html>"), std::string("[[7]]"), wronglyTyped}) {
+        const auto errorsBefore = countErrors();
+        GetServer().Inject({.path = GetParam(), .count = Fault::Always, .status = 200, .body = body});
+        OpenRouter(RoutingSource::Initialization);
+        StepFor(2);
+        EXPECT_GT(countErrors(), errorsBefore) << body;
+
+        GetServer().ClearFaults();
+        if (FindVisible("failurePanel"))
+            Tap("retryButton");
+        StepToLobby();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartFlow, MalformedAnswers,
+                         testing::Values("/profile", "/configs", "/v1/me", "/v1/pawn", "/catalog/"));
+
+} // namespace
+} // namespace Zarvex
