@@ -4,6 +4,7 @@
 #include "framework/app/BuildConfig.h"
 #include "framework/app/Install.h"
 #include "framework/app/VNFirebase.h"
+#include "framework/console/VNDebugTools.h"
 #include "framework/saves/VNSaveArchive.h"
 #include "framework/screens/VNLoadingScreenManager.h"
 #include "framework/screens/VNSafeArea.h"
@@ -113,6 +114,8 @@ void CreateModules(const VNArguments& arguments)
 
 void FinishInitialization(const VNArguments& arguments, const std::function<void()>& gameCallback)
 {
+    if (BuildConfig::Get().debugTools)
+        VNDebugTools::InstantiateVNCanvas(*VNApp::InstanceManager());
     VNDebug::LogColor("[VNApp] initialization time = " + FormatDuration(LoadingTime()), "#31ce3e");
     if (!std::exchange(State().hasFinishedBefore, true) && Install::IsInstall())
         State().moduleCreator->LogInstall(WebRequests::GetInternetStatus(), false, LoadingTime());

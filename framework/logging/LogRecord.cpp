@@ -11,15 +11,20 @@ bool LogRecord::ShouldShow() const
     return LogConfig::Shows(Level, SourceType);
 }
 
+std::string LogRecord::Line() const
+{
+    const LogSettings settings = LogConfig::Get();
+    return FormatInvariant(settings.Template, FormatDate(Time, settings.DateFormat), Source, Message);
+}
+
+std::string LogRecord::LineColor() const
+{
+    return Color.empty() ? LogConfig::Get().logColors.at(std::size_t(Level)) : Color;
+}
+
 std::string LogRecord::ToString() const
 {
-    if (!ShouldShow())
-        return {};
-
-    const LogSettings settings = LogConfig::Get();
-    const std::size_t level = std::min(std::size_t(Level), settings.logColors.size() - 1);
-    const std::string line = FormatInvariant(settings.Template, FormatDate(Time, settings.DateFormat), Source, Message);
-    return fmt::format("<color={}>{}</color>\n", Color.empty() ? settings.logColors[level] : Color, line);
+    return ShouldShow() ? fmt::format("<color={}>{}</color>\n", LineColor(), Line()) : std::string();
 }
 
 } // namespace Kestrel

@@ -41,6 +41,9 @@ struct LogRecord {
 
     /// Whether it passes the level and the source filter of LogConfig.
     bool ShouldShow() const;
+    /// Time, source and message as the template of LogConfig arranges them.
+    std::string Line() const;
+    std::string LineColor() const;
     /// The line inside a colour tag; empty when it should not show.
     std::string ToString() const;
 };

@@ -48,6 +48,10 @@ void AddPublicRoutes(Router& router, Backend& backend)
     AddPage(router, "/survey/{rank}", "survey");
     for (const std::string name : {"privacy", "children-privacy", "terms"})
         AddPage(router, "/legal/" + name, name);
+    // The game has addresses of its own for the same pages.
+    AddPage(router, "/legal/privacy-policy", "privacy");
+    AddPage(router, "/legal/childrens-privacy-policy", "children-privacy");
+    AddPage(router, "/legal/terms-of-service", "terms");
 }
 
 } // namespace Server

@@ -60,7 +60,8 @@ ButtonBase {
                 id: caption
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, root.width - 28 - (root.icon !== "" ? picture.width + 8 : 0))
+                width: root.text === "" ? 0
+                    : Math.min(implicitWidth, root.width - 28 - (root.icon !== "" ? picture.width + 8 : 0))
                 size: Math.min(Theme.headingText, root.height * 0.42)
             }
         }

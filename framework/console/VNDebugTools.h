@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/instances/VNInstanceManager.h"
+
+namespace Kestrel::VNDebugTools {
+
+/// Creates the debug console from the resource "VNDebugCanvas", unless it exists.
+void InstantiateVNCanvas(VNInstanceManager& instanceManager);
+
+} // namespace Kestrel::VNDebugTools
