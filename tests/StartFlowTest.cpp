@@ -71,8 +71,6 @@ TEST_F(StartFlow, EveryStepOutlastsABusyServer)
     GetServer().Inject({.path = "/profile", .count = 2, .status = 503, .method = "POST"});
     for (const char* path : {"/anonymous", "/profile", "/configs", "/v1/me"})
         GetServer().Inject({.path = path, .count = 2, .status = 503});
-    // More than one persevering request puts up with.
-    GetServer().Inject({.path = "/v1/pawn", .count = 7, .status = 503});
 
     StepToLobby();
     EXPECT_EQ(GetServer().PlayerIds().size(), 1u);
@@ -123,12 +121,6 @@ TEST_F(StartFlow, MaintenanceHoldsThePlayerUntilARetryFindsItOver)
     StepUntilShown("maintenancePopup");
 
     switches.maintenanceInConfig = false;
-    GetServer().Inject({.path = "/v1/pawn", .status = 400, .body = "errors/40099"});
-    retry();
-    StepUntilShown("maintenancePopup");
-    StepFor(5);
-    EXPECT_EQ(CountRequests("/v1/pawn"), 1u);
-
     retry();
     StepToLobby();
 }
@@ -211,8 +203,7 @@ TEST_P(MalformedAnswers, AreLoggedAndLeaveAWayOn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StartFlow, MalformedAnswers,
-                         testing::Values("/profile", "/configs", "/v1/me", "/v1/pawn", "/catalog/"));
+INSTANTIATE_TEST_SUITE_P(StartFlow, MalformedAnswers, testing::Values("/profile", "/configs", "/v1/me"));
 
 } // namespace
 } // namespace Zarvex

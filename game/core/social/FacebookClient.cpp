@@ -73,15 +73,15 @@ Task<std::vector<VNSocialUser>> FacebookClient::GetAllFriends()
     co_return friends;
 }
 
-void FacebookClient::FetchFriends() const
+Task<> FacebookClient::FetchFriends()
 {
     if (!IsLoggedIn())
-        return;
+        co_return;
 
     const auto social = VNApp::Social();
-    if (!social->IsAvailable()) {
+    if (!co_await social->IsAvailable()) {
         Log::Error("FacebookManager: VNSocial not available! Could not pre-fetch data!");
-        return;
+        co_return;
     }
     social->FetchFriends();
 }

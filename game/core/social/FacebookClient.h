@@ -42,7 +42,7 @@ public:
     /// Empty when they cannot be fetched.
     Task<std::vector<VNSocialUser>> GetAllFriends();
     /// Fetches friends and their requests ahead of need.
-    void FetchFriends() const;
+    Task<> FetchFriends();
 
 private:
     void OnLogin(bool success, const std::string& message, Providers provider);
