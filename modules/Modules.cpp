@@ -40,9 +40,10 @@ class AppModules final : public IAppModules {
                                                std::make_shared<PrivacyPolicyAnalytics>(analytics),
                                                std::make_shared<WebRequests>(), arguments.PrivacyPolicyCustomUrl);
         app.RemoteConfig = Add<VNRemoteConfig>();
-        app.Session = Add<Session>(SessionInterval, NativeTimeService::Instance(), analytics, appAnalytics);
-        Add<AudioAnalyticsHandler>(app.Session, arguments.PlayerAudioConfigProvider, CreateNativeAudio(), analytics);
-        app.Auth = Add<VNAuth>();
+        app.Session = VNApp::Register(SessionFactory::Create(SessionInterval, appAnalytics));
+        VNApp::Register(
+            AudioAnalyticsHandlerFactory::Create(app.Session, arguments.PlayerAudioConfigProvider, analytics));
+        app.Auth = VNApp::Register(VNAuthFactory::Create());
 
         app.SaveArchive = VNApp::CreateSaveArchive(arguments);
         const auto encoder = std::make_shared<SaveFileEncoder>();
@@ -53,11 +54,11 @@ class AppModules final : public IAppModules {
         app.Clocks = VNApp::Register(VNRealWorldClocks::Create());
 
         const auto socialAnalytics = std::make_shared<SocialAnalytics>(analytics);
-        app.Social = Add<VNSocial>(socialAnalytics);
+        app.Social = VNApp::Register(VNSocialFactory::Create(socialAnalytics));
         app.Login = Add<VNLogin>(app.Auth, app.Social, app.CloudSave, socialAnalytics);
 
-        Add<VNPushNotifications>(std::make_shared<VNPushNotificationsDummy>(), app.Auth);
-        app.Rating = Add<Rating>(Rating::StoreUrl(), appAnalytics);
+        VNApp::Register(VNPushNotificationsFactory::Create(app.Auth));
+        app.Rating = VNApp::Register(RatingFactory::Create(appAnalytics));
     }
 
     void SetUserProperty(const std::string& name, const std::string& value) override

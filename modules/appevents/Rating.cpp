@@ -10,7 +10,7 @@ namespace Kestrel {
 
 constexpr auto DISABLE_RATING_KEY = "vn_rating_disable";
 
-std::string Rating::StoreUrl()
+static std::string StoreUrl()
 {
     switch (Device::ReportedPlatform()) {
     case DevicePlatform::Android:
@@ -51,6 +51,11 @@ void Rating::NeverButton()
 void Rating::ClearUserRatingHistory()
 {
     VNPlayerPrefs::Set(DISABLE_RATING_KEY, false);
+}
+
+std::shared_ptr<Rating> RatingFactory::Create(std::shared_ptr<AppAnalytics> appAnalytics)
+{
+    return std::make_shared<Rating>(StoreUrl(), std::move(appAnalytics));
 }
 
 } // namespace Kestrel

@@ -8,9 +8,6 @@ namespace Kestrel {
 /// The rating module, which sends a willing player to the app's page in the store.
 class Rating : public IRatingProvider, public IVNAppComponent {
 public:
-    /// The page for the platform that the app runs on.
-    static std::string StoreUrl();
-
     Rating(std::string url, std::shared_ptr<AppAnalytics> analytics)
         : storeUrl(std::move(url)), appAnalytics(std::move(analytics))
     {
@@ -27,5 +24,9 @@ private:
     std::string storeUrl;
     std::shared_ptr<AppAnalytics> appAnalytics;
 };
+
+namespace RatingFactory {
+std::shared_ptr<Rating> Create(std::shared_ptr<AppAnalytics> appAnalytics);
+}
 
 } // namespace Kestrel

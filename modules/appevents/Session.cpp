@@ -1,6 +1,7 @@
 #include "modules/appevents/Session.h"
 
 #include "framework/utilities/Extensions.h"
+#include "modules/analytics/VNAnalytics.h"
 
 namespace Kestrel {
 
@@ -24,6 +25,14 @@ void Session::StartSession()
     userPropertyManager->IncrementUserProperty("cumulative_sessions", 1);
     lastMarkedSessionTime.reset();
     SessionStart.Raise();
+}
+
+std::shared_ptr<Session> SessionFactory::Create(std::chrono::seconds interval,
+                                                std::shared_ptr<AppAnalytics> appAnalytics,
+                                                std::shared_ptr<ITimeService> timeService)
+{
+    return std::make_shared<Session>(interval, timeService ? timeService : NativeTimeService::Instance(),
+                                     VNAnalytics::Instance(), std::move(appAnalytics));
 }
 
 } // namespace Kestrel

@@ -31,4 +31,9 @@ private:
     std::shared_ptr<AppAnalytics> appAnalytics;
 };
 
+namespace SessionFactory {
+std::shared_ptr<Session> Create(std::chrono::seconds interval, std::shared_ptr<AppAnalytics> appAnalytics,
+                                std::shared_ptr<ITimeService> timeService = nullptr);
+}
+
 } // namespace Kestrel

@@ -29,4 +29,13 @@ void AudioAnalyticsHandler::ReportSoundState() const
     userPropertyManager->SetUserProperty("sound_state", fmt::format("{}-{}-{}-{}", volume, switches, output, origin));
 }
 
+std::shared_ptr<AudioAnalyticsHandler>
+AudioAnalyticsHandlerFactory::Create(const std::shared_ptr<ISession>& sessionManager,
+                                     std::shared_ptr<IPlayerAudioConfigProvider> playerConfig,
+                                     std::shared_ptr<IUserPropertyManager> userProperties)
+{
+    return std::make_shared<AudioAnalyticsHandler>(sessionManager, std::move(playerConfig),
+                                                   NativeAudioFactory::CreateNativeAudio(), std::move(userProperties));
+}
+
 } // namespace Kestrel

@@ -24,4 +24,10 @@ private:
     std::shared_ptr<IUserPropertyManager> userPropertyManager;
 };
 
+namespace AudioAnalyticsHandlerFactory {
+std::shared_ptr<AudioAnalyticsHandler> Create(const std::shared_ptr<ISession>& sessionManager,
+                                              std::shared_ptr<IPlayerAudioConfigProvider> playerConfig,
+                                              std::shared_ptr<IUserPropertyManager> userProperties);
+}
+
 } // namespace Kestrel

@@ -4,7 +4,7 @@
 
 namespace Kestrel {
 
-std::shared_ptr<INativeAudio> CreateNativeAudio()
+std::shared_ptr<INativeAudio> NativeAudioFactory::CreateNativeAudio()
 {
     try {
         return Platform::Sdk<Platform::DeviceAudioSdk>().CreateAudio();

@@ -14,7 +14,9 @@ public:
     bool HasBackGroundSoundPlaying() const override { return false; }
 };
 
+namespace NativeAudioFactory {
 /// The plug-in's answers; when it cannot be created, that is logged and the dummy answers.
 std::shared_ptr<INativeAudio> CreateNativeAudio();
+} // namespace NativeAudioFactory
 
 } // namespace Kestrel

@@ -251,4 +251,9 @@ Task<VNAuthResult> VNAuth::GetUserTokenAsync(std::shared_ptr<Platform::IdentityA
     co_return result;
 }
 
+std::shared_ptr<VNAuth> VNAuthFactory::Create()
+{
+    return std::make_shared<VNAuth>();
+}
+
 } // namespace Kestrel

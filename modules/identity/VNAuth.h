@@ -54,4 +54,8 @@ private:
     std::shared_ptr<Platform::IdentityApp> serverProject;
 };
 
+namespace VNAuthFactory {
+std::shared_ptr<VNAuth> Create();
+}
+
 } // namespace Kestrel

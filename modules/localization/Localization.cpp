@@ -5,6 +5,7 @@
 #include "framework/app/BuildConfig.h"
 #include "framework/storage/SQLDatabase.h"
 #include "modules/localization/LocalizationCultureInfo.h"
+#include "modules/localization/LocalizationUtils.h"
 
 namespace Kestrel::Localization {
 namespace {
@@ -42,16 +43,6 @@ struct State {
 Json& Data()
 {
     return RunState<State>().data;
-}
-
-void MergeDictionaries(Json& target, const Json& source)
-{
-    if (!target.is_object() || !source.is_object())
-        return;
-    for (const auto& [key, value] : source.items()) {
-        if (const auto [entry, isNew] = target.emplace(key, Json(value)); !isNew)
-            MergeDictionaries(*entry, value);
-    }
 }
 
 std::string StoredLanguage()
@@ -128,7 +119,7 @@ void Init(std::string_view path)
 
     Json strings = Json::object();
     for (const std::string& file : files)
-        MergeDictionaries(strings, Resources::LoadJson(file).value_or(Json()));
+        LocalizationUtils::MergeDictionaries(strings, LocalizationUtils::ParseJson(file));
     InitFromStrings(strings);
 }
 
@@ -162,7 +153,7 @@ void Dispose()
 
 void AddLocalizationStrings(const Json& newLocalizationStrings)
 {
-    MergeDictionaries(Data(), newLocalizationStrings);
+    LocalizationUtils::MergeDictionaries(Data(), newLocalizationStrings);
 }
 
 void AddLocalizationStringsToCurrentLanguage(const Json& newLocalizationStrings)

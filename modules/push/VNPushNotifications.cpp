@@ -113,4 +113,9 @@ void VNPushNotifications::Save() const
     Preferences::SetString(LAST_GAME_USER_ID, lastGameUserId);
 }
 
+std::shared_ptr<VNPushNotifications> VNPushNotificationsFactory::Create(std::shared_ptr<IAuthProvider> authProvider)
+{
+    return std::make_shared<VNPushNotifications>(std::make_shared<VNPushNotificationsDummy>(), std::move(authProvider));
+}
+
 } // namespace Kestrel

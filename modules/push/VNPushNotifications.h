@@ -47,4 +47,8 @@ private:
     std::string lastGameUserId;
 };
 
+namespace VNPushNotificationsFactory {
+std::shared_ptr<VNPushNotifications> Create(std::shared_ptr<IAuthProvider> authProvider);
+}
+
 } // namespace Kestrel

@@ -34,7 +34,7 @@ class ISocialNetwork {
 public:
     virtual ~ISocialNetwork() = default;
 
-    /// Logged in, and the internet answers.
+    /// Logged in, and the internet answers. Await it: the task itself always tests true.
     virtual Task<bool> IsAvailable() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual Task<SocialLoginResult> Login() = 0;

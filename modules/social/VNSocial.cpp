@@ -149,4 +149,9 @@ void VNSocial::ClearCache()
     CachedFriends.reset();
 }
 
+std::shared_ptr<VNSocial> VNSocialFactory::Create(std::shared_ptr<SocialAnalytics> socialAnalytics)
+{
+    return std::make_shared<VNSocial>(std::move(socialAnalytics));
+}
+
 } // namespace Kestrel

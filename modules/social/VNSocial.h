@@ -33,4 +33,8 @@ private:
     std::shared_ptr<SocialAnalytics> socialAnalytics;
 };
 
+namespace VNSocialFactory {
+std::shared_ptr<VNSocial> Create(std::shared_ptr<SocialAnalytics> socialAnalytics);
+}
+
 } // namespace Kestrel

@@ -1,5 +1,6 @@
 #include "modules/webview/WebViewWrapper.h"
 
+#include "engine/app/Stage.h"
 #include "engine/device/Screen.h"
 #include "platform/webview/WebView.h"
 
@@ -42,7 +43,7 @@ Platform::WebView& WebViewWrapper::View()
 void WebViewWrapper::SetMarginsFromRectTransform()
 {
     const QQuickItem& body = *webViewBody.Item();
-    const QRectF area = body.mapRectToItem(Scenes::Main().Item(), body.boundingRect());
+    const QRectF area = body.mapRectToItem(&Stage::Current(), body.boundingRect());
     View().SetMargins({int(area.left()), int(area.top()), int(Screen::Width() - area.right()),
                        int(Screen::Height() - area.bottom())});
 }

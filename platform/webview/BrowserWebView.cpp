@@ -1,5 +1,6 @@
 #include "platform/webview/BrowserWebView.h"
 
+#include "engine/app/Stage.h"
 #include "engine/device/Resources.h"
 #include "engine/device/Screen.h"
 
@@ -11,7 +12,7 @@ void BrowserWebView::SetMargins(QMargins margins)
 {
     if (QQuickItem* item = Page().Item()) {
         const QRectF onScreen = QRectF(0, 0, Screen::Width(), Screen::Height()).marginsRemoved(margins);
-        item->setProperty("area", Object().Item()->mapRectFromItem(Scenes::Main().Item(), onScreen));
+        item->setProperty("area", Object().Item()->mapRectFromItem(&Stage::Current(), onScreen));
     }
 }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Lockerfray.Engine
+import Lockerfray.Modules
 import Lockerfray.Shell
 
 Scene {
@@ -9,6 +10,7 @@ Scene {
         objectName: "VNInitialization"
 
         VNInitialization { splashLoadingScreen: splash }
+        AppTracker {}
     }
 
     Component {

@@ -29,9 +29,11 @@ WebEngineView {
     }
 
     onLoadingChanged: info => {
+        // The browser's own errors have negative codes.
+        const isServerStatus = info.errorCode > 0;
         if (info.status === WebEngineView.LoadStartedStatus)
             root.view.reportStarted(info.url);
-        else if (info.status === WebEngineView.LoadSucceededStatus || info.errorDomain === WebEngineView.HttpErrorDomain)
+        else if (info.status === WebEngineView.LoadSucceededStatus || isServerStatus)
             root.view.reportLoaded(info.url);
         else if (info.status === WebEngineView.LoadFailedStatus)
             root.view.reportError(info.url);
