@@ -18,9 +18,11 @@
 #include "game/core/social/FacebookClient.h"
 #include "game/core/social/PhotoDownloader.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
+#include "game/shell/news/SurveyService.h"
 #include "game/shell/notifications/LocalNotificationController.h"
 #include "game/shell/notifications/ProgressionNotification.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
+#include "game/shell/settings/AudioSettingsService.h"
 #include "game/shell/startup/AppController.h"
 #include "modules/localization/Localization.h"
 
@@ -64,6 +66,7 @@ void InitNetworkHandler()
 
 void GameInitialization::InitGameServices()
 {
+    Register<IAudioSettingsService, AudioSettingsService>()->Init();
     Register<PlayerProfile>();
     const auto dispatcher = Register<SignalDispatcher>();
     Register<FacebookClient>(dispatcher);
@@ -77,6 +80,7 @@ void GameInitialization::InitGameServices()
     Register<PhotoDownloader>();
     const auto progression = Register<ProgressionModel>(currencyModel, configs);
     InitAnalyticsService(*currencyModel, progression);
+    Register<SurveyService>();
     Register<RouterService>(dispatcher);
     InitCharacterRepository();
     Register<BgmManager>();

@@ -1,0 +1,13 @@
+#include "game/core/config/QualityFeatureToggle.h"
+
+#include "framework/app/VNApp.h"
+#include "modules/remoteconfig/IRemoteConfig.h"
+
+namespace Zarvex {
+
+bool QualityFeatureToggle::IsQualityTestActive()
+{
+    return VNApp::RemoteConfig()->GetValue("ABTest_Quality").find("true") != std::string::npos;
+}
+
+} // namespace Zarvex

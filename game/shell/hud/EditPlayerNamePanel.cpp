@@ -1,0 +1,74 @@
+#include "game/shell/hud/EditPlayerNamePanel.h"
+
+#include "game/core/analytics/AnalyticsService.h"
+#include "game/core/flow/RouterService.h"
+#include "game/core/flow/SceneNames.h"
+#include "game/core/player/PlayerProfile.h"
+
+namespace Zarvex {
+namespace {
+
+constexpr int LongestName = 10;
+
+void CloseEditor()
+{
+    Scenes::Remove(SceneNameConstants::EditPlayerNameUI);
+    GameServices::GetService<AnalyticsService>()->UpdateCurrentScreen(ScreenAnalyticConstants::LobbyScreen);
+}
+
+/// Not a member, so that it goes on when the editor is closed meanwhile.
+Task<> SaveName(std::shared_ptr<PlayerProfile> profile, std::string name)
+{
+    co_await profile->SetPlayerName(name);
+    CloseEditor();
+}
+
+} // namespace
+
+void EditPlayerNamePanel::Awake()
+{
+    playerProfile = std::make_shared<PlayerProfile>();
+    playerProfile->OnRequestFailure.Add(
+        [] { GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Disconnected); });
+}
+
+void EditPlayerNamePanel::Start()
+{
+    editPlayerNameField->SetCharacterLimit(LongestName);
+    ShowCurrentName();
+}
+
+Task<> EditPlayerNamePanel::ShowCurrentName()
+{
+    editPlayerNameField->SetText(co_await playerProfile->GetPlayerName());
+    editPlayerNameField->Focus();
+    editPlayerNameField->OnSubmit.Add(this, &EditPlayerNamePanel::CheckPlayerName);
+    button->OnClick.Add(this, &EditPlayerNamePanel::CheckPlayerName);
+    button->SetInteractable(true);
+    alertText->SetActive(false);
+    GameServices::GetService<AnalyticsService>()->UpdateCurrentScreen(ScreenAnalyticConstants::PlayerSettingsScreen);
+}
+
+Task<> EditPlayerNamePanel::CheckPlayerName()
+{
+    const std::string name = editPlayerNameField->Text();
+    failureText->SetActive(false);
+    alertText->SetActive(name.empty());
+    if (name.empty())
+        co_return;
+
+    GameServices::GetService<SignalDispatcher>()->Dispatch(OnUpdatePlayerNameSignal{.PlayerName = name});
+    try {
+        co_await SaveName(playerProfile, name);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        failureText->SetActive(true);
+    }
+}
+
+void EditPlayerNamePanel::Close()
+{
+    CloseEditor();
+}
+
+} // namespace Zarvex

@@ -1,0 +1,59 @@
+#include "game/shell/hud/HudController.h"
+
+#include "game/core/player/CurrencyModel.h"
+#include "game/core/player/PlayerProfile.h"
+#include "game/core/player/ProgressionModel.h"
+#include "game/shell/hud/EditPlayerNamePanel.h"
+
+namespace Zarvex {
+
+void HudController::Awake()
+{
+    const auto dispatcher = GameServices::GetService<SignalDispatcher>();
+    dispatcher->AddListener<OnUpdateSoftCurrency>(this, &HudController::OnSoftCurrency);
+    dispatcher->AddListener<OnUpdatePlayerNameSignal>(this, &HudController::OnPlayerName);
+    dispatcher->AddListener<OnCurrencyModelDaoSignal>(this, &HudController::SetupHud);
+    SetupHud();
+}
+
+void HudController::SetupHud()
+{
+    Log::Info("[HUD] update hud async");
+    const auto logError = [](const std::exception& error) { Log::Error(error.what()); };
+    LoadCurrencies().Catch(logError);
+    LoadName().Catch(logError);
+}
+
+Task<> HudController::LoadCurrencies()
+{
+    const CurrencyAmounts amounts = co_await GameServices::GetService<CurrencyModel>()->Require();
+    currencyTxt->Init(amounts.SoftCurrency);
+
+    const auto progression = GameServices::GetService<ProgressionModel>();
+    trophiesTxt->Init(amounts.Trophies - progression->GetNewTrophies());
+    if (progression->HasNewTrophies())
+        SetTrophiesEarned(amounts.Trophies);
+}
+
+Task<> HudController::LoadName()
+{
+    UpdatePlayerName(co_await std::make_shared<PlayerProfile>()->GetPlayerName());
+}
+
+void HudController::UpdatePlayerName(const std::string& text)
+{
+    if (auto* label = editPlayerName->Object().GetInChildren<Label>())
+        label->SetText(text);
+}
+
+void HudController::OnSoftCurrency(const OnUpdateSoftCurrency& signal)
+{
+    SetSoftCurrency(signal.currency);
+}
+
+void HudController::OnPlayerName(const OnUpdatePlayerNameSignal& signal)
+{
+    UpdatePlayerName(signal.PlayerName);
+}
+
+} // namespace Zarvex

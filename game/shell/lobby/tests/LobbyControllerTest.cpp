@@ -1,0 +1,70 @@
+#include "game/shell/lobby/LobbyController.h"
+
+#include "engine/testing/gtest/EngineTest.h"
+#include "framework/signals/WaitForSignal.h"
+#include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/onboarding/OnboardingDAO.h"
+#include "game/core/player/CurrencyModel.h"
+#include "game/core/player/PlayerPrefsConstants.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+class Lobby : public HarnessTest<GameHarness> {
+protected:
+    void SetUp() override
+    {
+        HarnessTest::SetUp();
+        StepToLobby();
+    }
+
+    std::size_t SeatRequests() { return GetServer().Requests("request-room").size(); }
+};
+
+TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)
+{
+    int departures = 0;
+    QObject::connect(LobbyController::GetInstance(), &LobbyController::closeLobby, [&] { ++departures; });
+    const WaitForSignal<OnLobbyCharacterUILoseFocus> charactersLeft(GameServices::GetService<SignalDispatcher>());
+
+    Tap("playButton");
+    Tap("chooseCharacterButton");
+    Step(3);
+    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("LobbyUI", "CharScreenUI"));
+    EXPECT_EQ(departures, 1);
+    EXPECT_TRUE(charactersLeft.KeepWaiting());
+
+    Tap("auctionButton");
+    EXPECT_FALSE(charactersLeft.KeepWaiting());
+    Tap("playButton");
+    EXPECT_EQ(departures, 2);
+    EXPECT_EQ(RecordedAnalytics::Events("screen_hub").size(), 2u);
+    EXPECT_EQ(RecordedAnalytics::Events("screen_bidders").size(), 1u);
+}
+
+TEST_F(Lobby, TheOnboardingPopupCountsOnlyOnceClosedAndLeadsToTheNameEditor)
+{
+    VNPlayerPrefs::DeleteValue(PlayerPrefsConstants::HAS_SHOWN_TUTORIAL);
+    LobbyController::GetInstance()->ShowFirstSessionOnboardingFlow();
+    StepFor(1);
+    EXPECT_FALSE(OnboardingDAO().HasFinishedOnboarding());
+
+    Tap("closeButton");
+    StepUntilScene("EditPlayerNameUI", 5);
+    EXPECT_TRUE(OnboardingDAO().HasFinishedOnboarding());
+}
+
+TEST_F(Lobby, CurrenciesThatCannotBeReadSendThePlayerThroughTheRouter)
+{
+    GetServer().Inject({.path = "/me", .count = 5, .status = 503});
+    const auto currencies = GameServices::GetService<CurrencyModel>();
+    currencies->InvalidateCache();
+    currencies->Get();
+    StepUntilGone("LobbyUI", 30);
+    StepToLobby();
+    EXPECT_EQ(TextOf("currencyTxt"), "$1500");
+}
+
+} // namespace
+} // namespace Zarvex

@@ -1,0 +1,30 @@
+#include "game/shell/settings/AudioSettingsService.h"
+
+#include "framework/app/VNApp.h"
+#include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/Zarvex.h"
+#include "modules/audio/IAudioManager.h"
+
+namespace Zarvex {
+
+constexpr float SilentDecibels = -80;
+
+bool AudioSettingsService::ToggleAudio()
+{
+    const bool isOn = !GetAudioState();
+    SetMuteState(isOn);
+    return isOn;
+}
+
+bool AudioSettingsService::GetAudioState() const
+{
+    return VNPlayerPrefs::Get(MUSIC_TOGGLE, true);
+}
+
+void AudioSettingsService::SetMuteState(bool musicToggle)
+{
+    VNApp::Audio()->SetMixerFloat("Volume", musicToggle ? 0 : SilentDecibels);
+    VNPlayerPrefs::Set(MUSIC_TOGGLE, musicToggle);
+}
+
+} // namespace Zarvex

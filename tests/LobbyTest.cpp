@@ -1,0 +1,211 @@
+#include "engine/device/Device.h"
+#include "engine/net/Http.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Picture.h"
+#include "game/core/art/Content.h"
+#include "game/core/player/CharacterModel.h"
+#include "game/shell/notifications/LocalNotificationController.h"
+#include "game/shell/settings/AudioSettingsService.h"
+#include "platform/webview/RecordingWebView.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class LobbyPlaythrough : public HarnessTest<GameHarness> {
+protected:
+    void SetUp() override
+    {
+        HarnessTest::SetUp();
+        StepToLobby();
+    }
+
+    void Open(std::string_view button, std::string_view scene)
+    {
+        Tap(button);
+        StepUntilScene(scene, 5);
+    }
+
+    void Close(std::string_view button, std::string_view scene)
+    {
+        Tap(button);
+        StepUntilGone(scene, 5);
+    }
+
+    void TypeName(std::string_view name)
+    {
+        Open("editPlayerName", "EditPlayerNameUI");
+        StepUntil([&] { return CanTap("confirmButton"); }, 5);
+        while (!TextOf("editPlayerNameField").empty())
+            PressKey(Qt::Key_Backspace);
+        Type(name);
+        Tap("confirmButton");
+    }
+};
+
+TEST_F(LobbyPlaythrough, EveryScreenOpensAndLeadsBackToTheHub)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.rank = 1; });
+    ReloadLobby();
+
+    const struct {
+        std::string_view opener, scene, closer;
+    } screens[] = {
+        {"playButton", "ProgressionUI", "auctionButton"},
+        {"chooseCharacterButton", "CharScreenUI", "auctionButton"},
+        {"editPlayerName", "EditPlayerNameUI", "closeButton"},
+        {"settingsButton", "SettingsUI", "closeButton"},
+        {"helpButton", "PopupOnboarding", "closeButton"},
+        {"newsButton", "NewsPopup", "closeButton"},
+        {"surveyButton", "SurveyScene", "closeButton"},
+    };
+    for (const auto& [opener, scene, closer] : screens) {
+        SCOPED_TRACE(scene);
+        Open(opener, scene);
+        StepFor(0.5);
+        EXPECT_FALSE(CanTap("playButton"));
+        Close(closer, scene);
+        EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LobbyUI"));
+    }
+
+    Tap("shopButton");
+    StepFor(0.5);
+    EXPECT_TRUE(FindVisible("shopNotice"));
+    EXPECT_EQ(RecordedAnalytics::Events("screen_store").size(), 1u);
+    EXPECT_TRUE(CanTap("playButton"));
+}
+
+TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)
+{
+    const auto notificationsAreOn = [] {
+        return GameServices::GetService<LocalNotificationController>()->IsLocalNotificationAllowed();
+    };
+    const bool notificationsWereOn = notificationsAreOn();
+    const std::string character =
+        GameServices::GetService<CharacterModel>()->GetSelectedCharacter() == "char3" ? "char2" : "char3";
+
+    TypeName("Conceição Silva");
+    StepUntilGone("EditPlayerNameUI", 5);
+    Open("chooseCharacterButton", "CharScreenUI");
+    Tap(character + "SelectButton");
+    EXPECT_TRUE(FindVisible(character + "SelectedLabel"));
+    EXPECT_FALSE(CanTap(character + "SelectButton"));
+    Close("auctionButton", "CharScreenUI");
+
+    Open("settingsButton", "SettingsUI");
+    Tap("musicToggleButton");
+    Tap("notificationsToggleButton");
+    for (const auto& [button, language] : {std::pair("previousLanguageButton", "Português"),
+                                           {"nextLanguageButton", "English"},
+                                           {"nextLanguageButton", "Português"}}) {
+        Tap(button);
+        EXPECT_EQ(TextOf("languageSelectedLabel"), language);
+    }
+    EXPECT_EQ(TextOf("cityNameTxt"), "Campo Seco");
+
+    RestartToLobby();
+    EXPECT_EQ(TextOf("playerName"), "Conceição ");
+    EXPECT_EQ(FindVisible("characterImage").Get<Picture>()->GetImage(), CharacterPicture(character));
+    EXPECT_EQ(TextOf("playButton"), "JOGAR");
+    EXPECT_NE(notificationsAreOn(), notificationsWereOn);
+    Open("settingsButton", "SettingsUI");
+    Step();
+    EXPECT_TRUE(FindVisible("musicToggleButton").Get<Toggle>()->IsOn());
+    EXPECT_FALSE(GameServices::GetService<IAudioSettingsService>()->GetAudioState());
+}
+
+TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
+{
+    const std::string original = PlayerOnServer().profile.alias;
+    TypeName("");
+    EXPECT_TRUE(FindVisible("alertText"));
+    EXPECT_EQ(TextOf("playerName"), original);
+
+    GetServer().Inject({.path = "/profile", .method = "POST"});
+    Type("Ada");
+    Tap("confirmButton");
+    EXPECT_EQ(TextOf("playerName"), "Ada");
+    StepUntil([&] { return FindVisible("failureText"); }, 5);
+    EXPECT_EQ(PlayerOnServer().profile.alias, original);
+
+    // The second try is finished although the player does not wait for it.
+    GetServer().Inject({.path = "/profile", .kind = Server::Fault::Kind::Delay, .delay = std::chrono::seconds(2)});
+    Tap("confirmButton");
+    Close("closeButton", "EditPlayerNameUI");
+    StepFor(3);
+    EXPECT_EQ(PlayerOnServer().profile.alias, "Ada");
+}
+
+TEST_F(LobbyPlaythrough, TheLegalButtonsOpenPagesThatExist)
+{
+    std::string opened;
+    Device::UrlOpened().Add([&](const std::string& url) { opened = url; });
+    Open("settingsButton", "SettingsUI");
+
+    for (const auto& [button, path] : {std::pair("privacyPolicyTextButton", "/privacy-policy?app="),
+                                       {"termsOfServiceButton", "/terms-of-service?app="}}) {
+        Tap(button);
+        EXPECT_THAT(opened, HasSubstr(path));
+        EXPECT_THAT(opened, EndsWith("&locale=English"));
+        EXPECT_EQ(Await(Http::Send({.url = opened})).status, 200);
+    }
+}
+
+TEST_F(LobbyPlaythrough, ASocialLoginKeepsTheProgressAndTakesNameAndPhoto)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 777; });
+    const Image guestPhoto = Image::Load("PlayerPhotos/img_guest");
+
+    Open("settingsButton", "SettingsUI");
+    Tap("loginButton");
+    Tap("socialLoginCancel");
+    StepUntilGone("LobbyUI", 10);
+    StepToLobby();
+
+    Open("settingsButton", "SettingsUI");
+    GetServer().Inject({.path = "/profile", .count = 2, .status = 503, .method = "POST"});
+    Tap("loginButton");
+    Tap("socialLoginConfirm");
+    StepUntilGone("LobbyUI", 10);
+    StepToLobby();
+    EXPECT_EQ(TextOf("playerName"), "Alex Rive");
+    EXPECT_EQ(TextOf("currencyTxt"), "$777");
+
+    RestartToLobby();
+    Open("settingsButton", "SettingsUI");
+    StepFor(1);
+    EXPECT_EQ(TextOf("loginButton"), "Logged");
+    EXPECT_FALSE(CanTap("loginButton"));
+    EXPECT_NE(FindVisible("photo").Get<Picture>()->GetImage(), guestPhoto);
+}
+
+TEST_F(LobbyPlaythrough, NewsAreUnreadOncePerVersionAndGoneWithoutAnAddress)
+{
+    const auto restartWith = [&](std::string news) {
+        GetServer().GetSwitches().remoteValues["CurrentNews"] = std::move(news);
+        // The remote values are kept for a while.
+        SkipTime(std::chrono::days(1));
+        RestartToLobby();
+    };
+
+    EXPECT_FALSE(FindVisible("surveyButton"));
+    EXPECT_TRUE(FindVisible("unreadNewsBadge"));
+    Open("newsButton", "NewsPopup");
+    Step();
+    EXPECT_THAT(Find<Platform::RecordingWebView>()->urls, ElementsAre(EndsWith("/news")));
+
+    restartWith(R"({"URL": "http://127.0.0.1/news", "version": 1})");
+    EXPECT_FALSE(FindVisible("unreadNewsBadge"));
+    restartWith(R"({"URL": "http://127.0.0.1/news", "version": "1.5"})");
+    EXPECT_TRUE(FindVisible("unreadNewsBadge"));
+    restartWith(R"({"URL": " ", "version": []})");
+    EXPECT_FALSE(FindVisible("newsButton"));
+}
+
+} // namespace
+} // namespace Zarvex
