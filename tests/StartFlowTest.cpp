@@ -1,8 +1,11 @@
 #include "engine/device/Device.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "framework/app/VNApp.h"
+#include "framework/saves/VNLocalSave.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/RequestErrors.h"
 #include "game/core/flow/RouterService.h"
+#include "game/shell/startup/AppController.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {
@@ -24,6 +27,7 @@ struct StartFlow : HarnessTest<GameHarness> {
 TEST_F(StartFlow, ANewPlayerBecomesAGuestWithAProfileAndStaysThatGuest)
 {
     StepToLobby();
+    EXPECT_TRUE(CanTap("playButton"));
     const Server::Player player = PlayerOnServer();
     EXPECT_EQ(player.profile.alias, "Player" + player.id.substr(0, 4));
     EXPECT_EQ(player.profile.picture, "default");
@@ -75,6 +79,19 @@ TEST_F(StartFlow, EveryStepOutlastsABusyServer)
     StepToLobby();
     EXPECT_EQ(GetServer().PlayerIds().size(), 1u);
     EXPECT_NE(PlayerOnServer().profile.alias, "");
+}
+
+TEST_F(StartFlow, ARestoredSaveBringsNewServicesAndTheSamePlayer)
+{
+    StepToLobby();
+    const auto router = GameServices::GetService<RouterService>();
+    VNApp::LocalSave()->Load(VNApp::LocalSave()->Save());
+    StepUntilGone("LobbyUI");
+    StepToLobby();
+
+    EXPECT_NE(GameServices::GetService<RouterService>(), router);
+    EXPECT_EQ(GetServer().PlayerIds().size(), 1u);
+    EXPECT_EQ(FindAll<AppController>().size(), 1u);
 }
 
 TEST_F(StartFlow, ALostProfileIsCreatedAgain)
