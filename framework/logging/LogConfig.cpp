@@ -77,9 +77,29 @@ void SetExternalLogLevel(LogLevel newExternalLogLevel)
     Locked()->ExternalLogsLevel = newExternalLogLevel;
 }
 
-void SetLogColor(LogLevel level, const std::string& newColor)
+void SetCritialLogColor(const std::string& newColor)
 {
-    Locked()->logColors.at(std::size_t(level)) = newColor;
+    Locked()->logColors[std::size_t(LogLevel::Critical)] = newColor;
+}
+
+void SetErrorLogColor(const std::string& newColor)
+{
+    Locked()->logColors[std::size_t(LogLevel::Error)] = newColor;
+}
+
+void SetWarningLogColor(const std::string& newColor)
+{
+    Locked()->logColors[std::size_t(LogLevel::Warning)] = newColor;
+}
+
+void SetInfoLogColor(const std::string& newColor)
+{
+    Locked()->logColors[std::size_t(LogLevel::Info)] = newColor;
+}
+
+void SetVerboseLogColor(const std::string& newColor)
+{
+    Locked()->logColors[std::size_t(LogLevel::Verbose)] = newColor;
 }
 
 bool SetNewLogColors(const std::vector<std::string>& newLogColors)

@@ -44,7 +44,11 @@ void SetDateFormat(const std::string& newDateFormat);
 void SetLevelOfLog(LogLevel newLevelOfLog);
 void SetExternalLogLevel(LogLevel newExternalLogLevel);
 
-void SetLogColor(LogLevel level, const std::string& newColor);
+void SetCritialLogColor(const std::string& newColor);
+void SetErrorLogColor(const std::string& newColor);
+void SetWarningLogColor(const std::string& newColor);
+void SetInfoLogColor(const std::string& newColor);
+void SetVerboseLogColor(const std::string& newColor);
 /// Takes exactly five colours, from critical down to verbose.
 bool SetNewLogColors(const std::vector<std::string>& newLogColors);
 

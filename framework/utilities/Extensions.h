@@ -26,8 +26,10 @@ void ThrowIfNullOrEmpty(std::string_view argument, const std::string& argumentNa
 /// The object on whose behalf a line is logged; pass `this`. The name of its class becomes the record's source.
 struct LogSource {
     template <class T>
-    LogSource(const T* object) : name(ShortTypeName(typeid(*ThrowIfNull(object, "logSource"))))
+    LogSource(const T* object)
     {
+        ThrowIfNull(object, "logSource");
+        name = ShortTypeName(typeid(*object));
     }
 
     std::string name;

@@ -1,0 +1,3 @@
+import Lockerfray.Engine
+
+Scene {}

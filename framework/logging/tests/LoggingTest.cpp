@@ -1,0 +1,129 @@
+#include "engine/device/Files.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "framework/logging/LogConfig.h"
+#include "framework/logging/LogManagement.h"
+#include "framework/logging/StackTraceSanitizer.h"
+#include "framework/text/Dates.h"
+#include "framework/utilities/Extensions.h"
+#include "platform/StandIns.h"
+#include "tests/harness/server/ServerHarness.h"
+
+#include <thread>
+
+namespace Kestrel {
+namespace {
+
+using namespace testing;
+using Logging = EngineTest;
+
+TEST_F(Logging, ALineFollowsTheTemplateAndTheColours)
+{
+    LogRecord record{.Source = "VNApp", .Message = "Ready {1}", .Level = LogLevel::Warning};
+    record.Time = ParseIsoDate("2020-01-02T14:05:09.123Z").value();
+    EXPECT_EQ(record.ToString(), "<color=#ffa500>[02:05:09.123] [VNApp]: Ready {1}</color>\n");
+
+    EXPECT_FALSE(LogConfig::SetTemplate("{2}"));
+    EXPECT_FALSE(LogConfig::SetNewLogColors({"a", "b", "c", "d"}));
+    LogConfig::SetTemplate("{1}|{0}");
+    LogConfig::SetDateFormat("HH");
+    LogConfig::SetNewLogColors({"critical", "error", "warning", "info", "verbose"});
+    record.Level = LogLevel::Error;
+    EXPECT_EQ(record.ToString(), "<color=error>VNApp|14</color>\n");
+}
+
+TEST_F(Logging, FiltersHideRecordsWithoutLosingThem)
+{
+    VNDebug::LogInfo("plain");
+    VNDebug::LogInfo("game", "", SourceTypes::Game);
+    VNDebug::Log("chatter", "", SourceTypes::Game);
+
+    LogConfig::SetLevelOfLog(LogLevel::Info);
+    LogConfig::SetSourceTypeFilter({SourceTypes::Ads, SourceTypes::Game});
+    EXPECT_THAT(VNDebug::GetLogHistory(10), ElementsAre(HasSubstr("game")));
+    LogConfig::CleanSrcTypeFilter();
+    EXPECT_EQ(LogManagement::GetLogHistoryCount(), 0);
+    LogConfig::AddSrcTypeToSourceTypeFilter({SourceTypes::All});
+    LogConfig::SetLevelOfLog(LogLevel::Verbose);
+    EXPECT_THAT(VNDebug::GetLogHistory(2), ElementsAre(HasSubstr("game"), HasSubstr("chatter")));
+}
+
+TEST_F(Logging, TheEnginesMessagesAreCapturedButNotOurEchoes)
+{
+    VNDebug::LogInfo("first");
+    VNDebug::LogInfo("second");
+    Log::Warning("foreign");
+    EXPECT_THAT(VNDebug::GetLogHistory(10),
+                ElementsAre(_, _, AllOf(HasSubstr("#ffa500"), HasSubstr("[External]: foreign"))));
+    EXPECT_EQ(CountLogged("VNLogs:second"), 1);
+}
+
+TEST_F(Logging, ThreadsShareTheLastThousandRecords)
+{
+    const auto chatter = [] {
+        for (int i = 0; i < 600; ++i)
+            VNDebug::Log("chatter");
+    };
+    std::jthread first(chatter), second(chatter);
+    VNDebug::GetLogHistory(1000);
+    first.join();
+    second.join();
+    EXPECT_EQ(VNDebug::GetLogHistory(5000).size(), 1000u);
+}
+
+TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    VNDebug::RegisterLogHandler();
+    VNDebug::LogWarning("harmless");
+    VNDebug::LogError("broken");
+
+    const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl").value()).value();
+    EXPECT_EQ(report["message"], "VNLogs:broken");
+    EXPECT_THAT(report["stack"].get<std::string>(), StartsWith("framework_tests+"));
+}
+
+TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
+{
+    using StackTraceSanitizer::ClearStack;
+    EXPECT_EQ(ClearStack("Engine.Log:Write\nKestrel.VNDebug:LogError\nKestrel.Extensions:LogError\nA:B\n"), "A:B\n");
+    for (const char* whole : {"", "A:B\nC:D\n", "A:B\nKestrel.VNDebug:LogError"})
+        EXPECT_EQ(ClearStack(whole), whole);
+}
+
+struct RemoteLog : HarnessTest<ServerHarness> {
+    RemoteLog() { options.settings["log"]["intakeToken"] = serverOptions.logToken = "pub123"; }
+};
+
+TEST_F(RemoteLog, RecordsReachTheIntakeOnlyWhileItIsSwitchedOn)
+{
+    VNDebug::LogInfo("early");
+    LogConfig::SetShouldSendLogToRemote(true);
+    VNDebug::LogInfo("own", "", SourceTypes::Logs);
+    VNDebug::LogWarning("Ready", "Lobby", SourceTypes::Game);
+    StepFor(0.2);
+
+    const auto requests = GetServer().Requests("/v1/input/pub123");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].body, MatchesRegex(R"(\{"ddsource":"VNLogs","host":".{36}","service":"com.+",)"
+                                               R"("status":"Warning","message":"\[Game\]\[Lobby\] Ready"\})"));
+    EXPECT_EQ(CountLogged("Response Code"), 0);
+}
+
+TEST_F(RemoteLog, ARefusalIsLoggedOnceWithoutTheTokenAndAnOutageNotAtAll)
+{
+    LogConfig::SetShouldSendLogToRemote(true);
+    GetServer().Inject({.path = "/v1/input", .status = 403, .body = "no /v1/input/pub123"});
+    VNDebug::LogInfo("refused");
+    StepFor(0.2);
+    EXPECT_EQ(GetServer().Requests("/v1/input").size(), 1u);
+
+    StopServer();
+    VNDebug::LogInfo("lost");
+    StepFor(0.2);
+    EXPECT_EQ(CountLogged("Response Code"), 1);
+    ExpectLogged("Response Code: Forbidden Response: no /v1/input/***");
+}
+
+} // namespace
+} // namespace Kestrel

@@ -1,0 +1,88 @@
+#include "engine/device/Files.h"
+#include "framework/app/tests/AppTest.h"
+#include "framework/storage/VNPlayerPrefs.h"
+
+namespace Kestrel {
+namespace {
+
+using namespace testing;
+
+struct Saves : Testing::AppTest {
+    /// Starts the game with a file of its own, and takes a save that the game then moves on from.
+    SaveFile SaveAndPlayOn()
+    {
+        game->files = {Own()};
+        StartUp();
+        Store("saved");
+        SaveFile save = VNApp::SaveArchive()->CreateSave();
+        Store("later");
+        return save;
+    }
+
+    void Store(const std::string& text)
+    {
+        Files::Write(Own(), text);
+        VNPlayerPrefs::Set("text", text);
+    }
+
+    std::string Stored() const { return Files::Read(Own()).value() + ' ' + VNPlayerPrefs::Get<std::string>("text"); }
+    std::string Own() const { return Device::DataFolder() / "A.txt"; }
+};
+
+TEST_F(Saves, ARestoreShutsDownReplacesTheFilesAndRelaunches)
+{
+    const SaveFile save = SaveAndPlayOn();
+    VNApp::SaveArchive()->RestoreSave(save);
+    EXPECT_EQ(game->calls, "initA initB persistA persistB shutdownB shutdownA ");
+    EXPECT_EQ(Stored(), "saved saved");
+    EXPECT_EQ(VNApp::SaveArchive()->GetCurrentSaveId(), save.Header.CloudSaveID);
+    StepUntilScene("EmptyBootstrap", 1);
+}
+
+TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
+{
+    std::vector<SaveFile> saves(3, SaveAndPlayOn());
+    ++saves[0].Header.GameFixtureVersion;
+    ++saves[1].Header.LibraryFixtureVersion;
+    saves[2].FilesInSave[Device::DataFolder() / "zzz/no folder"] = "x";
+    for (const SaveFile& save : saves)
+        EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::exception);
+    EXPECT_EQ(Stored(), "later later");
+    EXPECT_TRUE(VNApp::IsInitialized());
+}
+
+TEST_F(Saves, AFailureHalfWayPutsTheEarlierFilesBack)
+{
+    const auto folder = options.dataFolder / "zzz";
+    std::filesystem::create_directory(folder);
+    arguments.SaveArchiveEvents.SaveRestoring = [&] { std::filesystem::remove(folder); };
+    SaveFile save = SaveAndPlayOn();
+    save.FilesInSave[options.dataFolder / "new"] = save.FilesInSave[folder / "last"] = "x";
+
+    EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::runtime_error);
+    EXPECT_EQ(Stored(), "later later");
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "new"));
+}
+
+TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamagedOne)
+{
+    StartUp();
+    for (const char* information : {"first", "second"}) {
+        game->information = information;
+        VNApp::LocalSave()->Save();
+    }
+    const auto onlyTheSecond = ElementsAre(Field(&SaveFileInfo::GameInformation, "second"));
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+
+    const auto damaged = VNApp::LocalSaveFilePath() / "damaged.vnsavearchive";
+    Files::Write(damaged, "{");
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
+    EXPECT_EQ(Files::Read(damaged), "{");
+    ExpectLogged("Skipping the save");
+}
+
+} // namespace
+} // namespace Kestrel

@@ -1,0 +1,8 @@
+import Lockerfray.Engine
+import Lockerfray.Framework
+
+Group {
+    objectName: "loading"
+
+    LoadingScreenBase {}
+}

@@ -1,0 +1,141 @@
+#include "engine/device/Files.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "framework/storage/SQLDatabase.h"
+#include "framework/storage/VNPlayerPrefs.h"
+#include "framework/storage/tests/Inventory.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace Kestrel {
+namespace {
+
+using namespace testing;
+using Testing::Inventory;
+
+struct Score {
+    static constexpr auto TableName = "Score";
+    static constexpr auto PrimaryKey = "player";
+
+    static void Members(auto& self, auto member)
+    {
+        member("player", self.player);
+        member("points", self.points);
+        member("isBest", self.isBest);
+        member("time", self.time);
+    }
+
+    bool operator==(const Score&) const = default;
+
+    std::string player;
+    int points = 0;
+    bool isBest = false;
+    DateTime time = MinDateTime;
+};
+
+struct Stores : EngineTest {
+    std::filesystem::path FileOf(const std::string& name) const { return options.dataFolder / (name + ".db"); }
+    SQLite::Database Raw(const std::string& name) const { return {FileOf(name).string(), SQLite::OPEN_READWRITE}; }
+    static SQLDatabase Scores() { return {"Scores", {Table::Of<Score>()}}; }
+};
+
+TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
+{
+    VNPlayerPrefs::Set("a", "replaced");
+    VNPlayerPrefs::Set("a", 3);
+    VNPlayerPrefs::Set("b", true);
+    VNPlayerPrefs::Set("c", 0.1f);
+    VNPlayerPrefs::Set("d", "it's");
+    VNPlayerPrefs::Set("e", CalendarTime());
+    VNPlayerPrefs::Set("f", Testing::Mark::Rare);
+    VNPlayerPrefs::Set("gone", 1);
+    VNPlayerPrefs::DeleteValue("gone");
+    Start();
+
+    EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 3);
+    EXPECT_EQ(VNPlayerPrefs::Get("A", 9), 9);
+    EXPECT_EQ(Raw("VNDatabase")
+                  .execAndGet("SELECT group_concat(id || '=' || data || ' ' || objectFullNameType) FROM VNUserPrefs")
+                  .getString(),
+              R"(a=3 System.Int32,b=true System.Boolean,c=0.1 System.Single,d="it's" System.String,)"
+              R"(e="0001-01-01T00:00:00" System.DateTime,f="Rare" Kestrel.Testing.Mark)");
+}
+
+TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
+{
+    EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+    Raw("VNDatabase").exec("DROP TABLE VNUserPrefs");
+    EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+    VNPlayerPrefs::DeleteValue("a");
+    VNPlayerPrefs::Set("a", 1);
+    EXPECT_TRUE(VNPlayerPrefs::HasKey("a"));
+    ExpectLogged("There is no such table to delete the element id: a");
+}
+
+TEST_F(Stores, AnObjectThatIsAbsentOrNullLoadsAsAFreshOne)
+{
+    const auto store = VNObjectSerializer::Instance();
+    store->SerializeAndSave("kept", Inventory{.count = 5});
+    LibraryDatabase::Instance().InsertData(VNObjectToDisk{"nothing", "null"});
+    EXPECT_THROW(store->SerializeAndSave("kept", std::optional<Inventory>()), ArgumentException);
+
+    for (const auto& [key, count] : {std::pair("kept", 5), {"nothing", 1}, {"absent", 1}})
+        EXPECT_EQ(store->LoadAndDeserialize<Inventory>(key).count, count) << key;
+}
+
+TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
+{
+    const Score ann{"ann", 7, true, Now()};
+    for (const Score& score : {Score{"ann", 1}, ann, Score{"bob", 2}})
+        EXPECT_TRUE(Scores().InsertData(score));
+    EXPECT_TRUE(Scores().DeleteData(Score{"bob"}));
+    EXPECT_TRUE(Scores().DeleteData(Score{"nobody"}));
+
+    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(ann));
+    EXPECT_THAT(Scores().ReadQuery<Score>("SELECT * FROM Score WHERE points > ?", "{0}", {5}), ElementsAre(ann));
+    EXPECT_EQ(Scores().GetObjectOrDefault<Score>("points", 7), ann);
+    EXPECT_FALSE(Scores().GetObjectOrDefault<Score>("player", "' OR 1 --"));
+    EXPECT_FALSE(Scores().GetObjectOrDefault<Score>("1 OR points", 0));
+    ExpectLogged("no such column");
+}
+
+TEST_F(Stores, ALockedDatabaseIsLoggedAndWorksAgainOnceFree)
+{
+    SQLDatabase scores = Scores();
+    VNPlayerPrefs::Set("a", 1);
+    {
+        SQLite::Database locks[]{Raw("Scores"), Raw("VNDatabase")};
+        for (SQLite::Database& lock : locks)
+            lock.exec("BEGIN EXCLUSIVE");
+        EXPECT_FALSE(scores.InsertData(Score{"ann"}));
+        EXPECT_FALSE(scores.DeleteData(Score{"ann"}));
+        EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
+        EXPECT_FALSE(LibraryDatabase::Instance().ClearTable<VNUserPrefs>());
+        EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+        EXPECT_EQ(CountLogged("database is locked"), 5);
+    }
+    EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+    EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
+}
+
+TEST_F(Stores, ADamagedOrReadOnlyDatabaseIsLoggedAndLeftAsItIs)
+{
+    Scores().InsertData(Score{"ann"});
+    std::string readOnly = Files::Read(FileOf("Scores")).value();
+    // A write version from the future makes the file read-only, whoever runs the test.
+    readOnly[18] = 3;
+
+    for (const std::string& bytes : {readOnly, std::string(4096, 'x')}) {
+        Files::Write(FileOf("Scores"), bytes);
+        Files::Write(FileOf("VNDatabase"), bytes);
+        Start();
+        EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
+        EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
+        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), IsEmpty());
+        EXPECT_EQ(Files::Read(FileOf("VNDatabase")), bytes);
+    }
+    ExpectLogged("readonly database");
+    ExpectLogged("file is not a database");
+}
+
+} // namespace
+} // namespace Kestrel
