@@ -1,6 +1,6 @@
 #include "ads/mediation/AdLocation.h"
 
-#include <stdexcept>
+#include "framework/utilities/Extensions.h"
 
 namespace Kestrel {
 
@@ -11,8 +11,7 @@ AdLocation AdLocation::Default()
 
 AdLocation::AdLocation(std::string locationName) : name(std::move(locationName))
 {
-    if (name.empty())
-        throw std::invalid_argument("String null or empty: name");
+    Extensions::ThrowIfNullOrEmpty(name, "name");
 }
 
 } // namespace Kestrel

@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,11 @@ public:
     /// Items with their weights; the order decides what a given seed picks.
     explicit WeightedRandom(std::vector<std::pair<T, int>> weightedItems) : items(std::move(weightedItems))
     {
+        // Weights may come from a server, so their sum may not fit.
+        std::int64_t sum = 0;
         for (const auto& [item, weight] : items)
-            sumOfWeight += weight;
+            sum += weight;
+        sumOfWeight = int(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
     }
 
     /// T's default when the total is 0. A seed restarts the shared generator, for all its users.
@@ -26,7 +31,7 @@ public:
         if (seed != NoSeed)
             Engine::Random::Seed(std::uint32_t(seed));
 
-        int draw = Engine::Random::Range(0, sumOfWeight);
+        std::int64_t draw = Engine::Random::Range(0, sumOfWeight);
         for (const auto& [item, weight] : items) {
             if (draw < weight)
                 return item;

@@ -1,5 +1,6 @@
 #include "game/shell/flow/GameFlowController.h"
 
+#include "ads/mediation/service/AdLoader.h"
 #include "framework/app/VNApp.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/analytics/GameServerConnectionAnalytics.h"
@@ -121,6 +122,7 @@ Task<> GameFlowController::RunSteps()
     co_await UpdateConfigs();
     GameServerConnectionAnalytics::LogTimeToLoadConfigs();
 
+    AdLoader::RequestAds();
     SetupUserIdProperty();
     co_await LoadNextScene();
 }

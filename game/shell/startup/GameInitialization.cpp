@@ -1,6 +1,11 @@
 #include "game/shell/startup/GameInitialization.h"
 
+#include "ads/mediation/AdsFactory.h"
+#include "ads/mediation/service/AdsService.h"
+#include "ads/networks/AdNetworks.h"
 #include "engine/device/Settings.h"
+#include "framework/app/BuildConfig.h"
+#include "framework/app/VNApp.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
 #include "game/core/backend/Endpoints.h"
@@ -62,6 +67,15 @@ void InitNetworkHandler()
     Register<ConnectionHandler>()->ConnectToServer(Endpoints::GetLobbyEndpoint());
 }
 
+void InitAdsService()
+{
+    const BuildConfig& build = BuildConfig::Get();
+    GameServices::RegisterService<IAds>(AdsFactory::Create(*VNApp::Session(), GameCriteria(), *VNApp::PrivacyPolicy(),
+                                                           *VNApp::KestrelEventProxy(), build,
+                                                           CreateNetworkInitializers(build)));
+    Register<IAdsService, AdsService>();
+}
+
 } // namespace
 
 void GameInitialization::InitGameServices()
@@ -86,6 +100,7 @@ void GameInitialization::InitGameServices()
     Register<BgmManager>();
     InitLocalNotification();
     InitNetworkHandler();
+    InitAdsService();
 
     Localization::Init("Localization/General");
 }

@@ -1,0 +1,33 @@
+#include "ads/mediation/MediatorFactory.h"
+
+namespace Kestrel {
+
+MediatorFactory::MediatorFactory(GameCriteria arguments, AdsAnalytics analytics)
+    : criteriaFactory(std::move(arguments)), adsAnalytics(std::move(analytics))
+{
+}
+
+AdMediators MediatorFactory::Create(ISession& session, const std::optional<AdsConfig>& config) const
+{
+    const auto history = std::make_shared<MediatorInfoState>(GetMaximumCapSize(config), session);
+    return {std::make_unique<InterstitialMediator>(history, criteriaFactory, adsAnalytics),
+            std::make_unique<RewardedMediator>(history, criteriaFactory, adsAnalytics),
+            std::make_unique<SimpleNativeMediator>(adsAnalytics),
+            std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
+}
+
+int MediatorFactory::GetMaximumCapSize(const std::optional<AdsConfig>& config)
+{
+    constexpr int DefaultHistorySize = 10;
+    if (!config)
+        return DefaultHistorySize;
+
+    int size = DefaultHistorySize;
+    for (const auto& type : config->MediationConfigs | std::views::values) {
+        for (const auto& location : type.LocationsConfig | std::views::values)
+            size = std::max(size, location.Cap ? location.Cap->Amount : 0);
+    }
+    return size;
+}
+
+} // namespace Kestrel

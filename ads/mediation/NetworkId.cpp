@@ -1,0 +1,12 @@
+#include "ads/mediation/NetworkId.h"
+
+#include "framework/utilities/Extensions.h"
+
+namespace Kestrel {
+
+NetworkId::NetworkId(std::string text) : id(std::move(text))
+{
+    Extensions::ThrowIfNullOrEmpty(id, "id");
+}
+
+} // namespace Kestrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+namespace Kestrel {
+
+/// Names one configured use of an ad network.
+class NetworkId {
+public:
+    /// Throws when the id is empty.
+    NetworkId(std::string id);
+    NetworkId(const char* text) : NetworkId(std::string(text)) {}
+
+    const std::string& Id() const { return id; }
+
+    auto operator<=>(const NetworkId&) const = default;
+
+private:
+    std::string id;
+};
+
+} // namespace Kestrel
+
+template <>
+struct fmt::formatter<Kestrel::NetworkId> : fmt::formatter<std::string_view> {
+    auto format(const Kestrel::NetworkId& network, format_context& context) const
+    {
+        return formatter<std::string_view>::format(network.Id(), context);
+    }
+};

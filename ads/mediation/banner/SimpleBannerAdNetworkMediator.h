@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ads/mediation/analytics/AdsAnalytics.h"
+#include "ads/mediation/banner/IBannerAds.h"
+#include "ads/mediation/ordering/NetworkQueueGenerator.h"
+
+#include <map>
+
+namespace Kestrel {
+
+class ISession;
+
+/// Shows one banner at a time. Nothing is preloaded: each show asks the networks in a newly drawn order.
+class SimpleBannerAdNetworkMediator : public IBannerAds, public Owner {
+public:
+    SimpleBannerAdNetworkMediator(ISession& sessionManager, AdsAnalytics analytics);
+
+    /// May be called again with further networks and locations.
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IBannerAdNetworkWrapper>& adNetworks);
+    NetworkList<IBannerAdNetworkWrapper> GetNetworks() const;
+
+    void ShowAd(const AdLocation& gameLocation, BannerPosition position) override;
+    void HideAd() override;
+
+private:
+    void MergeLocation(const AdLocation& location, const NetworkConfigs& networkFilter);
+    Task<> Show(AdImpression impression, BannerPosition position);
+    Task<RankedNetwork> TryShowAd(AdLocation actualLocation, BannerPosition position);
+    void OnShown(const AdImpression& impression, const RankedNetwork& rank);
+    void OnSessionStart();
+
+    AdsAnalytics adsAnalytics;
+    OrderedMap<NetworkId, std::shared_ptr<IBannerAdNetworkWrapper>> networksById;
+    std::map<AdLocation, NetworkConfigs> networksConfigsByLocation;
+    std::map<AdLocation, NetworkQueueGenerator> networkQueueByLocation;
+    std::shared_ptr<IBannerAdNetworkWrapper> networkCurrentlyShowing;
+    int lifetimeImpressions = 0;
+    int sessionImpressions = 0;
+    std::map<AdLocation, int> sessionImpressionsByLocation;
+    bool initialized = false;
+};
+
+} // namespace Kestrel

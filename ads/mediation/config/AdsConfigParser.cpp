@@ -1,0 +1,252 @@
+#include "ads/mediation/config/AdsConfigParser.h"
+
+#include "framework/utilities/Extensions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Kestrel {
+namespace {
+
+/// What the locations and networks of an ad type start from, in seconds.
+struct DefaultConfigValues {
+    double CutOffInSeconds = 0;
+    double TimeToFirstAd = 0;
+    double TimeToFirstLoad = 0;
+    double LoadCutOffTimer = 0;
+    NetworkMediationConfig NetworkConfig;
+};
+
+DefaultConfigValues BuiltInDefaults(AdType type)
+{
+    if (type == AdType::Interstitial)
+        return {60, 30, 10, 40, {.SecondsToTryNext = 6}};
+    return {.NetworkConfig = {.SecondsToTryNext = type == AdType::Rewarded ? 20.0 : 6.0}};
+}
+
+/// Null when there is no such member.
+const Json* Member(const Json& object, std::string_view key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+/// A member that holds others. An absent one is empty, and one of another kind is an error.
+Json Container(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+{
+    const Json* member = Member(object, key);
+    if (!member || member->is_null())
+        return Json(kind);
+    if (member->type() != kind)
+        throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
+    return *member;
+}
+
+Json Array(const Json& object, std::string_view key)
+{
+    return Container(object, key, Json::value_t::array);
+}
+
+std::string Text(const Json& object, std::string_view key)
+{
+    const Json* member = Member(object, key);
+    return member ? ScalarText(*member) : "";
+}
+
+/// Whatever is not a number of that type is 0, and so is 20.0 as a whole number.
+template <class Number>
+Number Read(const Json& object, std::string_view key, Number fallback)
+{
+    if (!Member(object, key))
+        return fallback;
+
+    const std::string text = Text(object, key);
+    const char* end = text.data() + text.size();
+    Number number{};
+    const auto result = std::from_chars(text.data(), end, number);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(number) ? number : 0;
+}
+
+bool ReadFlag(const Json& object, std::string_view key, bool fallback)
+{
+    if (!Member(object, key))
+        return fallback;
+
+    const QString text = QString::fromStdString(Text(object, key));
+    return !text.isEmpty() && text.toLower() != "false";
+}
+
+TimeSpan FromSeconds(double seconds)
+{
+    // Thousands of years, and still safe to add to a date.
+    constexpr double Limit = 1e11;
+    return std::chrono::round<TimeSpan>(std::chrono::duration<double>(std::clamp(seconds, -Limit, Limit)));
+}
+
+bool IsEnabled(const Json& object)
+{
+    return ReadFlag(object, "enabled", true);
+}
+
+/// Reads everything that the configuration says about one ad type.
+class AdTypeReader {
+public:
+    AdTypeReader(const Json& root, std::string_view name)
+        : typeName(name), type(AdTypeConverter::StringToAdType(name)),
+          settings(Container(Container(root, "configs"), name)), defaults(ReadDefaults())
+    {
+        for (const Json& network : Array(root, "networks")) {
+            if (IsEnabled(network) && Serves(network))
+                networks[NetworkId(Text(network, "name"))] = ReadNetwork(network, defaults.NetworkConfig);
+        }
+    }
+
+    AdTypeMediationConfig ReadConfig(const Json& types) const
+    {
+        AdTypeMediationConfig config{.TimeToFirstAd = FromSeconds(defaults.TimeToFirstAd),
+                                     .FirstView = ReadFirstView()};
+        if (networks.empty())
+            return config;
+
+        const Json locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
+        for (const auto& [name, location] : locations.items()) {
+            const AdLocation adLocation(name);
+            if (IsEnabled(location))
+                config.LocationsConfig.emplace(adLocation, ReadLocation(location));
+        }
+        // This leaves a default location alone that is configured already.
+        config.LocationsConfig.emplace(AdLocation::Default(), ReadLocation(Json::object()));
+        EraseIf(config.LocationsConfig, [](const auto& entry) { return entry.second.NetworkFilter.empty(); });
+        return config;
+    }
+
+private:
+    DefaultConfigValues ReadDefaults() const
+    {
+        DefaultConfigValues values = BuiltInDefaults(type);
+        values.CutOffInSeconds = Read(settings, "cutOffTimer", values.CutOffInSeconds);
+        values.TimeToFirstAd = Read(settings, "timeToFirstAd", values.TimeToFirstAd);
+        values.LoadCutOffTimer = Read(settings, "loadCutOffTimer", values.LoadCutOffTimer);
+        double& tryNext = values.NetworkConfig.SecondsToTryNext;
+        tryNext = Read(settings, "tryNext", static_cast<int>(tryNext));
+        return values;
+    }
+
+    std::optional<FirstViewConfig> ReadFirstView() const
+    {
+        const Json view = Container(settings, "firstView");
+        if (!view.contains("adNetwork") || !view.contains("adLocation"))
+            return std::nullopt;
+        return FirstViewConfig{Text(view, "adNetwork"), AdLocation(Text(view, "adLocation"))};
+    }
+
+    bool Serves(const Json& network) const
+    {
+        return std::ranges::any_of(Array(network, "type"), [&](const Json& name) { return name == typeName; });
+    }
+
+    NetworkMediationConfig ReadNetwork(const Json& network, NetworkMediationConfig config) const
+    {
+        config.Backfill = Read(network, typeName + "BackfillPriority", config.Backfill);
+        config.Weight = Read(network, typeName + "Weight", config.Weight);
+        config.SecondsToTryNext = Read(network, typeName + "TryNext", config.SecondsToTryNext);
+        return config;
+    }
+
+    NetworkConfigs ReadFilter(const Json& location) const
+    {
+        if (!location.contains("networks"))
+            return networks;
+
+        NetworkConfigs filter;
+        for (const Json& element : Array(location, "networks")) {
+            const auto found =
+                networks.find(NetworkId(element.is_object() ? Text(element, "name") : ScalarText(element)));
+            if (found != networks.end())
+                filter.emplace(found->first, ReadNetwork(element, found->second));
+        }
+        return filter;
+    }
+
+    LocationMediationConfig ReadLocation(const Json& location) const
+    {
+        LocationMediationConfig config{.NetworkFilter = ReadFilter(location)};
+        config.CutOffInSeconds = ReadFlag(location, "ignoreCutOff", false) ? 0 : defaults.CutOffInSeconds;
+        config.InitialLoadPriority = Read(location, "initialLoadPriority", config.InitialLoadPriority);
+        config.TimeToFirstLoad = Read(location, "timeToFirstLoad", defaults.TimeToFirstLoad);
+        config.LoadCutOffTimer = Read(location, "loadCutOffTimer", defaults.LoadCutOffTimer);
+        if (const Json* cap = Member(location, "cap"); cap && !cap->is_null())
+            config.Cap = {Read(*cap, "amount", 0), FromSeconds(Read(*cap, "period", 0.0) * 3600)};
+        return config;
+    }
+
+    std::string typeName;
+    AdType type;
+    Json settings;
+    DefaultConfigValues defaults;
+    NetworkConfigs networks;
+};
+
+bool IsUsed(const AdsConfig& config, const NetworkId& id)
+{
+    for (const auto& type : config.MediationConfigs | std::views::values) {
+        for (const auto& location : type.LocationsConfig | std::views::values) {
+            if (location.NetworkFilter.count(id))
+                return true;
+        }
+    }
+    return false;
+}
+
+AdsConfig ReadConfig(const Json& root)
+{
+    AdsConfig config{.Identifier = Text(Container(root, "configs"), "jsonIdentifier")};
+    for (const std::string_view name : AdTypeConverter::GetAdTypeNames()) {
+        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(Container(root, "types"));
+        if (!type.LocationsConfig.empty())
+            config.MediationConfigs.emplace(AdTypeConverter::StringToAdType(name), std::move(type));
+    }
+
+    for (const Json& network : Array(root, "networks")) {
+        if (!IsEnabled(network))
+            continue;
+        const NetworkId id(Text(network, "name"));
+        const Json* parameters = Member(network, "networkParams");
+        if (IsUsed(config, id))
+            config.NetworkParameters[id].SpecificInfo =
+                parameters && parameters->is_object() ? *parameters : Json::object();
+    }
+    return config;
+}
+
+} // namespace
+
+AdsConfigParser::AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator) : validator(std::move(jsonValidator))
+{
+    Extensions::ThrowIfNull(validator, "jsonValidator");
+}
+
+std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
+{
+    const std::vector<std::string> errors = validator->Validate(json);
+    for (const std::string& error : errors)
+        Extensions::LogError(this, error);
+    if (!errors.empty())
+        return std::nullopt;
+
+    try {
+        const std::optional<Json> root = ParseJson(json);
+        if (!root || !root->is_object())
+            throw std::invalid_argument("it is not a JSON object");
+        if (root->contains("ads_json"))
+            return ReadConfig(Container(*root, "ads_json"));
+
+        Extensions::LogWarning(this, "No ads_config node found on AdsConfig.json, trying to use root node.");
+        return ReadConfig(*root);
+    } catch (const std::exception& error) {
+        Extensions::LogError(this, "The ads configuration is invalid: {0}", error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace Kestrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ads/mediation/config/AdsConfig.h"
+
+#include <memory>
+#include <vector>
+
+namespace Kestrel {
+
+/// Checks a configuration text before it is parsed.
+class IJsonValidator {
+public:
+    virtual ~IJsonValidator() = default;
+
+    /// What is wrong with the text; empty when it is valid.
+    virtual std::vector<std::string> Validate(const std::string& json) const = 0;
+};
+
+/// Accepts every text.
+class JsonValidator : public IJsonValidator {
+public:
+    std::vector<std::string> Validate(const std::string&) const override { return {}; }
+};
+
+/// Turns a configuration text into the model, with every default filled in.
+class AdsConfigParser {
+public:
+    explicit AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator = std::make_shared<JsonValidator>());
+
+    /// None when the text is not a valid configuration.
+    std::optional<AdsConfig> Parse(const std::string& json) const;
+
+private:
+    std::shared_ptr<IJsonValidator> validator;
+};
+
+} // namespace Kestrel

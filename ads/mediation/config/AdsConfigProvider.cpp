@@ -1,0 +1,77 @@
+#include "ads/mediation/config/AdsConfigProvider.h"
+
+#include "engine/device/Files.h"
+#include "framework/storage/VNDatabase.h"
+#include "framework/utilities/Extensions.h"
+
+namespace Kestrel {
+namespace {
+
+constexpr auto CacheFileName = "adconfig.json";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+AdsConfigProvider::AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, AdsAnalytics analytics,
+                                     BuildConfig build)
+    : fileProvider(Extensions::ThrowIfNull(std::move(source), "fileProvider")), adsAnalytics(std::move(analytics)),
+      buildConfig(std::move(build))
+{
+}
+
+Task<std::optional<AdsConfig>> AdsConfigProvider::GetConfigAsync()
+{
+    if (cachedConfig) {
+        co_await EndOfFrame();
+        co_return cachedConfig;
+    }
+
+    const DateTime start = Time::UtcNow();
+    const std::optional<std::string> text = co_await fileProvider->GetJsonContent(buildConfig);
+    const TimeSpan downloadTime = Time::UtcNow() - start;
+
+    if (auto config = text ? parser.Parse(*text) : std::nullopt) {
+        cachedConfig = std::move(config);
+        adsAnalytics.LogGetAdsConfig(downloadTime, cachedConfig->Identifier, "success", std::nullopt);
+        WriteCache(*text);
+    } else {
+        FallBack(downloadTime, text ? "invalid_json_error" : "connection_error");
+    }
+    co_return cachedConfig;
+}
+
+void AdsConfigProvider::FallBack(TimeSpan downloadTime, const std::string& error)
+{
+    const std::string text = cachedConfig ? "" : ReadCache();
+    if (!text.empty())
+        cachedConfig = parser.Parse(text);
+
+    const auto identifier = cachedConfig ? std::optional(cachedConfig->Identifier) : std::nullopt;
+    adsAnalytics.LogGetAdsConfig(downloadTime, identifier, cachedConfig || !text.empty() ? "cached" : "fail", error);
+}
+
+std::string AdsConfigProvider::ReadCache() const
+{
+    try {
+        const auto path = VNFile::GetPersistentFilePath(CacheFileName);
+        if (const auto bytes = Files::Read(path))
+            return bytes->substr(bytes->starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        Extensions::LogWarning(this, "There is no ad config json file in the path: {0}", path.string());
+    } catch (const std::exception& error) {
+        Extensions::LogError(this, "The cached ads config cannot be read: {0}", error);
+    }
+    return {};
+}
+
+void AdsConfigProvider::WriteCache(const std::string& text) const
+{
+    try {
+        // The text holds a network's signature.
+        Files::Write(VNFile::GetPersistentFilePath(CacheFileName), std::string(ByteOrderMark) + text,
+                     Files::Access::OwnerOnly);
+    } catch (const std::exception& error) {
+        Extensions::LogError(this, "The ads config cannot be cached: {0}", error);
+    }
+}
+
+} // namespace Kestrel

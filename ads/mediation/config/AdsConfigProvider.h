@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ads/mediation/analytics/AdsAnalytics.h"
+#include "ads/mediation/config/AdsConfigParser.h"
+#include "ads/mediation/config/JsonFileProviders.h"
+#include "framework/app/BuildConfig.h"
+
+namespace Kestrel {
+
+/// Gets the configuration from the build's source, or else from the last text that any run could parse.
+class AdsConfigProvider : public Owner {
+public:
+    AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, AdsAnalytics analytics, BuildConfig build);
+
+    /// Yields none when neither has one. After a success it answers from memory, at the end of the frame.
+    Task<std::optional<AdsConfig>> GetConfigAsync();
+    const BuildConfig& GetBuildConfig() const { return buildConfig; }
+
+private:
+    void FallBack(TimeSpan downloadTime, const std::string& error);
+    std::string ReadCache() const;
+    void WriteCache(const std::string& text) const;
+
+    std::unique_ptr<IJsonFileProvider> fileProvider;
+    AdsConfigParser parser;
+    AdsAnalytics adsAnalytics;
+    BuildConfig buildConfig;
+    std::optional<AdsConfig> cachedConfig;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,101 @@
+#include "ads/mediation/config/AdsConfigParser.h"
+
+#include "engine/testing/gtest/EngineTest.h"
+
+namespace Kestrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using AdsConfigParsing = EngineTest;
+
+AdsConfig Parse(const std::string& json)
+{
+    return AdsConfigParser().Parse(json).value();
+}
+
+std::vector<std::string> KeysOf(const auto& map)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : map)
+        keys.push_back(fmt::format("{}", entry.first));
+    return keys;
+}
+
+TEST_F(AdsConfigParsing, ValuesCascadeFromTheTypeOverTheNetworkToTheLocationInDocumentOrder)
+{
+    const AdsConfig config = Parse(R"({"ads_json": {
+        "configs": {"jsonIdentifier": "v7", "interstitial": {"cutOffTimer": 7.5, "tryNext": 9,
+                    "firstView": {"adLocation": "shop", "adNetwork": "z"}}},
+        "networks": [
+            {"name": "z", "type": ["interstitial"], "interstitialWeight": 3, "networkParams": {"appId": 12}},
+            {"name": "off", "enabled": "FALSE", "type": ["interstitial"]},
+            {"name": "idle", "type": ["poster"]},
+            {"name": "a", "type": ["interstitial"], "interstitialBackfillPriority": 2, "interstitialTryNext": 2.5}],
+        "types": {"interstitials": {
+            "shop": {"networks": ["a", "idle", {"name": "z", "interstitialWeight": 8}], "ignoreCutOff": true,
+                     "initialLoadPriority": 4, "timeToFirstLoad": 1, "cap": {"amount": 3, "period": 0.5}},
+            "barren": {"networks": ["off"]},
+            "defaultScreen": {"enabled": false, "networks": ["a"]}}}}})");
+
+    EXPECT_EQ(config.Identifier, "v7");
+    EXPECT_THAT(KeysOf(config.NetworkParameters), ElementsAre("z", "a"));
+    EXPECT_EQ(config.NetworkParameters.begin()->second.Text("appId"), "12");
+    ASSERT_EQ(config.MediationConfigs.size(), 1u);
+
+    const AdTypeMediationConfig& type = *config.Find(AdType::Interstitial);
+    EXPECT_EQ(type.TimeToFirstAd, 30s);
+    EXPECT_EQ(type.FirstView, (FirstViewConfig{"z", AdLocation("shop")}));
+    ASSERT_THAT(KeysOf(type.LocationsConfig), ElementsAre("shop", "defaultScreen"));
+
+    const auto networksOf = [](const LocationMediationConfig& location) {
+        std::vector<std::string> lines;
+        for (const auto& [id, network] : location.NetworkFilter)
+            lines.push_back(fmt::format("{} {} {} {}", id, network.Weight, network.Backfill, network.SecondsToTryNext));
+        return lines;
+    };
+    const auto timesOf = [](const LocationMediationConfig& location) {
+        return std::vector{location.CutOffInSeconds, location.TimeToFirstLoad, location.LoadCutOffTimer};
+    };
+    const LocationMediationConfig& shop = type.LocationsConfig.front().second;
+    EXPECT_THAT(networksOf(shop), ElementsAre("a 0 2 2.5", "z 8 1000 9"));
+    EXPECT_THAT(timesOf(shop), ElementsAre(0, 1, 40));
+    EXPECT_EQ(shop.InitialLoadPriority, 4);
+    EXPECT_EQ(shop.Cap, (AdCapParameters{3, 30min}));
+
+    const LocationMediationConfig& generated = type.LocationsConfig.back().second;
+    EXPECT_THAT(networksOf(generated), ElementsAre("z 3 1000 9", "a 0 2 2.5"));
+    EXPECT_THAT(timesOf(generated), ElementsAre(7.5, 10, 40));
+    EXPECT_FALSE(generated.Cap);
+}
+
+TEST_F(AdsConfigParsing, AWholeNumberWrittenAnyOtherWayIsZero)
+{
+    const std::pair<std::string, double> cases[] = {{"15", 15}, {R"("15")", 15},   {"15.0", 0}, {"2.5", 0},
+                                                    {"1e1", 0}, {"4294967311", 0}, {"[]", 0}};
+    for (const auto& [written, seconds] : cases) {
+        const AdsConfig config =
+            Parse(R"({"networks": [{"name": "a", "type": ["native"]}], "configs": {"native": {"tryNext": )" + written +
+                  "}}}");
+        const auto& networks = config.Find(AdType::Native)->LocationsConfig.front().second.NetworkFilter;
+        EXPECT_EQ(networks.front().second.SecondsToTryNext, seconds) << written;
+    }
+}
+
+TEST_F(AdsConfigParsing, ADamagedTextIsNoConfigurationButAnEmptyOneIs)
+{
+    for (const char* text : {"", "[]", R"({"networks": [)", R"({"networks": [{"type": []}]})", R"({"networks": 3})",
+                             R"({"networks": [{"name": "a", "type": ["native"]}], "types": {"native": {"": {}}}})"})
+        EXPECT_FALSE(AdsConfigParser().Parse(text)) << text;
+    EXPECT_TRUE(Parse("{ }").MediationConfigs.empty());
+}
+
+TEST(AdsConfigSecrets, TheSignatureIsMaskedEvenInBrokenText)
+{
+    EXPECT_EQ(MaskSecrets(R"({"AppSignature" : "s\"1", "b": {"AppSignature":42}})"),
+              R"({"AppSignature" : "***", "b": {"AppSignature":"***"}})");
+    EXPECT_EQ(MaskSecrets(R"({"AppSignature": "cut of)"), R"({"AppSignature": "***")");
+}
+
+} // namespace
+} // namespace Kestrel

@@ -1,0 +1,88 @@
+#include "ads/mediation/tests/AdsFixture.h"
+#include "engine/device/Files.h"
+#include "framework/storage/VNDatabase.h"
+#include "tests/harness/server/ServerHarness.h"
+
+namespace Kestrel {
+namespace {
+
+using Server::Fault;
+using testing::ElementsAre;
+
+class AdsConfigSources : public AdsFixture<ServerHarness> {
+protected:
+    AdsConfigSources() { options.settings["build"]["debugLogs"] = true; }
+
+    AdsConfigProvider NewProvider() { return {JsonFileProviderFactory::Create(build), AdsAnalytics(analytics), build}; }
+
+    /// The identifier of what a new run would get.
+    std::string Fetch()
+    {
+        AdsConfigProvider provider = NewProvider();
+        const auto config = Await(provider.GetConfigAsync());
+        return config ? config->Identifier : "none";
+    }
+
+    std::vector<std::string> Reports()
+    {
+        return analytics->Sent("vn_ads_config", {"json_source", "json_identifier", "error_msg"});
+    }
+    static std::filesystem::path CacheFile() { return VNFile::GetPersistentFilePath("adconfig.json"); }
+};
+
+TEST_F(AdsConfigSources, TheBackendIsAskedOnceARun)
+{
+    build.store = StoreName::Amazon;
+    build.gameBuildKey = "key-7";
+    AdsConfigProvider provider = NewProvider();
+    EXPECT_TRUE(Await(provider.GetConfigAsync()));
+    const auto again = provider.GetConfigAsync();
+    EXPECT_TRUE(again.IsRunning());
+    EXPECT_TRUE(Await(again));
+
+    const auto requests = GetServer().Requests("/ads-config/v1/configs");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Query("store"), "amazon");
+    EXPECT_EQ(requests[0].Header("x-vendrel-game-build-key"), "key-7");
+    EXPECT_THAT(Reports(), ElementsAre("success Local_Ads_Config -"));
+}
+
+TEST_F(AdsConfigSources, TheLastGoodTextServesWhenTheBackendFails)
+{
+    GetServer().Inject({.path = "/ads-config"});
+    EXPECT_EQ(Fetch(), "none");
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    GetServer().Inject({.path = "/ads-config", .kind = Fault::Kind::Garbage});
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+
+    StopServer();
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    Files::Write(CacheFile(), "{ torn");
+    EXPECT_EQ(Fetch(), "none");
+
+    EXPECT_THAT(Reports(), ElementsAre("fail null connection_error", "success Local_Ads_Config -",
+                                       "cached Local_Ads_Config invalid_json_error",
+                                       "cached Local_Ads_Config connection_error", "cached null connection_error"));
+}
+
+TEST_F(AdsConfigSources, ACacheThatCannotBeWrittenCostsNothingElse)
+{
+    std::filesystem::create_directories(CacheFile());
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    StopServer();
+    EXPECT_EQ(Fetch(), "none");
+}
+
+TEST_F(AdsConfigSources, TheSignatureIsCachedButNotLogged)
+{
+    const std::string text = R"({"networks": [{"name": "a", "networkParams": {"AppSignature": "hush"}}]})";
+    GetServer().Inject({.path = "/ads-config", .status = 200, .body = text});
+    Fetch();
+
+    EXPECT_EQ(Files::Read(CacheFile()), "\xEF\xBB\xBF" + text);
+    EXPECT_EQ(CountLogged("AppSignature"), 1);
+    EXPECT_EQ(CountLogged("hush"), 0);
+}
+
+} // namespace
+} // namespace Kestrel

@@ -1,0 +1,90 @@
+#include "ads/mediation/tests/MediationTest.h"
+#include "framework/storage/VNObjectSerializer.h"
+
+namespace Kestrel {
+namespace {
+
+using namespace std::chrono_literals;
+using ShowHistory = MediationTest;
+
+void Store(const std::string& json)
+{
+    VNObjectSerializer::Instance()->SerializeAndSave("_MediatorInfoState", Json::parse(json));
+}
+
+void Pass(TimeSpan span)
+{
+    Time::SetWallClock(Time::UtcNow() + span);
+}
+
+TEST_F(ShowHistory, LifetimeCountsAndTheNewestTimesSurviveARestart)
+{
+    const DateTime first = Time::UtcNow();
+    {
+        MediatorInfoState history(2, session);
+        for (const AdLocation& location : {City, Hurry, City, City}) {
+            history.UpdateAdShowInfo(AdType::Rewarded, location);
+            Pass(1min);
+        }
+        EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded, City), 3);
+        EXPECT_EQ(history.GetTimeSinceLastAdInSession(), 1min);
+        session.SessionStart.Raise();
+        EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded), 0);
+        EXPECT_FALSE(history.GetTimeSinceLastAdInSession());
+    }
+
+    const MediatorInfoState history(2, session);
+    EXPECT_EQ(history.GetAdsCountInLifetime(AdType::Rewarded), 4);
+    EXPECT_EQ(history.GetAdsCountInLifetime(AdType::Interstitial), 0);
+    EXPECT_THAT(history.GetAdsTimestampsInInterval(AdType::Rewarded, City, 1h),
+                testing::ElementsAre(first + 2min, first + 3min));
+}
+
+TEST_F(ShowHistory, DamagedRecordsAreSkippedAndTheRestIsKept)
+{
+    Store(R"([7, {"AdType": "Rewarded", "AdLocation": "", "AdsInLifetime": 100},
+              {"AdType": "Poster", "AdLocation": "a", "AdsInLifetime": 100},
+              {"AdType": "Rewarded", "AdLocation": "a", "AdsInLifetime": 100, "Timestamps": ["soon"]},
+              {"AdType": "Rewarded", "AdLocation": "b", "AdsInLifetime": 3},
+              {"AdType": "Rewarded", "AdLocation": "b", "AdsInLifetime": 100}])");
+    EXPECT_EQ(MediatorInfoState(std::numeric_limits<int>::max(), session).GetAdsCountInLifetime(AdType::Rewarded), 3);
+
+    Store(R"({"not": "a list"})");
+    EXPECT_EQ(MediatorInfoState(10, session).GetAdsCountInLifetime(AdType::Rewarded), 0);
+}
+
+TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
+{
+    const auto config = AdsConfigParser().Parse(Config(
+        AdType::Interstitial,
+        R"({"defaultScreen": {"cap": {"amount": 2, "period": 1}}, "PawnShopHurryTimer": {"ignoreCutOff": true}})"));
+    const auto criteria = CriteriaFactory({}).CreateInterstitialCriteria(*config->Find(AdType::Interstitial)).show;
+    MediatorInfoState history(10, session);
+    const auto refusalsAfter = [&](TimeSpan span, const AdLocation& location) {
+        Pass(span);
+        std::string names;
+        for (const auto& criterion : criteria)
+            names += criterion->CanShowAd(location, location, history) ? "" : EnumName(criterion->Type);
+        return names;
+    };
+
+    EXPECT_EQ(refusalsAfter(30s, City), "TimeToFirstAd");
+    EXPECT_EQ(refusalsAfter(1ms, City), "");
+
+    history.UpdateAdShowInfo(AdType::Rewarded, Hurry);
+    EXPECT_EQ(refusalsAfter(60s, City), "CutOffInSeconds");
+    EXPECT_EQ(refusalsAfter(0s, Hurry), "");
+    EXPECT_EQ(refusalsAfter(1ms, City), "");
+
+    history.UpdateAdShowInfo(AdType::Interstitial, City);
+    EXPECT_EQ(refusalsAfter(30min, City), "");
+    history.UpdateAdShowInfo(AdType::Interstitial, City);
+    EXPECT_EQ(refusalsAfter(30min - 1ms, City), "Cap");
+    EXPECT_EQ(refusalsAfter(1ms, City), "");
+
+    session.SessionStart.Raise();
+    EXPECT_EQ(refusalsAfter(0s, City), "TimeToFirstAd");
+}
+
+} // namespace
+} // namespace Kestrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ads/mediation/criteria/CriteriaFactory.h"
+#include "ads/mediation/criteria/MediatorInfoState.h"
+#include "ads/mediation/interstitial/IInterstitialAds.h"
+#include "ads/mediation/loading/PreLoadManager.h"
+
+namespace Kestrel {
+
+/// Shows an interstitial on demand, if one is loaded and the criteria allow it.
+class InterstitialMediator : public IInterstitialAds, public IInterstitialDevMediator, public Owner {
+public:
+    InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria, AdsAnalytics analytics);
+
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks);
+    void Shutdown() override;
+    NetworkList<IInterstitialNetwork> AdNetworks() const override { return registeredNetworks; }
+
+    void ShowAd(const AdLocation& gameLocation, std::function<void()> whenClosed) override;
+    bool HasAvailableAd(const AdLocation& gameLocation) override;
+    ShowCriteriaResults IsCriteriaSatisfied(const AdLocation& gameLocation,
+                                            const AdLocation& actualLocation) const override;
+
+    Event<const AvailabilityChangedEventArgs&> AdAvailabilityChanged;
+
+private:
+    /// Reports why, when there is no ad that may be shown.
+    std::optional<AvailableAd> SelectAd(const AdImpression& impression);
+    Task<> Show(AdImpression impression, RankedNetwork rank, std::function<void()> whenClosed);
+
+    std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
+    CriteriaFactory criteriaFactory;
+    AdsAnalytics adsAnalytics;
+    PreLoadManager preLoadManager;
+    CriterionList<IShowAdCriterion> showAdCriteria;
+    NetworkList<IInterstitialNetwork> registeredNetworks;
+    bool initialized = false;
+};
+
+} // namespace Kestrel

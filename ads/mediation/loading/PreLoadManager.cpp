@@ -1,0 +1,125 @@
+#include "ads/mediation/loading/PreLoadManager.h"
+
+#include "framework/utilities/Extensions.h"
+#include "modules/analytics/VNAnalytics.h"
+
+namespace Kestrel {
+
+PreLoadManager::PreLoadManager(AdType type, AdsAnalytics analytics,
+                               std::shared_ptr<const IReadOnlyMediatorInfoState> history)
+    : adType(type), adsAnalytics(std::move(analytics)), mediatorInfoState(std::move(history))
+{
+}
+
+void PreLoadManager::Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
+                          CriterionList<ILoadAdCriterion> loadAdCriteria)
+{
+    loadCriteria = std::move(loadAdCriteria);
+    for (const auto& network : adNetworks)
+        RegisterNetwork(network);
+    networkQueueManager.Init(config.LocationsConfig);
+
+    // Timers that expire in one frame fire in the order in which they were started.
+    locationPriorityQueue = GetLocationPriority(config.LocationsConfig);
+    for (const AdLocation& adLocation : locationPriorityQueue) {
+        const auto preLoad = [this, adLocation] { PreLoadLocation(adLocation); };
+        locations.try_emplace(adLocation, config.LocationsConfig.at(adLocation), preLoad);
+        locations.at(adLocation).firstLoadTimer.Start();
+    }
+}
+
+void PreLoadManager::RegisterNetwork(const std::shared_ptr<INetwork>& network)
+{
+    const NetworkId id = network->NetworkInstanceId();
+    if (!adNetworksById.emplace(id, network).second)
+        throw DuplicateNetwork(id);
+
+    network->AdAvailabilityChanged.Add(this, [this, id](const AvailabilityChangedEventArgs& change) {
+        availabilityMonitor.SetAdAvailability(id, change.Location, change.Available);
+        AvailabilityChanged.Raise(change);
+    });
+}
+
+void PreLoadManager::Shutdown()
+{
+    isShutDown = true;
+    adLoader.Shutdown();
+    for (const auto& network : adNetworksById | std::views::values)
+        network->AdAvailabilityChanged.Remove(this);
+    for (Location& location : locations | std::views::values) {
+        location.firstLoadTimer.Stop();
+        location.loadCutOffTimer.Stop();
+    }
+}
+
+void PreLoadManager::PreLoadLocation(const AdLocation& adLocation)
+{
+    const AdLoad load{adLocation, adType, VNAnalytics::GenerateUniqueString()};
+    const LoadCriteriaResults results = CanLoadAdFromLocation(adLocation);
+    if (results.AllPassed())
+        return PrepareAd(load);
+
+    adsAnalytics.LogAdLoadDenied(load, availabilityMonitor.HasAvailableAd(adLocation), results);
+    RetryLater(adLocation);
+}
+
+LoadCriteriaResults PreLoadManager::CanLoadAdFromLocation(const AdLocation& adLocation) const
+{
+    LoadCriteriaResults results;
+    for (const auto& criterion : loadCriteria)
+        results.Check(criterion->Type, [&] { return criterion->CanLoadAd(adLocation, *mediatorInfoState); });
+    return results;
+}
+
+void PreLoadManager::PrepareAd(const AdLoad& load)
+{
+    NetworkList<INetwork> order;
+    for (const NetworkId& id : networkQueueManager.GetNewQueue(load.actualLocation))
+        order.push_back(adNetworksById.at(id));
+
+    Location& location = locations.at(load.actualLocation);
+    location.requestId = load.loadRequestId;
+    adsAnalytics.LogAdPreLoadStarted(load);
+
+    const auto requested = std::bind_front(&AdsAnalytics::LogAdLoadRequest, adsAnalytics, load);
+    const auto completed = std::bind_front(&AdsAnalytics::LogAdLoadCompleted, adsAnalytics, load);
+    adLoader.PrepareAd(location.networkFilter, order, load.actualLocation, requested, completed)
+        .Catch(Guard([this, adLocation = load.actualLocation](const std::exception& error) {
+            Extensions::LogError(this, error.what());
+            RetryLater(adLocation);
+        }));
+}
+
+void PreLoadManager::RetryLater(const AdLocation& adLocation)
+{
+    if (!isShutDown)
+        locations.at(adLocation).loadCutOffTimer.Start();
+}
+
+std::optional<AvailableAd> PreLoadManager::TryGetNetworkWithAvailableAd(const AdLocation& adLocation)
+{
+    const NetworkQueue order = networkQueueManager.GetCurrentQueue(adLocation);
+    const auto ready = std::ranges::find_if(
+        order, [&](const NetworkId& id) { return availabilityMonitor.HasAvailableAd(adLocation, id); });
+    if (ready == order.end())
+        return std::nullopt;
+
+    const auto& requestId = locations.at(adLocation).requestId;
+    return AvailableAd{{*ready, static_cast<int>(ready - order.begin())},
+                       requestId ? *requestId : VNAnalytics::GenerateUniqueString()};
+}
+
+void PreLoadManager::ScheduleLoadAffectedLocation(const AdLocation& adLocation, const INetwork& selectedNetwork)
+{
+    AdLocations affected = selectedNetwork.GetAffectedLocations(adLocation);
+    affected.insert(adLocation);
+    for (const AdLocation& each : locationPriorityQueue) {
+        if (!affected.contains(each))
+            continue;
+        locations.at(each).requestId.reset();
+        if (!availabilityMonitor.HasAvailableAd(each))
+            RetryLater(each);
+    }
+}
+
+} // namespace Kestrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ads/mediation/criteria/CriteriaFactory.h"
+#include "ads/mediation/criteria/MediatorInfoState.h"
+#include "ads/mediation/rewarded/RewardedAdRequest.h"
+
+namespace Kestrel {
+
+/// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
+class RewardedMediator : public IRewardedAds, public IRewardedDevMediator, public Owner {
+public:
+    RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria, AdsAnalytics analytics);
+
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks);
+    void Shutdown() override;
+    NetworkList<IRewardedNetwork> AdNetworks() const override { return registeredNetworks; }
+
+    /// Before Init, and where no location is configured that could serve, the request is never answered.
+    std::shared_ptr<IRewardedAdRequest> GetRewardedAdRequest(const AdLocation& gameLocation, WhenValid whenValid,
+                                                             std::function<void()> whenInvalidated,
+                                                             std::function<void()> whenFinished) override;
+
+private:
+    struct LiveRequest {
+        std::shared_ptr<RewardedAdRequest> request;
+        /// Runs until the answer of the criteria may have changed.
+        std::optional<Countdown> criterionTimer;
+    };
+
+    struct Verdict {
+        ShowCriteriaResults results;
+        std::optional<TimeSpan> expiry;
+    };
+
+    AdLocation GetActualLocation(const AdLocation& gameLocation) const;
+    void ReplaceRequest(std::shared_ptr<RewardedAdRequest> request);
+    void ForgetFinishedRequest(const AdLocation& actualLocation);
+    void ProcessRequest(AdLocation actualLocation);
+    Verdict IsCriteriaSatisfied(const AdImpression& impression) const;
+    void OnShowRequested(const RewardedAdRequest& request, const std::function<void(bool)>& callback);
+    Task<> Show(AdImpression impression, AvailableAd ad, std::function<void(bool)> callback);
+    Task<bool> Play(AdImpression impression, RankedNetwork rank, std::shared_ptr<IRewardedNetwork> network);
+
+    std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
+    CriteriaFactory criteriaFactory;
+    AdsAnalytics adsAnalytics;
+    PreLoadManager preLoadManager;
+    CriterionList<IExpirableShowAdCriterion> showAdCriteria;
+    NetworkList<IRewardedNetwork> registeredNetworks;
+    /// By actual location.
+    std::map<AdLocation, LiveRequest> requestsByLocation;
+    bool initialized = false;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,179 @@
+#include "ads/mediation/service/AdLoader.h"
+#include "ads/mediation/tests/MediationTest.h"
+
+namespace Kestrel {
+namespace {
+
+using testing::ElementsAre;
+using Zarvex::AdLoader::RequestAds;
+
+class RewardedVideos : public MediationTest, public Owner {
+protected:
+    void Begin(const std::string& locations = R"({"PawnShopHurryTimer": {}})")
+    {
+        Mediate(AdType::Rewarded, locations, R"({"loadCutOffTimer": 10})");
+        GameServices::GetService<SignalDispatcher>()->AddListener<Zarvex::OnAdBecomeAvailableSignal>(
+            this, &RewardedVideos::OnAvailable);
+        Step();
+    }
+
+    void OnAvailable(const Zarvex::OnAdBecomeAvailableSignal& signal) { signalled.push_back(signal.AdLocation); }
+
+    void ShowFrom(FakeNetwork& network)
+    {
+        network.Offer();
+        RequestAds();
+        ShowVideo(City);
+    }
+
+    std::vector<AdLocation> signalled;
+};
+
+TEST_F(RewardedVideos, AVideoIsCachedShownOnceReportedAndLoadedAgain)
+{
+    Begin();
+    RequestAds();
+    ShowVideo(City);
+    b->Offer();
+    EXPECT_THAT(signalled, ElementsAre(City));
+    EXPECT_FALSE(Service().CanShowVideoAd(Hurry));
+
+    ShowVideo(City);
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    b->AdClicked.Raise();
+    b->Close();
+    b->Close();
+    b->AdClicked.Raise();
+    ShowFrom(*a);
+    a->Close(false);
+    EXPECT_THAT(answers, ElementsAre(true, false));
+
+    EXPECT_THAT(analytics->Sent("vn_ads_impression", {"vadnetwork", "vadnetwork_order", "vadtype", "vadsession_order"}),
+                ElementsAre("b 2 incentivizedInterstitial 0", "a 1 incentivizedInterstitial 1"));
+    EXPECT_THAT(analytics->Sent("vn_ads_impression_completed", {"complete"}), ElementsAre("1", "0"));
+    EXPECT_THAT(analytics->Sent("vn_ads_impression_clicked", {"vadnetwork"}), ElementsAre("b"));
+    EXPECT_EQ(analytics->events["vn_ads_impression"][0]["vcache_request_id"],
+              analytics->events["vn_ads_cache_started"][1]["vcache_request_id"]);
+
+    a->askedAt.clear();
+    Fly(11);
+    EXPECT_THAT(a->askedAt, ElementsAre("defaultScreen"));
+}
+
+TEST_F(RewardedVideos, TheFirstOfACloseAndAnErrorEndsTheShow)
+{
+    Begin();
+    ShowFrom(*a);
+    a->AdRewarded.Raise({City});
+    a->showing.Reject(AdNetworkException("E12"));
+    a->Close();
+
+    ShowFrom(*a);
+    a->AdClosed.Raise({City});
+    a->showing.Reject(AdNetworkException("late"));
+
+    b->throwsOnShow = true;
+    ShowFrom(*b);
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
+    EXPECT_THAT(analytics->Sent("vn_ads_network_error", {"network_error_code"}), ElementsAre("E12", "-666"));
+}
+
+TEST_F(RewardedVideos, TheCallbackOfAShowThatFailsAtOnceMayAskForTheNext)
+{
+    Begin();
+    a->throwsOnShow = true;
+    a->Offer();
+    b->Offer();
+    RequestAds();
+    Service().ShowRewardedVideo(City, [](bool) { RequestAds(); });
+
+    ShowVideo(City);
+    b->Close();
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(RewardedVideos, ACachedVideoMovesToAnotherNetworkOrLeavesTheCacheUntilTheNext)
+{
+    Begin();
+    RequestAds();
+    a->Offer();
+    b->Offer();
+    a->Lose();
+    EXPECT_EQ(signalled.size(), 1u);
+    ShowVideo(City);
+    EXPECT_EQ(b->shows, 1);
+
+    RequestAds();
+    a->Offer();
+    ASSERT_TRUE(Service().CanShowVideoAd(City));
+    a->Lose();
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    b->Offer();
+    EXPECT_TRUE(Service().CanShowVideoAd(City));
+}
+
+TEST_F(RewardedVideos, ALocationWithoutConfigurationTakesTheDefaultOnesPlace)
+{
+    Begin("{}");
+    a->Offer();
+    RequestAds();
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+
+    ShowVideo(Hurry);
+    EXPECT_THAT(analytics->Sent("vn_ads_impression", {"game_location", "vadlocation"}),
+                ElementsAre("PawnShopHurryTimer defaultScreen"));
+}
+
+TEST_F(RewardedVideos, WithoutADefaultLocationTheOthersStillGetVideos)
+{
+    Begin(R"({"defaultScreen": {"networks": []}, "PawnShopHurryTimer": {}})");
+    RequestAds();
+    a->Offer(Hurry);
+    EXPECT_THAT(signalled, ElementsAre(Hurry));
+}
+
+TEST_F(RewardedVideos, ACapHoldsBackLoadsAndShowsUntilASlotFrees)
+{
+    Begin(R"({"defaultScreen": {"cap": {"amount": 1, "period": 0.02}}, "PawnShopHurryTimer": {}})");
+    a->loading.Resolve();
+    ShowFrom(*a);
+    a->Close();
+    Fly(15);
+    EXPECT_THAT(analytics->Sent("vn_ads_cache_denied", {"cap"}), ElementsAre("0"));
+
+    a->Offer();
+    RequestAds();
+    Fly(55);
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    Fly(4);
+    EXPECT_TRUE(Service().CanShowVideoAd(City));
+}
+
+TEST_F(RewardedVideos, ACriterionThatThrowsIsAskedAgainAfterFiveSeconds)
+{
+    struct Moody : IExpirableShowAdCriterion {
+        bool CanShowAd(const AdLocation&, const AdLocation&, std::optional<TimeSpan>&,
+                       const IReadOnlyMediatorInfoState&) const override
+        {
+            return std::exchange(wasAsked, true) ? true : throw std::runtime_error("not now");
+        }
+
+        mutable bool wasAsked = false;
+    };
+    gameCriteria.RewardedShowAdCriterion = std::make_shared<Moody>();
+    Begin();
+    a->Offer();
+    Service().RequestVideoAd(City);
+
+    Fly(4);
+    EXPECT_THAT(analytics->Sent("vn_ads_impression_denied", {"ad_available", "game_criteria"}), ElementsAre("1 0"));
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    Fly(2);
+    EXPECT_TRUE(Service().CanShowVideoAd(City));
+
+    proxy.ShutdownEvent.Raise();
+    EXPECT_FALSE(Service().CanShowVideoAd(City));
+}
+
+} // namespace
+} // namespace Kestrel

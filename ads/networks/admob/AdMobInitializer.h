@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ads/networks/NetworkInitializer.h"
+
+namespace Kestrel {
+
+/// Sets up Google Mobile Ads.
+class AdMobInitializer : public NetworkInitializer {
+public:
+    AdMobInitializer() : NetworkInitializer("adx") {}
+
+    NetworkWrappers Initialize(const NetworkSetup& setup) override;
+};
+
+} // namespace Kestrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ads/networks/NetworkInitializer.h"
+
+namespace Kestrel {
+
+/// Sets up AppLovin with the key of the setting "applovin.sdkKey".
+class ApplovinInitializer : public NetworkInitializer {
+public:
+    ApplovinInitializer() : NetworkInitializer("applovin-1") {}
+
+    NetworkWrappers Initialize(const NetworkSetup& setup) override;
+};
+
+} // namespace Kestrel
