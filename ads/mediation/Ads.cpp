@@ -7,9 +7,10 @@
 namespace Kestrel {
 
 Ads::Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
-         ISession& session, IKestrelEventProxy& eventProxy)
+         std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy)
     : configProvider(Extensions::ThrowIfNull(std::move(configs), "configProvider")),
-      networkFactory(std::move(networks)), mediatorFactory(std::move(factory)), sessionManager(session)
+      networkFactory(std::move(networks)), mediatorFactory(std::move(factory)),
+      sessionManager(Extensions::ThrowIfNull(std::move(session), "sessionManager"))
 {
     eventProxy.ShutdownEvent.Add(this, &Ads::Shutdown);
     InitializeMediators();
@@ -19,7 +20,7 @@ Task<> Ads::InitializeMediators()
 {
     std::optional<AdsConfig> config = co_await configProvider->GetConfigAsync();
     Extensions::Log(this, "Creating mediators");
-    mediators = mediatorFactory.Create(sessionManager, config);
+    mediators = mediatorFactory.Create(*sessionManager, config);
     if (!config) {
         Extensions::LogWarning(this, "Failed to get ads config. Not enabling network mediators.");
         co_return;

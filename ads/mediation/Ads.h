@@ -10,8 +10,8 @@ namespace Kestrel {
 /// The facade of the mediation: waits for the configuration, once a run, and starts the mediators from it.
 class Ads : public IDevAds, public Owner {
 public:
-    Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory, ISession& session,
-        IKestrelEventProxy& eventProxy);
+    Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
+        std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy);
 
     IDevAds& DevTools() override { return *this; }
     IRewardedAds* Rewarded() const override { return mediators.Rewarded.get(); }
@@ -29,7 +29,7 @@ private:
     std::unique_ptr<AdsConfigProvider> configProvider;
     NetworkFactory networkFactory;
     MediatorFactory mediatorFactory;
-    ISession& sessionManager;
+    std::shared_ptr<ISession> sessionManager;
     AdMediators mediators;
 };
 

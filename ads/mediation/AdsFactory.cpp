@@ -5,15 +5,17 @@
 
 namespace Kestrel {
 
-std::shared_ptr<IAds> AdsFactory::Create(ISession& session, GameCriteria gameCriteria,
-                                         const IPrivacyPolicy& privacyPolicy, IKestrelEventProxy& eventProxy,
-                                         const BuildConfig& buildConfig, NetworkInitializers networks)
+std::shared_ptr<IAds> AdsFactory::Create(std::shared_ptr<ISession> session, GameCriteria gameCriteria,
+                                         const IPrivacyPolicy& privacyPolicy,
+                                         std::shared_ptr<IKestrelEventProxy> eventProxy, const BuildConfig& buildConfig,
+                                         NetworkInitializers networks)
 {
     const AdsAnalytics analytics(VNAnalytics::Instance());
+    NetworkFactory networkFactory(std::move(networks), privacyPolicy, eventProxy);
     return std::make_shared<Ads>(
         std::make_unique<AdsConfigProvider>(JsonFileProviderFactory::Create(buildConfig), analytics, buildConfig),
-        NetworkFactory(std::move(networks), privacyPolicy, eventProxy),
-        MediatorFactory(std::move(gameCriteria), analytics), session, eventProxy);
+        std::move(networkFactory), MediatorFactory(std::move(gameCriteria), analytics), std::move(session),
+        *eventProxy);
 }
 
 } // namespace Kestrel

@@ -11,10 +11,10 @@ class ISession;
 
 namespace AdsFactory {
 
-/// Builds the whole mediation and asks for its configuration. The session and the proxy must outlast the wait for it.
-std::shared_ptr<IAds> Create(ISession& session, GameCriteria gameCriteria, const IPrivacyPolicy& privacyPolicy,
-                             IKestrelEventProxy& eventProxy, const BuildConfig& buildConfig,
-                             NetworkInitializers networks);
+/// Builds the whole mediation and asks for its configuration.
+std::shared_ptr<IAds> Create(std::shared_ptr<ISession> session, GameCriteria gameCriteria,
+                             const IPrivacyPolicy& privacyPolicy, std::shared_ptr<IKestrelEventProxy> eventProxy,
+                             const BuildConfig& buildConfig, NetworkInitializers networks);
 
 } // namespace AdsFactory
 } // namespace Kestrel

@@ -28,8 +28,9 @@ void Trim(AdsConfig& config, AdType type, const NetworkList<Network>& wrappers)
 } // namespace
 
 NetworkFactory::NetworkFactory(NetworkInitializers initializers, const IPrivacyPolicy& privacyPolicy,
-                               IKestrelEventProxy& proxy)
-    : networkInitializers(std::move(initializers)), hasConsented(privacyPolicy.HasConsented()), eventProxy(proxy)
+                               std::shared_ptr<IKestrelEventProxy> proxy)
+    : networkInitializers(std::move(initializers)), hasConsented(privacyPolicy.HasConsented()),
+      eventProxy(Extensions::ThrowIfNull(std::move(proxy), "kestrelEventProxy"))
 {
 }
 
@@ -51,7 +52,8 @@ NetworkWrappers NetworkFactory::GetNetworks(const OrderedMap<NetworkId, NetworkP
                 continue;
             Extensions::Log(this, "Instance: {0}", instance);
             try {
-                wrappers.Concat(initializer->Initialize({instance, parameters, buildConfig, hasConsented, eventProxy}));
+                wrappers.Concat(
+                    initializer->Initialize({instance, parameters, buildConfig, hasConsented, *eventProxy}));
             } catch (const std::exception& error) {
                 Extensions::LogError(this, "The network {0} could not be set up: {1}", instance, error);
             }

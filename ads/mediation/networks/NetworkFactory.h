@@ -10,7 +10,8 @@ class IPrivacyPolicy;
 class NetworkFactory {
 public:
     /// The consent is read here, so a later change takes effect at the next start.
-    NetworkFactory(NetworkInitializers initializers, const IPrivacyPolicy& privacyPolicy, IKestrelEventProxy& proxy);
+    NetworkFactory(NetworkInitializers initializers, const IPrivacyPolicy& privacyPolicy,
+                   std::shared_ptr<IKestrelEventProxy> proxy);
 
     NetworkWrappers GetNetworks(const OrderedMap<NetworkId, NetworkParameters>& networkConfigs,
                                 const BuildConfig& buildConfig) const;
@@ -18,7 +19,7 @@ public:
 private:
     NetworkInitializers networkInitializers;
     bool hasConsented;
-    IKestrelEventProxy& eventProxy;
+    std::shared_ptr<IKestrelEventProxy> eventProxy;
 };
 
 /// Takes the networks without a wrapper out of the rewarded and the interstitial locations.

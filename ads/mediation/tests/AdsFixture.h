@@ -82,7 +82,7 @@ protected:
         GameServices::RegisterService<IAds>(
             std::make_shared<Ads>(std::make_unique<AdsConfigProvider>(std::move(source), adsAnalytics, build),
                                   NetworkFactory(std::move(networks), consent, proxy),
-                                  MediatorFactory(gameCriteria, adsAnalytics), session, proxy));
+                                  MediatorFactory(gameCriteria, adsAnalytics), session, *proxy));
         GameServices::RegisterService<Zarvex::IAdsService>(std::make_shared<Zarvex::AdsService>());
     }
 
@@ -104,7 +104,7 @@ protected:
     {
         for (int second = 0; second < seconds; ++second) {
             Application::Current().Step(1);
-            proxy.UpdateEvent.Raise();
+            proxy->UpdateEvent.Raise();
         }
     }
 
@@ -112,8 +112,8 @@ protected:
     BuildConfig build;
     GameCriteria gameCriteria;
     GivenConsent consent;
-    ISession session;
-    IKestrelEventProxy proxy;
+    std::shared_ptr<ISession> session = std::make_shared<ISession>();
+    std::shared_ptr<IKestrelEventProxy> proxy = std::make_shared<IKestrelEventProxy>();
     /// What the game was told of its videos.
     std::vector<bool> answers;
 };

@@ -127,12 +127,12 @@ TEST_F(Adapters, AdMobWaitsForTheFrameAndItsThreadsMayOutliveIt)
 
     std::thread(sdk->video->listener.loaded).join();
     EXPECT_TRUE(loading.IsRunning());
-    proxy.UpdateEvent.Raise();
+    proxy->UpdateEvent.Raise();
     EXPECT_TRUE(loading.Succeeded());
 
     network.reset();
     std::thread(sdk->video->listener.closed).join();
-    proxy.UpdateEvent.Raise();
+    proxy->UpdateEvent.Raise();
     EXPECT_EQ(Heard(), "available ");
 }
 

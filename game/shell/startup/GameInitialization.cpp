@@ -70,8 +70,8 @@ void InitNetworkHandler()
 void InitAdsService()
 {
     const BuildConfig& build = BuildConfig::Get();
-    GameServices::RegisterService<IAds>(AdsFactory::Create(*VNApp::Session(), GameCriteria(), *VNApp::PrivacyPolicy(),
-                                                           *VNApp::KestrelEventProxy(), build,
+    GameServices::RegisterService<IAds>(AdsFactory::Create(VNApp::Session(), GameCriteria(), *VNApp::PrivacyPolicy(),
+                                                           VNApp::KestrelEventProxy(), build,
                                                            CreateNetworkInitializers(build)));
     Register<IAdsService, AdsService>();
 }

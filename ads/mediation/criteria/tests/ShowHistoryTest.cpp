@@ -21,19 +21,19 @@ TEST_F(ShowHistory, LifetimeCountsAndTheNewestTimesSurviveARestart)
 {
     const DateTime first = Time::UtcNow();
     {
-        MediatorInfoState history(2, session);
+        MediatorInfoState history(2, *session);
         for (const AdLocation& location : {City, Hurry, City, City}) {
             history.UpdateAdShowInfo(AdType::Rewarded, location);
             Pass(1min);
         }
         EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded, City), 3);
         EXPECT_EQ(history.GetTimeSinceLastAdInSession(), 1min);
-        session.SessionStart.Raise();
+        session->SessionStart.Raise();
         EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded), 0);
         EXPECT_FALSE(history.GetTimeSinceLastAdInSession());
     }
 
-    const MediatorInfoState history(2, session);
+    const MediatorInfoState history(2, *session);
     EXPECT_EQ(history.GetAdsCountInLifetime(AdType::Rewarded), 4);
     EXPECT_EQ(history.GetAdsCountInLifetime(AdType::Interstitial), 0);
     EXPECT_THAT(history.GetAdsTimestampsInInterval(AdType::Rewarded, City, 1h),
@@ -47,10 +47,10 @@ TEST_F(ShowHistory, DamagedRecordsAreSkippedAndTheRestIsKept)
               {"AdType": "Rewarded", "AdLocation": "a", "AdsInLifetime": 100, "Timestamps": ["soon"]},
               {"AdType": "Rewarded", "AdLocation": "b", "AdsInLifetime": 3},
               {"AdType": "Rewarded", "AdLocation": "b", "AdsInLifetime": 100}])");
-    EXPECT_EQ(MediatorInfoState(std::numeric_limits<int>::max(), session).GetAdsCountInLifetime(AdType::Rewarded), 3);
+    EXPECT_EQ(MediatorInfoState(std::numeric_limits<int>::max(), *session).GetAdsCountInLifetime(AdType::Rewarded), 3);
 
     Store(R"({"not": "a list"})");
-    EXPECT_EQ(MediatorInfoState(10, session).GetAdsCountInLifetime(AdType::Rewarded), 0);
+    EXPECT_EQ(MediatorInfoState(10, *session).GetAdsCountInLifetime(AdType::Rewarded), 0);
 }
 
 TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
@@ -59,7 +59,7 @@ TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
         AdType::Interstitial,
         R"({"defaultScreen": {"cap": {"amount": 2, "period": 1}}, "PawnShopHurryTimer": {"ignoreCutOff": true}})"));
     const auto criteria = CriteriaFactory({}).CreateInterstitialCriteria(*config->Find(AdType::Interstitial)).show;
-    MediatorInfoState history(10, session);
+    MediatorInfoState history(10, *session);
     const auto refusalsAfter = [&](TimeSpan span, const AdLocation& location) {
         Pass(span);
         std::string names;
@@ -82,7 +82,7 @@ TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
     EXPECT_EQ(refusalsAfter(30min - 1ms, City), "Cap");
     EXPECT_EQ(refusalsAfter(1ms, City), "");
 
-    session.SessionStart.Raise();
+    session->SessionStart.Raise();
     EXPECT_EQ(refusalsAfter(0s, City), "TimeToFirstAd");
 }
 

@@ -83,7 +83,7 @@ TEST_F(PreLoading, AnAttemptEndsWhenItsLastNetworkIsAbortedLongAfterItsTurn)
 TEST_F(PreLoading, NothingHappensAfterTheShutdown)
 {
     Begin();
-    proxy.ShutdownEvent.Raise();
+    proxy->ShutdownEvent.Raise();
     a->FailLoad();
     Fly(300);
     EXPECT_TRUE(b->askedAt.empty());

@@ -171,7 +171,7 @@ TEST_F(RewardedVideos, ACriterionThatThrowsIsAskedAgainAfterFiveSeconds)
     Fly(2);
     EXPECT_TRUE(Service().CanShowVideoAd(City));
 
-    proxy.ShutdownEvent.Raise();
+    proxy->ShutdownEvent.Raise();
     EXPECT_FALSE(Service().CanShowVideoAd(City));
 }
 
