@@ -16,12 +16,34 @@ constexpr double WidestScreen = 720;
 constexpr double TallestScreen = 1260;
 constexpr double AboveAllScenes = 1000;
 
-Stage::Stage(QQuickWindow& window) : QQuickItem(window.contentItem()), keptObjects(new Group(this))
+namespace {
+
+/// Picks colliders. The stage cannot do so itself, since Qt offers it a press before its children of negative z.
+class ColliderPicker : public Group {
+public:
+    explicit ColliderPicker(Stage& stage) : Group(&stage)
+    {
+        setZ(-AboveAllScenes);
+        setAcceptedMouseButtons(Qt::LeftButton);
+    }
+
+private:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const Camera* camera = Camera::Main();
+        if (const auto* hit = camera ? BoxCollider::Raycast(camera->ScreenPointToRay(event->position())) : nullptr)
+            Lifecycle::NotifyPointerDown(hit->Object());
+    }
+};
+
+} // namespace
+
+Stage::Stage(QQuickWindow& window)
+    : QQuickItem(window.contentItem()), keptObjects(new Group(this)), picker(new ColliderPicker(*this))
 {
     keptObjects->setZ(AboveAllScenes);
     setClip(true);
     setTransformOrigin(TopLeft);
-    setAcceptedMouseButtons(Qt::LeftButton);
     connect(&window, &QWindow::widthChanged, this, &Stage::Fit);
     connect(&window, &QWindow::heightChanged, this, &Stage::Fit);
     Fit();
@@ -40,13 +62,6 @@ void Stage::Fit()
     setSize((available / zoom).boundedTo({WidestScreen, TallestScreen}));
     const QSizeF margins = (available - size() * zoom) / 2;
     setPosition({std::round(margins.width()), std::round(margins.height())});
-}
-
-void Stage::mousePressEvent(QMouseEvent* event)
-{
-    const Camera* camera = Camera::Main();
-    if (const BoxCollider* hit = camera ? BoxCollider::Raycast(camera->ScreenPointToRay(event->position())) : nullptr)
-        Lifecycle::NotifyPointerDown(hit->Object());
 }
 
 Display::Display()

@@ -16,12 +16,14 @@ public:
     static Stage& Current();
 
     QQuickItem* KeptObjects() const { return keptObjects; }
+    /// Takes the presses that no scene wants, for the colliders of the world.
+    QQuickItem* Picker() const { return picker; }
 
 private:
     void Fit();
-    void mousePressEvent(QMouseEvent* event) override;
 
     QPointer<QQuickItem> keptObjects;
+    QQuickItem* picker;
 };
 
 /// What scenes need to know of the window to draw sharply.

@@ -48,7 +48,8 @@ QQuickItem* PressTarget(QQuickItem& item, QPointF point)
     }
     // A text asks for presses, but keeps only those on links.
     const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
-    return isInside && takesPresses ? &item : nullptr;
+    // A MouseArea has an "enabled" of its own, which leaves the item enabled.
+    return isInside && takesPresses && item.property("enabled").toBool() ? &item : nullptr;
 }
 
 bool Reaches(QPointF point, SceneObject object)
@@ -61,7 +62,7 @@ bool Reaches(QPointF point, SceneObject object)
     }
 
     const BoxCollider* hit = BoxCollider::Raycast(Camera::Main()->ScreenPointToRay(point));
-    return target == &Stage::Current() && hit && hit->Object() == object;
+    return target == Stage::Current().Picker() && hit && hit->Object() == object;
 }
 
 } // namespace

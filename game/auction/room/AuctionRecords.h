@@ -59,6 +59,16 @@ struct AuctionConnectionData {
     std::string ReservationJson;
     Engine::DateTime StartTime;
     std::string CityId;
+
+    static void Members(auto& self, auto member)
+    {
+        member("RoomId", self.RoomId);
+        member("SessionId", self.SessionId);
+        member("ServerEndpoint", self.ServerEndpoint);
+        member("ReservationJson", self.ReservationJson);
+        member("StartTime", self.StartTime);
+        member("CityId", self.CityId);
+    }
 };
 
 } // namespace Zarvex

@@ -2,9 +2,12 @@
 
 #include "ads/mediation/service/AdLoader.h"
 #include "framework/app/VNApp.h"
+#include "framework/timers/ConditionalAwaiter.h"
+#include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/analytics/GameServerConnectionAnalytics.h"
 #include "game/core/audio/BgmManager.h"
+#include "game/core/backend/Endpoints.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/RetryDelay.h"
 #include "game/core/config/CharacterRepository.h"
@@ -21,6 +24,7 @@ namespace Zarvex {
 namespace {
 
 constexpr auto PopupScene = "PopupUI";
+constexpr double RoomSyncTimeout = 10;
 
 ProfileInfo InitialProfile()
 {
@@ -40,6 +44,15 @@ void UpdateCharacterConfigs(const IConfigDownloader& configDownloader)
 void SetupUserIdProperty()
 {
     VNAnalytics::Instance()->SetUserProperty("game_user_id", VNApp::Auth()->GetGameUserId());
+}
+
+/// Whether the room's first state has come in time.
+Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
+{
+    const double deadline = Time::Unscaled() + RoomSyncTimeout;
+    co_await ConditionalAwaiter(
+        [&] { return room->GetPlayersCount() > 0 || room->HasEnded() || Time::Unscaled() >= deadline; });
+    co_return room->GetPlayersCount() > 0;
 }
 
 /// False when the router has been asked to open again, since its scene replaces this one only in the next frame.
@@ -201,10 +214,41 @@ Task<> GameFlowController::UpdateConfigs()
 
 Task<> GameFlowController::LoadNextScene()
 {
-    if (routingSource == RoutingSource::PawnShopScreen)
-        co_await LoadPawnShop();
-    else
+    if (!GameServices::GetService<AuctionConnectionService>()->HasActiveAuction()) {
+        if (routingSource == RoutingSource::PawnShopScreen)
+            co_await LoadPawnShop();
+        else
+            co_await LoadLobbyScene();
+    } else if (co_await TryToReconnect()) {
+        GameServerConnectionAnalytics::LogReconnectionStatusSuccess();
+        co_await LoadScene("GameScene", BgmManager::GameplayMusic);
+    } else {
+        GameServerConnectionAnalytics::LogReconnectionStatusFail();
         co_await LoadLobbyScene();
+    }
+}
+
+Task<bool> GameFlowController::TryToReconnect()
+{
+    if (Endpoints::IsReconnectDisabled())
+        co_return false;
+
+    const auto connections = GameServices::GetService<AuctionConnectionService>();
+    try {
+        const auto room = co_await connections->ReconnectToActiveRoom();
+        if (!co_await WaitRoomSync(room)) {
+            room->Detach();
+            throw RoomError("The room did not send its state");
+        }
+        if (room->GetAuctionStatus() == AuctionStatus::WAITING || room->GetAuctionStatus() == AuctionStatus::PLAY)
+            co_return true;
+
+        room->LeaveRoom();
+        connections->DisposeCurrentRoom();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    co_return false;
 }
 
 Task<> GameFlowController::LoadPopupScene()

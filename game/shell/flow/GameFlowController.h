@@ -30,6 +30,7 @@ private:
     Task<> UpdateConfigs();
 
     Task<> LoadNextScene();
+    Task<bool> TryToReconnect();
 
     Task<> LoadPopupScene();
     Task<> OpenDisconnectPopUp();

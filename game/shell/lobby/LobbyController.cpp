@@ -1,8 +1,6 @@
 #include "game/shell/lobby/LobbyController.h"
 
-#if __has_include("game/auction/room/AuctionConnectionService.h")
 #include "game/auction/room/AuctionConnectionService.h"
-#endif
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/analytics/GameServerConnectionAnalytics.h"
 #include "game/core/audio/Sounds.h"
@@ -40,11 +38,7 @@ void OpenRouter(RoutingSource source)
 Task<bool> TryToJoin(std::string cityId)
 {
     try {
-#if __has_include("game/auction/room/AuctionConnectionService.h")
         co_await GameServices::GetService<AuctionConnectionService>()->ConnectToNewRoom(cityId);
-#else
-        throw std::runtime_error("This build cannot join an auction in " + cityId);
-#endif
         co_return true;
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -6,6 +6,7 @@
 #include "engine/device/Settings.h"
 #include "framework/app/BuildConfig.h"
 #include "framework/app/VNApp.h"
+#include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
 #include "game/core/backend/Endpoints.h"
@@ -91,6 +92,7 @@ void GameInitialization::InitGameServices()
     const auto currencyModel = Register<CurrencyModel>();
     const auto configs = Register<IConfigDownloader, ConfigDownloader>(apiClient);
     const auto calculator = Register<IItemPriceCalculator, ItemPriceCalculator>(items, configs);
+    Register<AuctionConnectionService>();
     Register<PhotoDownloader>();
     const auto progression = Register<ProgressionModel>(currencyModel, configs);
     InitAnalyticsService(*currencyModel, progression);

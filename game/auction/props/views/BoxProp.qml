@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick3D
 import Lockerfray.Engine
+import Lockerfray.Auction
 
 // A closed box in a storage unit. Opened, it throws up its item and makes way, so that the item lands in its place.
 Node {
     id: root
 
     required property vector3d size
+    property bool castsShadow: false
     // From 0 (shut) to 1 (wide open), for the lid or door to follow.
     property real openness: 0
     default property alias parts: body.data
@@ -47,4 +49,6 @@ Node {
         y: root.size.y / 3
         scale: Qt.vector3d(0.2, 0.2, 0.2)
     }
+
+    FloorShadow { under: root.size.times(Math.min(1, body.scale.x)); visible: root.castsShadow && body.visible }
 }

@@ -8,6 +8,7 @@ Node {
     id: root
 
     required property vector3d size
+    property bool castsShadow: false
     default property alias parts: body.data
 
     BoxCollider { size: root.size; center: Qt.vector3d(0, root.size.y / 2, 0) }
@@ -51,4 +52,6 @@ Node {
             }
         }
     }
+
+    FloorShadow { under: root.size.times(Math.min(1, body.scale.x)); visible: root.castsShadow && body.visible }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Lockerfray.Engine
-import Lockerfray.Core
 import Lockerfray.Auction
 
 Scene {

@@ -1,7 +1,6 @@
 import QtQuick
 import Lockerfray.Engine
 import Lockerfray.Modules
-import Lockerfray.Core
 import Lockerfray.Auction
 
 Scene {

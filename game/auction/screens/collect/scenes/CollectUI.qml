@@ -1,7 +1,6 @@
 import QtQuick
 import Lockerfray.Engine
 import Lockerfray.Modules
-import Lockerfray.Core
 import Lockerfray.Auction
 
 Scene {
@@ -9,7 +8,7 @@ Scene {
 
     // From 0 while the lot is being emptied to 1 at the reckoning.
     property real reckoning: 0
-    property real shown: 0
+    property real shown
 
     // The heap beside the running total grows with the first finds.
     component Heap: SequentialAnimation {
@@ -24,7 +23,7 @@ Scene {
 
     z: Layer.screen
 
-    NumberAnimation on shown { to: 1; duration: 400; easing.type: Easing.OutCubic }
+    NumberAnimation on shown { from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic }
 
     CollectUI {
         lotOwnerCollectUi: owner
@@ -89,7 +88,8 @@ Scene {
         width: 516
         height: 104
 
-        PhotoFrame { id: photo; x: 14; y: 14; width: 70 }
+        Picture { id: character; objectName: "characterImage"; x: 8; y: 6; width: 52; height: 88 }
+        PhotoFrame { id: photo; x: 52; y: 50; width: 40 }
 
         Label {
             id: name

@@ -1,5 +1,4 @@
 import QtQuick
-import Lockerfray.Engine
 
 // Makes its target swell for a moment, to draw the eye to a change.
 SequentialAnimation {

@@ -7,6 +7,7 @@ Item {
 
     // Counts up while the reel spins.
     property real roll: 0
+    readonly property var values: animator.values
     readonly property bool spins: animator.current === "Spinning"
 
     implicitWidth: 70
@@ -20,7 +21,7 @@ Item {
         width: root.width
         size: 62
         color: "black"
-        text: root.spins ? Math.floor(root.roll) % 10 : animator.values.Value
+        text: root.spins ? Math.floor(root.roll) % 10 : root.values.Value
     }
 
     Heading {

@@ -1,0 +1,88 @@
+#include "game/auction/room/AuctionConnectionService.h"
+
+#include "framework/app/VNApp.h"
+#include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/backend/Endpoints.h"
+#include "game/core/backend/JsonFields.h"
+#include "game/core/player/CharacterModel.h"
+#include "game/core/rooms/MatchMakingClient.h"
+#include "modules/remoteconfig/IRemoteConfig.h"
+
+namespace Zarvex {
+namespace {
+
+std::shared_ptr<AuctionRoom> RoomAt(std::string endpoint)
+{
+    ConnectionHandler handler;
+    handler.ConnectToServer(std::move(endpoint));
+    return std::make_shared<AuctionRoom>(std::move(handler));
+}
+
+Task<std::shared_ptr<AuctionRoom>> JoinByName(std::string cityId)
+{
+    const auto room = RoomAt(Endpoints::GetAuctionEndpoint());
+    co_await room->Connect(cityId);
+    co_return room;
+}
+
+Task<std::shared_ptr<AuctionRoom>> JoinThroughMatchmaking(std::string cityId)
+{
+    std::string group = VNApp::RemoteConfig()->GetValue("GameServerGroup");
+    std::erase(group, '"');
+    const std::string character = GameServices::GetService<CharacterModel>()->GetSelectedCharacter();
+    const auto matchMaking = GameServices::GetService<MatchMakingClient>();
+    const Json answer = JsonFields::Parse(co_await matchMaking->ReserveAuctionRoom(cityId, character, group));
+
+    const Json& host = JsonFields::Member(answer, "host");
+    const auto room =
+        RoomAt(fmt::format("ws://{}:{}", JsonFields::Text(host, "ip"), JsonFields::Integer(host, "port")));
+    co_await room->ConnectWithReservation(ToText(JsonFields::Member(answer, "reservation")), cityId, false);
+    co_return room;
+}
+
+} // namespace
+
+Task<std::shared_ptr<AuctionRoom>> AuctionConnectionService::ConnectToNewRoom(std::string cityId)
+{
+    const auto join = Endpoints::IsLocalHostGameServerEnabled() ? JoinByName : JoinThroughMatchmaking;
+    const auto room = co_await join(cityId);
+    VNPlayerPrefs::Set(currentRoomKey, room->ConnectionData().value());
+    MakeCurrent(room);
+    co_return room;
+}
+
+Task<std::shared_ptr<AuctionRoom>> AuctionConnectionService::ReconnectToActiveRoom()
+{
+    if (!HasActiveAuction())
+        throw AuctionConnectionFailException();
+
+    const auto saved = VNPlayerPrefs::Get<AuctionConnectionData>(currentRoomKey);
+    const auto room = RoomAt(saved.ServerEndpoint);
+    if (Endpoints::IsLocalHostGameServerEnabled())
+        co_await room->Reconnect(saved.RoomId, saved.SessionId);
+    else
+        co_await room->ConnectWithReservation(saved.ReservationJson, saved.CityId, true);
+    MakeCurrent(room);
+    co_return room;
+}
+
+bool AuctionConnectionService::HasActiveAuction() const
+{
+    return VNPlayerPrefs::HasKey(currentRoomKey);
+}
+
+void AuctionConnectionService::DisposeCurrentRoom()
+{
+    VNPlayerPrefs::DeleteValue(currentRoomKey);
+    if (const auto room = std::exchange(currentRoom, nullptr))
+        room->OnAuctionFinish.Remove(this);
+}
+
+void AuctionConnectionService::MakeCurrent(std::shared_ptr<AuctionRoom> room)
+{
+    room->OnAuctionFinish.Add(this, &AuctionConnectionService::DisposeCurrentRoom);
+    if (const auto replaced = std::exchange(currentRoom, std::move(room)))
+        replaced->Detach();
+}
+
+} // namespace Zarvex

@@ -1,0 +1,121 @@
+#include "game/auction/room/tests/ScriptedAuctionTest.h"
+#include "game/auction/room/tests/SignalLog.h"
+
+namespace {
+
+using namespace Zarvex;
+using OnlineRoom = ScriptedAuctionTest;
+
+TEST_F(OnlineRoom, TurnsChangesIntoSignalsAndNamesTheWinnerOfTheFinishedLot)
+{
+    SignalLog signals;
+    Lot(0).status = "INSPECT";
+    const auto room = Rejoin();
+    EXPECT_EQ(signals.Take(), "started scripted");
+
+    Lot(0) = {.bidValue = 400, .bidOwner = "rival", .dole = 1, .status = "PLAY", .lotItemsPrice = 300};
+    Publish();
+    EXPECT_EQ(signals.Take(), "0 at 400, 0 to rival, dole 1, 0 of 2");
+
+    Lot(0).status = "FINISHED";
+    script.state.currentLot = 1;
+    Publish();
+    EXPECT_EQ(signals.Take(), "0 sold:Rita");
+
+    Lot(1).status = script.state.status = "FINISHED";
+    Publish();
+    EXPECT_EQ(signals.Take(), "over, 1 sold:");
+    EXPECT_FALSE(Service()->HasActiveAuction());
+    EXPECT_FALSE(Service()->HasConnectedAuction());
+    EXPECT_EQ(room->GetResults().at(0).PlayerData.PlayerName, "Sam");
+    EXPECT_EQ(room->GetResults().at(1).PlayerProfit, -100);
+}
+
+TEST_F(OnlineRoom, KeepsItsStateThroughADropAndThenReportsWhatItMissed)
+{
+    Lot(0).status = "PLAY";
+    const auto room = Rejoin();
+    SignalLog signals;
+
+    script.Drop();
+    Lot(0) = {.bidValue = 100, .bidOwner = "rival", .status = "FINISHED"};
+    Lot(1).status = "INSPECT";
+    EXPECT_FALSE(TryUntil([&] { return room->GetLotCount() != 2; }, 0.4));
+    EXPECT_EQ(signals.Take(), "lost, started scripted, 0 at 100, 0 to rival, 0 sold:Rita, 1 inspect, back");
+
+    room->SendBid();
+    Step(2);
+    EXPECT_THAT(script.commands, testing::ElementsAre(R"({"command":"AUCTION_BID","commandIndex":0})"));
+}
+
+TEST_F(OnlineRoom, LeavingEndsAReconnection)
+{
+    const auto room = Rejoin();
+    SignalLog signals;
+    script.refusesJoins = true;
+    script.Drop();
+    StepUntil([&] { return script.joins == 3; });
+
+    room->LeaveRoom();
+    StepFor(4);
+    EXPECT_EQ(script.joins, 3);
+    EXPECT_EQ(signals.Take(), "lost");
+    EXPECT_EQ(room->GetLocalPlayerData().Money, 800);
+}
+
+TEST_F(OnlineRoom, OneThatWasReplacedNeitherSignalsNorEndsTheNewAuction)
+{
+    const auto replaced = Rejoin();
+    const auto current = Await(Service()->ConnectToNewRoom("City01"));
+    SignalLog signals;
+
+    script.state.status = "FINISHED";
+    Publish();
+    EXPECT_EQ(signals.Take(), "");
+    EXPECT_EQ(Service()->GetConnectedRoom(), current);
+    EXPECT_EQ(VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION").ServerEndpoint, GetServer().RoomUrl());
+}
+
+TEST_F(OnlineRoom, AFailedJoinOrRejoinChangesNothing)
+{
+    EXPECT_THROW(Await(Service()->ReconnectToActiveRoom()), AuctionConnectionFailException);
+    const auto room = Rejoin();
+    EXPECT_ANY_THROW(Await(Service()->ConnectToNewRoom("Atlantis")));
+    script.refusesJoins = true;
+    EXPECT_THROW(Await(Service()->ReconnectToActiveRoom()), RoomError);
+
+    EXPECT_EQ(Service()->GetConnectedRoom(), room);
+    EXPECT_EQ(VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION").ServerEndpoint, script.Endpoint());
+}
+
+TEST_F(OnlineRoom, ReadsARankFromAMessageAndIgnoresAllElse)
+{
+    const auto room = Rejoin();
+    for (const char* text : {"hello", "[1]", "{}", R"({"rank":"high"})", ""})
+        script.Say(text);
+    Step(3);
+    EXPECT_FALSE(room->RankedUp());
+
+    script.Say(R"({"rank":7})");
+    Step(3);
+    EXPECT_TRUE(room->RankedUp());
+    EXPECT_EQ(room->GetNewRank(), 7);
+}
+
+TEST_F(OnlineRoom, JoinsByNameAndTakesItsSeatBackByItsIds)
+{
+    ConnectionHandler handler;
+    handler.ConnectToServer(GetServer().RoomUrl());
+    const auto room = std::make_shared<AuctionRoom>(handler);
+    const auto connection = Await(room->Connect("City01"));
+    EXPECT_EQ(connection->SessionId, room->GetSessionId());
+    StepUntil([&] { return room->GetLotCount() > 0; });
+
+    SignalLog signals;
+    GetServer().DropSockets();
+    StepFor(0.5);
+    EXPECT_THAT(signals.Take(), testing::EndsWith("back"));
+    EXPECT_FALSE(room->Reconnected());
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/wire/Frame.h"
+#include "engine/wire/Patch.h"
+#include "game/auction/protocol/AuctionState.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+/// A game server for one client, whose state is whatever the test makes it.
+class ScriptedRoom {
+public:
+    static constexpr auto Self = "me";
+
+    ScriptedRoom()
+    {
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket* socket = listener.nextPendingConnection();
+            // Small messages must not wait for real time to pass.
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            server.handleConnection(socket);
+        });
+        QObject::connect(&server, &QWebSocketServer::newConnection, &server, [this] {
+            client = server.nextPendingConnection();
+            client->setParent(&server);
+            QObject::connect(client, &QWebSocket::binaryMessageReceived, &server,
+                             [this](const QByteArray& bytes) { Handle(Wire::DecodeFrame(bytes.toStdString())); });
+        });
+    }
+
+    std::string Endpoint() const { return "ws://127.0.0.1:" + std::to_string(listener.serverPort()); }
+
+    /// Sends what has changed in `state`.
+    void Publish() { Send({Wire::FrameKind::Patch, Wire::EncodePatch(std::exchange(published, state), state)}); }
+    void Say(const std::string& text) { Send({Wire::FrameKind::Text, text}); }
+    void Drop() { client->abort(); }
+
+    Zarvex::AuctionState state;
+    bool refusesJoins = false;
+    int joins = 0;
+    std::vector<std::string> commands;
+
+private:
+    void Send(const Wire::Frame& frame)
+    {
+        client->sendBinaryMessage(QByteArray::fromStdString(Wire::EncodeFrame(frame)));
+    }
+
+    void Handle(const Wire::Frame& frame)
+    {
+        if (frame.kind == Wire::FrameKind::Ping)
+            Send({Wire::FrameKind::Pong});
+        else if (frame.kind == Wire::FrameKind::Object)
+            commands.push_back(frame.payload);
+        else if (frame.kind == Wire::FrameKind::Join)
+            AnswerJoin();
+    }
+
+    void AnswerJoin()
+    {
+        ++joins;
+        if (refusesJoins)
+            return Send({Wire::FrameKind::Refused, "no"});
+        Send({Wire::FrameKind::Joined, Wire::WriteJson({{"roomId", "scripted"}, {"sessionId", Self}})});
+        published = {};
+        Publish();
+    }
+
+    QTcpServer listener;
+    QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
+    QWebSocket* client = nullptr;
+    Zarvex::AuctionState published;
+};

@@ -1,0 +1,105 @@
+import QtQuick
+import Lockerfray.Engine
+import Lockerfray.Modules
+import Lockerfray.Auction
+
+Scene {
+    id: root
+
+    z: Layer.cover
+
+    MatchMakingPopup { players: [own.controller, first.controller, second.controller, third.controller] }
+    SceneSound { id: sounds }
+    Animator {
+        AnimatorState {
+            name: "Entrance"
+
+            Call { target: sounds; method: "Play"; argument: "sfx_gameplay_swip" }
+            Call { target: sounds; method: "Play"; argument: "sfx_gavel"; at: 1.25 }
+            SequentialAnimation {
+                PauseAnimation { duration: 1000 }
+                PropertyAction { target: versus; property: "opacity"; value: 1 }
+                NumberAnimation { target: versus; property: "scale"; to: 1; duration: 260; easing.type: Easing.InCubic }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.orange
+
+        Blocker {}
+    }
+
+    // The player's half, cut on a slant
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height / 2 + 10
+        width: root.width + 300
+        height: root.height
+        rotation: -6
+        transformOrigin: Item.Top
+        color: Theme.blue
+        border.color: Theme.cream
+        border.width: 8
+        antialiasing: true
+    }
+
+    Picture {
+        anchors.centerIn: versus
+        width: 1000
+        resource: "Art/rays"
+        opacity: 0.35
+
+        NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
+    }
+
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height / 2 - 435
+        tint: Theme.purple
+
+        TextLocalize { key: "MatchmakingTitle" }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height / 2 - 345
+        spacing: 12
+
+        BidderPoster { id: first; delay: 300 }
+        BidderPoster { id: second; delay: 500 }
+        BidderPoster { id: third; delay: 700 }
+    }
+
+    BidderPoster {
+        id: own
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height / 2 + 70
+        width: 220
+        height: 320
+        color: Theme.green
+    }
+
+    Heading {
+        id: versus
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 10
+        size: 104
+        color: Theme.yellow
+        rotation: -6
+        scale: 3
+        opacity: 0
+
+        TextLocalize { key: "MatchmakingVersus" }
+    }
+
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height / 2 + 412
+
+        TextLocalize { key: "MatchmakingGoal" }
+    }
+}
