@@ -11,6 +11,7 @@ ScrollListBase {
     property alias spacing: grid.spacing
     property alias padding: grid.padding
     readonly property Flickable view: flickable
+    readonly property bool isEmpty: grid.visibleChildren.length === 0
 
     content: grid
     onScrollRequested: share => {

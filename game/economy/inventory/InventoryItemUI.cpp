@@ -4,6 +4,7 @@
 #include "game/core/audio/Sounds.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/text/Text.h"
+#include "game/economy/inventory/ItemLooks.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
 #include "modules/localization/TextLocalize.h"
 
@@ -29,8 +30,9 @@ Task<> InventoryItemUI::Init(ItemData itemData)
     priceTxt->SetText(MoneyText(price));
     pawnTimerTxt->SetText(PawnTimerText(config->pawnTimerSeconds));
     thumbnailImage->SetImage(Image::Load(config->Thumbnail));
-    ShowQuality();
-    ShowRarity(config->Rarity);
+    TriggerWhenEnabled(qualityAnimator, QualityTrigger(ItemState));
+    TriggerWhenEnabled(rarityAnimator, config->Rarity);
+    rarityText->Object().Get<TextLocalize>()->SetKey("Category" + config->Rarity + "Text");
 }
 
 std::string InventoryItemUI::PawnTimerText(double seconds)
@@ -40,26 +42,6 @@ std::string InventoryItemUI::PawnTimerText(double seconds)
     if (seconds >= 60)
         return fmt::format("{}m", std::floor(seconds / 60));
     return fmt::format("{}s", std::floor(seconds));
-}
-
-Task<> InventoryItemUI::ShowQuality()
-{
-    co_await Until([this] { return qualityAnimator->IsActiveAndEnabled(); });
-    switch (ItemState) {
-    case ItemQualityState::OLD:
-        co_return qualityAnimator->SetTrigger("Old");
-    case ItemQualityState::WORN:
-        co_return qualityAnimator->SetTrigger("Worn");
-    case ItemQualityState::NEW:
-        co_return qualityAnimator->SetTrigger("New");
-    }
-}
-
-Task<> InventoryItemUI::ShowRarity(std::string rarity)
-{
-    co_await Until([this] { return rarityAnimator->IsActiveAndEnabled(); });
-    rarityAnimator->SetTrigger(rarity);
-    rarityText->Object().Get<TextLocalize>()->SetKey("Category" + rarity + "Text");
 }
 
 void InventoryItemUI::OnClickButton()

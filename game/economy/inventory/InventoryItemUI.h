@@ -34,8 +34,6 @@ public:
 private:
     void Awake() override;
 
-    Task<> ShowQuality();
-    Task<> ShowRarity(std::string rarity);
     void OnClickButton();
 
     QPointer<Label> priceTxt;

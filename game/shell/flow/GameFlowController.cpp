@@ -16,6 +16,9 @@
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/social/FacebookClient.h"
 #include "game/core/text/Text.h"
+#include "game/economy/catalog/CatalogModel.h"
+#include "game/economy/catalog/CategoryConfigRepository.h"
+#include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/shell/flow/PopUpUI.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/login/IVNLogin.h"
@@ -32,6 +35,13 @@ ProfileInfo InitialProfile()
     if (social->IsLoggedIn())
         return {.alias = social->GetUserName(), .picture = social->GetUserPhotoUrl()};
     return {.alias = "Player" + FirstCharacters(VNApp::Auth()->GetGameUserId(), 4), .picture = "default"};
+}
+
+void UpdateCategoryConfigs(const IConfigDownloader& configDownloader)
+{
+    const auto repository = GameServices::GetService<ICategoryConfigRepository>();
+    for (const CategoryConfig& category : configDownloader.GetCategoryConfigs())
+        repository->AddConfig(category);
 }
 
 void UpdateCharacterConfigs(const IConfigDownloader& configDownloader)
@@ -133,6 +143,7 @@ Task<> GameFlowController::RunSteps()
     co_await ValidateProfile();
     co_await ClaimMissingRewards();
     co_await UpdateConfigs();
+    co_await UpdatePawnShop();
     GameServerConnectionAnalytics::LogTimeToLoadConfigs();
 
     AdLoader::RequestAds();
@@ -209,7 +220,25 @@ Task<> GameFlowController::UpdateConfigs()
     co_await ItemsConfigDownloader::UpdateItems();
     co_await currencies;
 
+    UpdateCategoryConfigs(*configDownloader);
+    co_await GameServices::GetService<CatalogModel>()->FetchCatalog();
     UpdateCharacterConfigs(*configDownloader);
+}
+
+Task<> GameFlowController::UpdatePawnShop()
+{
+    for (RetryDelay delay(500);; co_await delay.Next()) {
+        try {
+            co_await GameServices::GetService<IPawnShopModel>()->Init();
+            co_return;
+        } catch (const RequiredUpdateException&) {
+            throw;
+        } catch (const ServerMaintenanceException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
 }
 
 Task<> GameFlowController::LoadNextScene()

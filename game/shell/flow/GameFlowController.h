@@ -28,6 +28,7 @@ private:
     Task<> ValidateProfile();
     Task<> ClaimMissingRewards();
     Task<> UpdateConfigs();
+    Task<> UpdatePawnShop();
 
     Task<> LoadNextScene();
     Task<bool> TryToReconnect();

@@ -23,9 +23,16 @@
 #include "game/core/rooms/MatchMakingClient.h"
 #include "game/core/social/FacebookClient.h"
 #include "game/core/social/PhotoDownloader.h"
+#include "game/economy/catalog/CatalogModel.h"
+#include "game/economy/catalog/CategoryConfigRepository.h"
+#include "game/economy/chests/GachaController.h"
+#include "game/economy/pawnshop/PawnShopAnalytics.h"
+#include "game/economy/pawnshop/PawnShopDAO.h"
+#include "game/economy/pawnshop/PawnShopModel.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
 #include "game/shell/news/SurveyService.h"
 #include "game/shell/notifications/LocalNotificationController.h"
+#include "game/shell/notifications/PawnShopNotification.h"
 #include "game/shell/notifications/ProgressionNotification.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
 #include "game/shell/settings/AudioSettingsService.h"
@@ -60,6 +67,7 @@ void InitLocalNotification()
 {
     const auto controller = Register<LocalNotificationController>(VNNotificationSystem::Instance());
     controller->RegisterNotificationProvider(Register<RetentionDaysNotification>());
+    controller->RegisterNotificationProvider(Register<PawnShopNotification>());
     controller->RegisterNotificationProvider(Register<ProgressionNotification>());
 }
 
@@ -81,6 +89,8 @@ void InitAdsService()
 
 void GameInitialization::InitGameServices()
 {
+    const auto database =
+        Register<IDatabase, SQLDatabase>("ClientPersistence", std::vector{Table::Of<PawnShopTimersDAO>()});
     Register<IAudioSettingsService, AudioSettingsService>()->Init();
     Register<PlayerProfile>();
     const auto dispatcher = Register<SignalDispatcher>();
@@ -93,11 +103,17 @@ void GameInitialization::InitGameServices()
     const auto configs = Register<IConfigDownloader, ConfigDownloader>(apiClient);
     const auto calculator = Register<IItemPriceCalculator, ItemPriceCalculator>(items, configs);
     Register<AuctionConnectionService>();
+    Register<IPawnShopModel, PawnShopModel>(
+        std::make_shared<PawnShopAnalytics>(calculator), dispatcher, currencyModel,
+        std::make_shared<PawnShopDAO>(database, std::make_shared<PawnShopClient>(apiClient)));
     Register<PhotoDownloader>();
     const auto progression = Register<ProgressionModel>(currencyModel, configs);
     InitAnalyticsService(*currencyModel, progression);
     Register<SurveyService>();
     Register<RouterService>(dispatcher);
+    Register<ICategoryConfigRepository, CategoryConfigRepository>();
+    Register<CatalogModel>();
+    Register<IGachaController, GachaController>(currencyModel);
     InitCharacterRepository();
     Register<BgmManager>();
     InitLocalNotification();

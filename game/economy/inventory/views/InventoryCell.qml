@@ -4,65 +4,87 @@ import Lockerfray.Economy
 import Lockerfray.Engine
 import Lockerfray.Modules
 
-// An item of the inventory, in the colour of its rarity and with a star for each step of its quality.
+// One item that the player can put on sale.
 TapArea {
     id: root
 
-    readonly property color tint: rarity.current === "Epic" ? Theme.epic : rarity.current === "Rare" ? Theme.rare : Theme.common
-    readonly property int stars: quality.current === "New" ? 3 : quality.current === "Worn" ? 2 : 1
-
     objectName: "inventoryItem"
-    width: 116
-    height: 156
+    width: 114
+    height: 150
+
+    NumberAnimation on scale { from: 0.6; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
 
     InventoryItemUI {
         priceTxt: price
-        pawnTimerTxt: timer
+        pawnTimerTxt: time
         thumbnailImage: thumbnail
         rarityAnimator: rarity
-        qualityAnimator: quality
+        qualityAnimator: stars.animator
         rarityText: rarityName
     }
 
-    Animator {
-        id: rarity
+    RarityAnimator { id: rarity }
 
-        AnimatorState { name: "Common"; trigger: "Common" }
-        AnimatorState { name: "Rare"; trigger: "Rare" }
-        AnimatorState { name: "Epic"; trigger: "Epic" }
+    Panel {
+        anchors.fill: parent
+        radius: 14
+        lip: 4
+        color: rarity.tint
     }
 
-    Animator {
-        id: quality
-
-        AnimatorState { name: "Old"; trigger: "Old" }
-        AnimatorState { name: "Worn"; trigger: "Worn" }
-        AnimatorState { name: "New"; trigger: "New" }
+    Rectangle {
+        x: 7
+        y: 24
+        width: root.width - 14
+        height: 88
+        radius: 9
+        color: Theme.cream
     }
 
-    Panel { anchors.fill: parent; radius: 16; lip: 4; color: root.tint }
-    Heading { id: rarityName; objectName: "rarityText"; x: 8; y: 4; width: root.width - 2 * x; size: 16; TextLocalize {} }
-    Well { x: 8; y: 25; width: root.width - 2 * x; height: 94; radius: 10; color: Theme.cream }
-    Picture { id: thumbnail; objectName: "thumbnailImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 27; width: 76 }
+    Heading {
+        id: rarityName
 
-    Row {
-        x: 11
-        y: 100
-        spacing: -2
+        objectName: "rarityText"
+        x: 8
+        y: 3
+        width: 54
+        align: Text.AlignLeft
+        size: 16
+
+        TextLocalize { key: "CategoryCommonText" }
+    }
+
+    Stars {
+        id: stars
+
+        x: 60
+        y: 6
+        size: 16
 
         QualityFeatureToggle {}
-        Picture { width: 17; resource: "Icons/star" }
-        Picture { width: 17; resource: root.stars > 1 ? "Icons/star" : "Icons/star_empty" }
-        Picture { width: 17; resource: root.stars > 2 ? "Icons/star" : "Icons/star_empty" }
     }
 
-    Row {
-        x: root.width - width - 12
-        y: 100
+    Picture { id: thumbnail; anchors.horizontalCenter: parent.horizontalCenter; y: 27; width: 78 }
 
-        Picture { width: 16; resource: "Icons/clock" }
-        Label { id: timer; objectName: "pawnTimerTxt"; height: 16; size: 14 }
+    Rectangle {
+        x: 4
+        y: 90
+        width: time.width + 30
+        height: 24
+        radius: 12
+        color: Theme.ink
+
+        Picture { x: 1; y: 1; width: 22; resource: "Icons/clock" }
+        Label { id: time; objectName: "pawnTimerTxt"; x: 24; y: 2; display: true; size: 16; color: Theme.white }
     }
 
-    MoneyLabel { id: price; objectName: "priceTxt"; x: 8; y: 119; width: root.width - 2 * x; size: 24 }
+    MoneyLabel {
+        id: price
+
+        objectName: "priceTxt"
+        x: 6
+        y: 112
+        width: root.width - 12
+        size: 25
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Economy
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Shell
@@ -68,14 +69,12 @@ Scene {
         y: Theme.topBarHeight + 14
     }
 
-    Item {
+    ChestBar {
         id: chestBar
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: play.top
         anchors.bottomMargin: 10
-        width: 420
-        height: 88
     }
 
     Button {

@@ -1,7 +1,7 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
-import Lockerfray.Shell
 
 // The coloured background and the title of a screen between the lobby's bars.
 Rectangle {

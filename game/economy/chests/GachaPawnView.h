@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "game/economy/chests/GachaController.h"
+
+namespace Zarvex {
+
+/// The lobby's chest bar: the tokens toward the next chest, the chests held, and the button that opens one.
+class GachaPawnView : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::Animator* animator MEMBER animator REQUIRED)
+    Q_PROPERTY(bool showAndHideAnimation MEMBER showAndHideAnimation)
+    Q_PROPERTY(Engine::Label* pawnGachaCounterText MEMBER pawnGachaCounterText)
+    Q_PROPERTY(Engine::Slider* progressionSlider MEMBER progressionSlider)
+    Q_PROPERTY(Engine::Label* progressionSliderText MEMBER progressionSliderText)
+    Q_PROPERTY(Engine::Button* claimButton MEMBER claimButton)
+
+public:
+    static constexpr auto GachaType = "pawn";
+
+    void RefreshInterface() { RefreshInterfaceAsync(); }
+    Task<> RefreshInterfaceAsync();
+    Task<> OpenChest();
+
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Hide();
+
+private:
+    void Start() override;
+    void OnEnable() override;
+
+    QPointer<Animator> animator;
+    bool showAndHideAnimation = false;
+    QPointer<Label> pawnGachaCounterText;
+    QPointer<Slider> progressionSlider;
+    QPointer<Label> progressionSliderText;
+    QPointer<Button> claimButton;
+
+    std::shared_ptr<IGachaController> gachaController;
+    /// None until the first refresh.
+    std::optional<int> previewChestAmount;
+    bool openning = false;
+};
+
+} // namespace Zarvex

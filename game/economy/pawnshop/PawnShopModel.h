@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/flow/Semaphore.h"
+#include "game/economy/pawnshop/IPawnShopModel.h"
+
+#include <map>
+
+namespace Zarvex {
+
+class ICurrencyModel;
+class IPawnShopAnalytics;
+class IPawnShopDAO;
+
+/// The pawn shop whose sales run on the server. A request that fails for good raises OnRequestFailure.
+class PawnShopModel final : public IPawnShopModel {
+public:
+    PawnShopModel(std::shared_ptr<IPawnShopAnalytics> pawnShopAnalytics, std::shared_ptr<SignalDispatcher> dispatcher,
+                  std::shared_ptr<ICurrencyModel> currencies, std::shared_ptr<IPawnShopDAO> pawnShopDao);
+
+    Task<> Init() override;
+
+    Task<> SellItem(std::string itemId, int slotIndex, ItemQualityState itemState) override;
+    bool IsSelling() const override { return unfinishedBatches > 0; }
+    Task<> ClaimSell(std::string timerId) override;
+    Task<std::optional<std::vector<std::string>>> ClaimAllItems() override;
+    Task<> HurryTimers() override;
+
+    Task<SellTimers> GetCurrentSellTimers() override;
+    SellTimer GetTimerById(const std::string& timerId) const override;
+    Task<int> GetPlayerSlotAmount() override;
+
+    void SetSellBatchTimeout(int timeoutInMilliseconds) { sellBatchTimeout = timeoutInMilliseconds; }
+
+private:
+    /// The items placed within one window, and whether their request succeeded.
+    struct Window {
+        SaleBatch items;
+        Promise<bool> isSold;
+    };
+
+    std::shared_ptr<IInventoryModel> Inventory() const override;
+
+    Task<> ScheduleSell(std::shared_ptr<Window> window);
+    Task<bool> SellAllItems(SaleBatch batch);
+    void AssignSlots(int slotAmount);
+    void NoteClaimed(const SellTimers& claimed);
+    Task<> UpdateServerTimers(Task<PawnTimerStatusList> request);
+
+    /// Makes a call that changes money or items, one at a time and with a pause after each. None when it failed.
+    template <class Answer>
+    Task<std::optional<Answer>> InTurn(std::function<Task<Answer>()> call);
+
+    std::shared_ptr<IPawnShopAnalytics> analytics;
+    std::shared_ptr<SignalDispatcher> signalDispatcher;
+    std::shared_ptr<ICurrencyModel> currencyModel;
+    std::shared_ptr<IPawnShopDAO> pawnShopDAO;
+
+    /// The server's last list.
+    SellTimers serverTimers;
+    bool isServerTimerOutdated = false;
+    /// Every sale that got a slot since Init.
+    std::map<std::string, SellTimer> timers;
+
+    std::shared_ptr<Window> openWindow;
+    int unfinishedBatches = 0;
+    int sellBatchTimeout = 1000;
+    Semaphore claimSemaphore;
+};
+
+} // namespace Zarvex

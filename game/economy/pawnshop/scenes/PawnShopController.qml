@@ -1,0 +1,6 @@
+import Lockerfray.Economy
+import Lockerfray.Engine
+
+Scene {
+    PawnShopController {}
+}
