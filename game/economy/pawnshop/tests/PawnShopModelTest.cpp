@@ -1,0 +1,77 @@
+#include "game/economy/pawnshop/PawnShopModel.h"
+
+#include "engine/testing/gtest/EngineTest.h"
+#include "game/core/player/CurrencyModel.h"
+#include "game/economy/pawnshop/PawnShopDAO.h"
+#include "game/economy/pawnshop/SlotButtonUI.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using namespace std::chrono_literals;
+
+using PawnShop = HarnessTest<GameHarness>;
+
+TEST_F(PawnShop, SalesWithoutARowTakeTheFreeSlotsFromTheLastToTheFirst)
+{
+    ExpectLogged("User has more timers than slots!");
+    StepToServices();
+    GameServices::GetService<IDatabase>()->InsertData(PawnShopTimersDAO{"c", 1});
+    EditPlayer([](Server::Player& player) {
+        for (const char* id : {"a", "b", "c", "d", "e"})
+            player.sales.push_back({.id = id, .item = "toaster", .state = "NEW"});
+    });
+
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    std::vector<int> slots;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        slots.push_back(timer->SlotIndex);
+    EXPECT_THAT(slots, testing::ElementsAre(0, 3, 1, 2, 0));
+    EXPECT_EQ(GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>().size(), 4);
+}
+
+TEST_F(PawnShop, AFailedBatchReportsNothingAndHoldsNothingUp)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) { player.AddItems({"toaster"}); });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    int failures = 0;
+    model->OnRequestFailure.Add([&] { ++failures; });
+
+    Await(model->SellItem("jukebox", 0, ItemQualityState::NEW));
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(model->IsSelling());
+
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN), 3);
+    Step();
+    const auto placed = RecordedAnalytics::Events("pawn_item_placed");
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_EQ(placed[0]["item_id"], "toaster");
+}
+
+TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
+{
+    const std::string end = "2020-01-01T10:05:00Z";
+    const PawnTimerStatusList answer{{{"1", "lamp", end}, {"2", "stranger", end}, {"3", "lamp", end, "shiny"}},
+                                     "2020-01-01T11:00:00+01:00"};
+    const SaleBatch sold = MatchTimers({{.Id = "lamp", .Index = 2}, {.Id = "left out"}, {.Id = "lamp", .Index = 1}}, answer);
+
+    ASSERT_EQ(sold.size(), 2);
+    EXPECT_EQ(std::pair(sold[0].TimerStatus->SlotIndex, sold[1].TimerStatus->SlotIndex), std::pair(2, 1));
+    EXPECT_EQ(sold[0].TimerStatus->TimerEnd, Time::UtcNow() + 5min);
+    EXPECT_EQ(CountLogged("Failed to parse item state! shiny"), 1);
+    EXPECT_THROW(ParseSellTimerStatus(answer.PawnTimerStatuses[0], std::nullopt), std::runtime_error);
+}
+
+TEST(PawnShopCountdown, ShowsTheTwoLargestUnits)
+{
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {25h + 5min + 30s, "25:05"}, {4min + 7s, "4:07"}, {42s, "42"}, {5900ms, "05"}, {999ms, ""}};
+    for (const auto& [remaining, text] : cases)
+        EXPECT_EQ(SlotButtonUI::CountdownText(remaining), text);
+}
+
+} // namespace
+} // namespace Zarvex

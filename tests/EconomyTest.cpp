@@ -1,0 +1,265 @@
+#define SHOT(n) Screenshot().save(QString::fromStdString(std::string("/tmp/shots/") + n + ".png"))
+#include "engine/testing/gtest/EngineTest.h"
+#include "engine/widgets/Button.h"
+#include "game/core/flow/RouterService.h"
+#include "game/economy/pawnshop/IPawnShopModel.h"
+#include "game/economy/pawnshop/SlotButtonUI.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using namespace std::chrono_literals;
+using Server::Fault;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Economy : HarnessTest<GameHarness> {
+    void StartWith(const std::function<void(Server::Player&)>& edit)
+    {
+        StepToLobby();
+        EditPlayer(edit);
+        ReloadLobby();
+    }
+
+    void OpenShopWith(std::vector<Server::Stack> items)
+    {
+        StartWith([&](Server::Player& player) {
+            for (const Server::Stack& stack : items)
+                player.AddItems(stack);
+        });
+        Tap("pawnShopButton");
+    }
+
+    void Sell(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Tap("inventoryItem");
+        StepUntil([] { return !GameServices::GetService<IPawnShopModel>()->IsSelling(); });
+        Step();
+    }
+
+    void WaitForAllSales()
+    {
+        SkipTime(2h);
+        StepFor(1.1);
+    }
+
+    SlotButtonUI& Slot(int index) { return *FindVisible(fmt::format("slot{}", index)).Get<SlotButtonUI>(); }
+
+    void ExpectHudToMatchServer()
+    {
+        StepFor(4);
+        EXPECT_THAT(TextOf("softCurrency"), testing::EndsWith(std::to_string(PlayerOnServer().currencies.softCurrency)));
+    }
+};
+
+TEST_F(Economy, ItemsAreSoldInOneBatchAndClaimedSinglyAndAllAtOnce)
+{
+    OpenShopWith({{"toaster", 3, "NEW"}, {"globe", 1, "OLD"}, {"jukebox", 1}});
+    const int before = PlayerOnServer().currencies.softCurrency;
+    StepFor(1); SHOT("shop0");
+    Sell(3);
+    Sell(2);
+    EXPECT_THAT(GetServer().Requests("/pawn/multiple"), SizeIs(2));
+    EXPECT_THAT(PlayerOnServer().sales, SizeIs(4)) << "The fifth item finds no slot";
+    EXPECT_TRUE(CanTap("inventoryItem"));
+    EXPECT_FALSE(CanTap("claimAllButton"));
+    StepFor(50); SHOT("shop1");
+
+    WaitForAllSales();
+    Tap("slot1");
+    Tap("slot1");
+    StepFor(1.6); SHOT("shop2");
+    ExpectHudToMatchServer();
+    EXPECT_THAT(GetServer().Requests("/actions/claim"), SizeIs(1));
+    const int afterOne = PlayerOnServer().currencies.softCurrency;
+
+    Tap("claimAllButton");
+    StepFor(2);
+    EXPECT_EQ(TextOf("scValueText"), fmt::format("$ {}", PlayerOnServer().currencies.softCurrency - afterOne));
+    ExpectHudToMatchServer();
+    EXPECT_GT(afterOne, before);
+    EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+    EXPECT_THAT(RecordedAnalytics::Events("pawn_item_placed"), SizeIs(4));
+    EXPECT_THAT(RecordedAnalytics::Events("pawn_item_sold"), SizeIs(4));
+
+    Sell(1);
+    EXPECT_TRUE(Slot(0).IsTimerSet());
+    SHOT("shop3");
+}
+
+TEST_F(Economy, SalesKeepTheirSlotsAndEndsAcrossARestartWithTheDeviceClockHoursOff)
+{
+    OpenShopWith({{"toaster", 1}, {"jukebox", 1}});
+    Sell(2);
+    const std::string first = Slot(0).timerId, second = Slot(1).timerId;
+    const auto sales = PlayerOnServer().sales;
+    const Server::Time end{Server::Duration(std::ranges::find(sales, first, &Server::Sale::id)->endsAt)};
+
+    deviceClockError = 7h;
+    RestartToLobby();
+    Tap("pawnShopButton");
+    StepFor(1);
+    EXPECT_EQ(std::pair(Slot(0).timerId, Slot(1).timerId), std::pair(first, second));
+
+    const SellTimer timer = GameServices::GetService<IPawnShopModel>()->GetTimerById(first);
+    EXPECT_LT(abs(timer->TimerEnd - deviceClockError - end), 1s);
+}
+
+TEST_F(Economy, ClosingTheScreenInTheMiddleOfARequestLosesNothing)
+{
+    OpenShopWith({{"toaster", 2}});
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Delay, .delay = 3s});
+    Tap("inventoryItem");
+    Tap("closePawnShopButton");
+    Tap("pawnShopButton");
+    Sell(1);
+    EXPECT_TRUE(Slot(0).IsTimerSet() && Slot(1).IsTimerSet());
+    EXPECT_FALSE(CanTap("inventoryItem"));
+
+    WaitForAllSales();
+    GetServer().Inject({.path = "/claim", .kind = Fault::Kind::Delay, .delay = 2s});
+    Tap("slot0");
+    Tap("auctionButton");
+    StepFor(2);
+    ExpectHudToMatchServer();
+
+    Tap("pawnShopButton");
+    Tap("claimAllButton");
+    ExpectHudToMatchServer();
+    EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
+TEST_F(Economy, ASaleThatEndsDuringAClaimOfAllStaysToBeClaimed)
+{
+    OpenShopWith({{"toaster", 2}});
+    Sell(1);
+    StepFor(6);
+    Sell(1);
+    StepUntil([this] { return CanTap("claimAllButton"); }, 600);
+
+    GetServer().Inject({.path = "/claim-all", .kind = Fault::Kind::Delay, .delay = 12s});
+    Tap("claimAllButton");
+    Tap("slot0");
+    StepFor(15);
+    EXPECT_THAT(GetServer().Requests("/actions/claim"), SizeIs(1));
+    EXPECT_THAT(PlayerOnServer().sales, SizeIs(1));
+
+    Tap("claimAllButton", 0.5);
+    ExpectHudToMatchServer();
+    EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
+TEST_F(Economy, ABusyServerIsWaitedForAndOneThatIsGoneLeadsBackToTheShop)
+{
+    OpenShopWith({{"toaster", 2}});
+    GetServer().Inject({.path = "/pawn/multiple", .count = 2, .status = 503});
+    Tap("inventoryItem");
+    StepUntilScene("PopupReconnection");
+    StepFor(0.4); SHOT("reconnect");
+    StepUntilGone("PopupReconnection");
+    Sell(0);
+
+    Tap("inventoryItem");
+    StopServer();
+    StepUntilScene("PopupUI");
+    StartServer();
+    StepUntilScene("PawnShopUI");
+    StepFor(1);
+    EXPECT_THAT(RecordedAnalytics::Events("pawn_item_placed"), SizeIs(1));
+    EXPECT_THAT(PlayerOnServer().sales, SizeIs(1));
+    EXPECT_TRUE(CanTap("inventoryItem"));
+}
+
+TEST_F(Economy, AWatchedVideoHurriesTheSalesAndOneClosedEarlyDoesNot)
+{
+    OpenShopWith({{"toaster", 1}});
+    Sell(1);
+    Tap("hurryAdButton");
+    Tap("adCloseButton");
+    StepFor(1); SHOT("hurry0");
+    Tap("hurryOkButton");
+    StepUntilGone("PopupFailVideoAD");
+    EXPECT_THAT(GetServer().Requests("reduce-timers"), IsEmpty());
+
+    Tap("hurryAdButton");
+    StepFor(8);
+    Tap("adCloseButton");
+    StepUntilScene("PopupConfirmationVideoAD");
+    StepFor(1); SHOT("hurry1");
+    EXPECT_THAT(TextOf("descriptionText"), testing::HasSubstr("5 minutes"));
+    Tap("hurryOkButton");
+    StepUntilGone("PopupConfirmationVideoAD");
+    EXPECT_FALSE(Slot(0).IsTimerSet() || CanTap("hurryAdButton"));
+
+    Tap("slot0");
+    ExpectHudToMatchServer();
+    EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
+TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)
+{
+    ExpectLogged("chests could not be read");
+    StartWith([](Server::Player& player) {
+        player.currencies.pawnTokens = 24;
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "toaster", .state = "NEW"});
+    });
+    EXPECT_EQ(TextOf("progressionSliderText"), "24/25");
+    EXPECT_FALSE(CanTap("openChestButton"));
+
+    Tap("pawnShopButton");
+    Tap("slot0");
+    Tap("auctionButton");
+    ExpectHudToMatchServer();
+    EXPECT_EQ(TextOf("pawnGachaCounterText"), "1");
+    SHOT("chest0");
+
+    GetServer().Inject({.path = "/gacha", .status = 503});
+    ReloadLobby();
+    ReloadLobby();
+    Tap("openChestButton");
+    StepUntilScene("GachaOpen");
+    StepFor(30);
+    SHOT("chest1");
+    for (int taps = 0; taps < 20 && Scenes::IsLoaded("GachaOpen"); ++taps) {
+        Tap("revealArea");
+        StepFor(2);
+        SHOT("chest" + std::to_string(taps + 2));
+    }
+    ExpectHudToMatchServer();
+    EXPECT_FALSE(Scenes::IsLoaded("GachaOpen") || CanTap("openChestButton"));
+    EXPECT_THAT(GetServer().Requests("/actions/open"), SizeIs(1));
+}
+
+TEST_F(Economy, TheBookShowsWhatWasFoundAndWhereTheRestIs)
+{
+    StartWith([](Server::Player& player) {
+        player.AddItems({"toaster", 1, "NEW"});
+        player.AddItems({"armchair", 1, "WORN"});
+    });
+    Tap("catalogButton");
+    StepFor(1); SHOT("book0");
+    Tap("home");
+    StepFor(1); SHOT("book1");
+    EXPECT_EQ(TextOf("starsProgressionBarAmount"), "5/24");
+
+    Tap("toaster");
+    StepFor(1); SHOT("book2");
+    EXPECT_EQ(TextOf("itemDetailName"), "Toaster");
+    Tap("btnOk");
+    Tap("desk_lamp");
+    StepFor(1); SHOT("book3");
+    EXPECT_EQ(TextOf("itemDetailName"), "Find it in Dustfield");
+    Tap("btnOk");
+
+    Drag({270, 700}, {270, 300});
+    EXPECT_FALSE(FindVisible("royal_throne").Get<Button>()->IsInteractable());
+    Tap("backButton");
+    Tap("toys");
+    EXPECT_EQ(TextOf("starsProgressionBarAmount"), "0/24");
+}
+
+} // namespace
+} // namespace Zarvex
