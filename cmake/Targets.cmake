@@ -44,13 +44,14 @@ function(_lockerfray_compile target precompiled)
     target_link_libraries(${target} PUBLIC Qt6::Quick fmt::fmt nlohmann_json::nlohmann_json)
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
 
-    # CMake runs moc again when a known header changes but not when one is added, so it also watches their list.
-    # It does so only for a file that it has read as a script.
-    get_target_property(sources ${target} SOURCES)
-    set(sourceList ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
-    file(CONFIGURE OUTPUT ${sourceList} CONTENT "# ${sources}\n")
-    include(${sourceList})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # CMake runs moc again when a known header changes, but not when one is added.
+    get_target_property(sources ${target} SOURCES)
+    if(NOT "${sources}" STREQUAL "${_lockerfray_sources_${target}}")
+        set(_lockerfray_sources_${target} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 # Compiles scenes, assets and (given a URI) the QML module out of the given files into a target.
