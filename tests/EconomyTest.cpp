@@ -1,4 +1,3 @@
-#define SHOT(n) Screenshot().save(QString::fromStdString(std::string("/tmp/shots/") + n + ".png"))
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "game/core/flow/RouterService.h"
@@ -50,7 +49,7 @@ struct Economy : HarnessTest<GameHarness> {
     void ExpectHudToMatchServer()
     {
         StepFor(4);
-        EXPECT_THAT(TextOf("softCurrency"), testing::EndsWith(std::to_string(PlayerOnServer().currencies.softCurrency)));
+        EXPECT_THAT(TextOf("currencyTxt"), testing::EndsWith(std::to_string(PlayerOnServer().currencies.softCurrency)));
     }
 };
 
@@ -58,19 +57,16 @@ TEST_F(Economy, ItemsAreSoldInOneBatchAndClaimedSinglyAndAllAtOnce)
 {
     OpenShopWith({{"toaster", 3, "NEW"}, {"globe", 1, "OLD"}, {"jukebox", 1}});
     const int before = PlayerOnServer().currencies.softCurrency;
-    StepFor(1); SHOT("shop0");
     Sell(3);
     Sell(2);
     EXPECT_THAT(GetServer().Requests("/pawn/multiple"), SizeIs(2));
     EXPECT_THAT(PlayerOnServer().sales, SizeIs(4)) << "The fifth item finds no slot";
     EXPECT_TRUE(CanTap("inventoryItem"));
     EXPECT_FALSE(CanTap("claimAllButton"));
-    StepFor(50); SHOT("shop1");
 
     WaitForAllSales();
     Tap("slot1");
     Tap("slot1");
-    StepFor(1.6); SHOT("shop2");
     ExpectHudToMatchServer();
     EXPECT_THAT(GetServer().Requests("/actions/claim"), SizeIs(1));
     const int afterOne = PlayerOnServer().currencies.softCurrency;
@@ -86,7 +82,6 @@ TEST_F(Economy, ItemsAreSoldInOneBatchAndClaimedSinglyAndAllAtOnce)
 
     Sell(1);
     EXPECT_TRUE(Slot(0).IsTimerSet());
-    SHOT("shop3");
 }
 
 TEST_F(Economy, SalesKeepTheirSlotsAndEndsAcrossARestartWithTheDeviceClockHoursOff)
@@ -157,7 +152,6 @@ TEST_F(Economy, ABusyServerIsWaitedForAndOneThatIsGoneLeadsBackToTheShop)
     GetServer().Inject({.path = "/pawn/multiple", .count = 2, .status = 503});
     Tap("inventoryItem");
     StepUntilScene("PopupReconnection");
-    StepFor(0.4); SHOT("reconnect");
     StepUntilGone("PopupReconnection");
     Sell(0);
 
@@ -178,7 +172,6 @@ TEST_F(Economy, AWatchedVideoHurriesTheSalesAndOneClosedEarlyDoesNot)
     Sell(1);
     Tap("hurryAdButton");
     Tap("adCloseButton");
-    StepFor(1); SHOT("hurry0");
     Tap("hurryOkButton");
     StepUntilGone("PopupFailVideoAD");
     EXPECT_THAT(GetServer().Requests("reduce-timers"), IsEmpty());
@@ -187,7 +180,7 @@ TEST_F(Economy, AWatchedVideoHurriesTheSalesAndOneClosedEarlyDoesNot)
     StepFor(8);
     Tap("adCloseButton");
     StepUntilScene("PopupConfirmationVideoAD");
-    StepFor(1); SHOT("hurry1");
+    StepFor(1);
     EXPECT_THAT(TextOf("descriptionText"), testing::HasSubstr("5 minutes"));
     Tap("hurryOkButton");
     StepUntilGone("PopupConfirmationVideoAD");
@@ -214,7 +207,6 @@ TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)
     Tap("auctionButton");
     ExpectHudToMatchServer();
     EXPECT_EQ(TextOf("pawnGachaCounterText"), "1");
-    SHOT("chest0");
 
     GetServer().Inject({.path = "/gacha", .status = 503});
     ReloadLobby();
@@ -222,11 +214,9 @@ TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)
     Tap("openChestButton");
     StepUntilScene("GachaOpen");
     StepFor(30);
-    SHOT("chest1");
     for (int taps = 0; taps < 20 && Scenes::IsLoaded("GachaOpen"); ++taps) {
         Tap("revealArea");
         StepFor(2);
-        SHOT("chest" + std::to_string(taps + 2));
     }
     ExpectHudToMatchServer();
     EXPECT_FALSE(Scenes::IsLoaded("GachaOpen") || CanTap("openChestButton"));
@@ -240,17 +230,15 @@ TEST_F(Economy, TheBookShowsWhatWasFoundAndWhereTheRestIs)
         player.AddItems({"armchair", 1, "WORN"});
     });
     Tap("catalogButton");
-    StepFor(1); SHOT("book0");
     Tap("home");
-    StepFor(1); SHOT("book1");
     EXPECT_EQ(TextOf("starsProgressionBarAmount"), "5/24");
 
     Tap("toaster");
-    StepFor(1); SHOT("book2");
+    StepFor(1);
     EXPECT_EQ(TextOf("itemDetailName"), "Toaster");
     Tap("btnOk");
     Tap("desk_lamp");
-    StepFor(1); SHOT("book3");
+    StepFor(1);
     EXPECT_EQ(TextOf("itemDetailName"), "Find it in Dustfield");
     Tap("btnOk");
 

@@ -8,7 +8,7 @@ namespace Engine {
 class ScrollList : public Engine::Widget {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrollListBase)
-    Q_PROPERTY(QObject* content MEMBER content)
+    Q_PROPERTY(QObject* content MEMBER content NOTIFY contentChanged)
 
 public:
     SceneObject Content() const { return content; }
@@ -18,6 +18,7 @@ public:
     void ScrollTo(float share) { Q_EMIT scrollRequested(share); }
 
 Q_SIGNALS:
+    void contentChanged();
     void scrollRequested(float share);
 
 private:

@@ -1,5 +1,4 @@
 import QtQuick
-import Lockerfray.Core
 import Lockerfray.Economy
 import Lockerfray.Engine
 

@@ -21,7 +21,7 @@ TEST_F(InventoryCell, ShowsItsItemReportsTapsAndLeavesForAnUnknownOne)
     EXPECT_EQ(tapped, cell);
     EXPECT_EQ(TextOf("priceTxt"), "$420");
     EXPECT_EQ(TextOf("rarityText"), "Common");
-    EXPECT_EQ(cell->Object().Property("stars"), 3);
+    EXPECT_EQ(cell->Object().FindChild("stars").Property("lit"), 3);
 
     cell->Init({.Id = "unheard_of"});
     Step();

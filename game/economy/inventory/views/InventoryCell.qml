@@ -57,6 +57,7 @@ TapArea {
     Stars {
         id: stars
 
+        objectName: "stars"
         x: 60
         y: 6
         size: 16

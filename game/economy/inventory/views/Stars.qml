@@ -8,7 +8,7 @@ Row {
 
     property real size: 24
     readonly property Animator animator: quality
-    readonly property int lit: ["Old", "Worn", "New"].indexOf(quality.current) + 1
+    readonly property int lit: quality.current === "New" ? 3 : quality.current === "Worn" ? 2 : quality.current === "Old" ? 1 : 0
 
     Animator {
         id: quality

@@ -10,7 +10,7 @@ Scene {
 
     readonly property real panelWidth: Math.min(width - 16, 650)
     readonly property int columns: Math.floor((panelWidth - 20) / 122)
-    property real shown: 0
+    property real shown
 
     z: Layer.screen
 
