@@ -102,10 +102,10 @@ void GameInitialization::InitGameServices()
     const auto currencyModel = Register<CurrencyModel>();
     const auto configs = Register<IConfigDownloader, ConfigDownloader>(apiClient);
     const auto calculator = Register<IItemPriceCalculator, ItemPriceCalculator>(items, configs);
-    Register<AuctionConnectionService>();
     Register<IPawnShopModel, PawnShopModel>(
         std::make_shared<PawnShopAnalytics>(calculator), dispatcher, currencyModel,
         std::make_shared<PawnShopDAO>(database, std::make_shared<PawnShopClient>(apiClient)));
+    Register<AuctionConnectionService>();
     Register<PhotoDownloader>();
     const auto progression = Register<ProgressionModel>(currencyModel, configs);
     InitAnalyticsService(*currencyModel, progression);
