@@ -86,6 +86,10 @@ TEST_F(OnlineAuction, WhatIsWonAndCollectedByTapsIsWhatTheServerRecords)
     EXPECT_EQ(after.currencies.trophies, before.currencies.trophies + trophies);
     ExpectTheGameToShowTheServersRecord();
     EXPECT_FALSE(HasSavedAuction());
+
+    EXPECT_EQ(RecordedAnalytics::Events("match_started").size(), 1u);
+    EXPECT_EQ(RecordedAnalytics::Events("match_finished").at(0).at("total_cash_paid"), paid);
+    EXPECT_EQ(RecordedAnalytics::UserProperty("lockers_bought_total"), "2");
 }
 
 TEST_F(OnlineAuction, APlayerWhoIsOutbidGoesToTheResultsWithoutCollectingOrPaying)
@@ -132,6 +136,17 @@ TEST_F(OnlineAuction, GoesOnInItsSceneThroughADropInEveryPhase)
     ExpectTheGameToShowTheServersRecord();
 }
 
+TEST_F(OnlineAuction, ADropBetweenTheLastSaleAndThePayoutEndsInTheLobbyWithTheWinnings)
+{
+    TakeTheLead(2);
+    StepUntilLot(2, LotStatus::FINISHED);
+    GetServer().DropSockets();
+
+    StepUntilScene("LobbyUI", 30);
+    EXPECT_THAT(PlayerOnServer().storage, testing::Not(testing::IsEmpty()));
+    ExpectTheGameToShowTheServersRecord();
+}
+
 TEST_F(OnlineAuction, FiveRefusedRejoinsLeadToTheLobbyAndKeepTheSavedAuction)
 {
     StepUntilLot(0, LotStatus::PLAY);
@@ -156,6 +171,7 @@ TEST_F(OnlineAuction, ARestartInTheMiddleOfALotReturnsToItsBidding)
     EXPECT_EQ(LotInView(), 1);
     EXPECT_EQ(LookOfUnit(0), "Won");
     EXPECT_EQ(LookOfUnit(1), "Open");
+    EXPECT_EQ(RecordedAnalytics::UserProperty("auctions_played_total"), "1");
 
     TakeTheLead(1);
     FinishAuction();

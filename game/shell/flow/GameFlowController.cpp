@@ -56,6 +56,11 @@ void SetupUserIdProperty()
     VNAnalytics::Instance()->SetUserProperty("game_user_id", VNApp::Auth()->GetGameUserId());
 }
 
+bool IsPlaying()
+{
+    return GameServices::GetService<AuctionConnectionService>()->HasActiveAuction();
+}
+
 /// Whether the room's first state has come in time.
 Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
 {
@@ -243,7 +248,7 @@ Task<> GameFlowController::UpdatePawnShop()
 
 Task<> GameFlowController::LoadNextScene()
 {
-    if (!GameServices::GetService<AuctionConnectionService>()->HasActiveAuction()) {
+    if (!IsPlaying()) {
         if (routingSource == RoutingSource::PawnShopScreen)
             co_await LoadPawnShop();
         else

@@ -87,7 +87,15 @@ TEST_F(OfflineAuction, RunsTheSameScreensToTheResultsAndMovesTheTutorialOn)
     const auto server = OfflineAuctionController::GetOfflineInstance()->RoomOffline();
     server->SetLotStatus(LotStatus::INSPECT, 0);
     server->SetLotStatus(LotStatus::PLAY, 0);
+    OfflineAuctionController::GetOfflineInstance()->SetWaitingForPlayerBid();
     TakeTheLead(0);
+    server->SetEnemyBid(2);
+    TakeTheLead(0);
+    // The bid that the tutorial waited for was required, and the next one optional.
+    const auto bids = RecordedAnalytics::Events("onboarding_step_finished");
+    ASSERT_EQ(bids.size(), 2u);
+    EXPECT_EQ(bids[0].at("optional"), 0);
+    EXPECT_EQ(bids[1].at("optional"), 1);
     server->SetLotStatus(LotStatus::FINISHED, 0);
 
     // The camera's arrival opens the next lot.

@@ -9,7 +9,7 @@ Node {
 
     // Its place in the row, which decides its number and colour.
     required property int place
-    readonly property int number: 11 + place
+    readonly property int number: 101 + place
     // These go from 0 to 1.
     property real doorLift: 0
     property real roofLift: 0

@@ -56,7 +56,8 @@ TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
     const std::string end = "2020-01-01T10:05:00Z";
     const PawnTimerStatusList answer{{{"1", "lamp", end}, {"2", "stranger", end}, {"3", "lamp", end, "shiny"}},
                                      "2020-01-01T11:00:00+01:00"};
-    const SaleBatch sold = MatchTimers({{.Id = "lamp", .Index = 2}, {.Id = "left out"}, {.Id = "lamp", .Index = 1}}, answer);
+    const SaleBatch sold =
+        MatchTimers({{.Id = "lamp", .Index = 2}, {.Id = "left out"}, {.Id = "lamp", .Index = 1}}, answer);
 
     ASSERT_EQ(sold.size(), 2);
     EXPECT_EQ(std::pair(sold[0].TimerStatus->SlotIndex, sold[1].TimerStatus->SlotIndex), std::pair(2, 1));
