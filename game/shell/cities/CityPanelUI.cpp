@@ -98,10 +98,21 @@ void CityPanelUI::ShowVideoAd()
         AdLocation::Default(), Guard([this](bool rewarded) { OnVideoWatched(rewarded); }));
 }
 
+Task<> CityPanelUI::OfferNextVideo()
+{
+    // The last video is spent, and a player without money never passes the start flow that would ask for another.
+    const auto ads = GameServices::GetService<IAdsService>();
+    ads->RequestVideoAd(AdLocation::Default());
+    OfferAdReward();
+    adRewardedButton->SetInteractable(false);
+    co_await Until([ads] { return ads->CanShowVideoAd(AdLocation::Default()); });
+    adRewardedButton->SetInteractable(true);
+}
+
 Task<> CityPanelUI::OnVideoWatched(bool rewarded)
 {
     if (!rewarded) {
-        OfferAdReward();
+        OfferNextVideo();
         co_return;
     }
 

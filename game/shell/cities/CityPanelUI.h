@@ -36,6 +36,7 @@ public:
 
     void Play();
     void ShowVideoAd();
+    Task<> OfferNextVideo();
     Task<> OnVideoWatched(bool rewarded);
 
 private:

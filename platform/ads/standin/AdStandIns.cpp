@@ -120,7 +120,7 @@ public:
 private:
     Task<> CompleteConfiguration(std::vector<std::string> zoneIds)
     {
-        co_await NextFrame();
+        co_await EndOfFrame();
         ConfigurationCompleted.Raise(zoneIds);
     }
 

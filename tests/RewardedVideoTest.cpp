@@ -1,0 +1,78 @@
+#include "ads/mediation/service/IAdsService.h"
+#include "engine/device/Files.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "framework/storage/VNDatabase.h"
+#include "framework/storage/VNObjectSerializer.h"
+#include "game/core/Zarvex.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using Server::Fault;
+
+class RewardedVideo : public HarnessTest<GameHarness> {
+protected:
+    void SetUp() override
+    {
+        HarnessTest::SetUp();
+        StepToLobby();
+    }
+
+    bool GetsVideo()
+    {
+        return TryUntil([] { return GameServices::GetService<IAdsService>()->CanShowVideoAd(AdLocation::Default()); },
+                        3);
+    }
+
+    void CloseVideo()
+    {
+        Tap("adCloseButton");
+        StepFor(1);
+        EXPECT_FALSE(FindVisible("sampleAd"));
+    }
+
+    int Money() { return PlayerOnServer().currencies.softCurrency; }
+};
+
+TEST_F(RewardedVideo, APlayerWithoutMoneyIsPaidOnceForAWholeVideoAndNotForPartOfOne)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 0; });
+    ReloadLobby();
+    ASSERT_TRUE(GetsVideo());
+    Tap("playButton");
+
+    Tap("adRewardedButton");
+    StepFor(2);
+    EXPECT_EQ(TextOf("sampleAdLabel"), "SAMPLE AD");
+    EXPECT_FALSE(CanTap("auctionButton"));
+    CloseVideo();
+    EXPECT_EQ(Money(), 0);
+    EXPECT_FALSE(CanTap("cityPlayButton"));
+
+    Tap("adRewardedButton");
+    StepFor(6);
+    CloseVideo();
+    EXPECT_EQ(Money(), 300);
+    EXPECT_EQ(GetServer().Requests("/ads/rewarded").size(), 1u);
+    EXPECT_FALSE(FindVisible("adRewardedButton"));
+    EXPECT_TRUE(CanTap("cityPlayButton"));
+    EXPECT_EQ(RecordedAnalytics::Events("vn_ads_impression_completed").size(), 2u);
+}
+
+TEST_F(RewardedVideo, TheCacheServesWithoutTheBackendAndNoDamageStopsTheStart)
+{
+    VNObjectSerializer::Instance()->SerializeAndSave("_MediatorInfoState", std::string("no history"));
+    GetServer().Inject({.path = "/ads-config", .status = 503});
+    RestartToLobby();
+    EXPECT_TRUE(GetsVideo());
+
+    Files::Write(VNFile::GetPersistentFilePath("adconfig.json"), "{ torn");
+    GetServer().Inject({.path = "/ads-config", .kind = Fault::Kind::Garbage});
+    RestartToLobby();
+    EXPECT_FALSE(GetsVideo());
+    EXPECT_TRUE(CanTap("playButton"));
+}
+
+} // namespace
+} // namespace Zarvex
