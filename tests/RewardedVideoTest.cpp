@@ -1,5 +1,6 @@
 #include "ads/mediation/service/IAdsService.h"
 #include "engine/device/Files.h"
+#include "engine/device/Input.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/storage/VNDatabase.h"
 #include "framework/storage/VNObjectSerializer.h"
@@ -52,6 +53,7 @@ TEST_F(RewardedVideo, APlayerWithoutMoneyIsPaidOnceForAWholeVideoAndNotForPartOf
 
     Tap("adRewardedButton");
     StepFor(6);
+    PressKey(Input::BackKey);
     CloseVideo();
     EXPECT_EQ(Money(), 300);
     EXPECT_EQ(GetServer().Requests("/ads/rewarded").size(), 1u);

@@ -1,7 +1,10 @@
 #include "platform/ads/standin/SampleAdScreen.h"
 
+#include "engine/app/Application.h"
 #include "engine/device/Device.h"
 #include "engine/device/Resources.h"
+
+#include <QQuickWindow>
 
 namespace Platform {
 
@@ -13,7 +16,14 @@ Task<bool> SampleAdScreen::Open(const std::string& network, float seconds, std::
     auto* screen = Instantiate<SampleAdScreen>(Resources::LoadTemplate("SampleAd"), {}, looks);
     screen->Object().KeepAcrossLoads();
     screen->adLinkButton->OnClick.Add(screen, std::move(clicked));
+    Application::Current().Window().installEventFilter(screen);
     return screen->Play(seconds);
+}
+
+bool SampleAdScreen::eventFilter(QObject*, QEvent* event)
+{
+    // The back key would close the screen that waits for the reward.
+    return event->type() == QEvent::KeyPress;
 }
 
 Task<bool> SampleAdScreen::Play(float seconds)

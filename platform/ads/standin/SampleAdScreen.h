@@ -20,6 +20,7 @@ public:
     static Task<bool> Open(const std::string& network, float seconds, std::function<void()> clicked);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Task<bool> Play(float seconds);
 
     QPointer<Button> adCloseButton;
