@@ -8,19 +8,21 @@ Group {
 
     // Where the character's feet are.
     property real groundY
+    // With the sky that a wide screen cuts off.
+    readonly property real backdropHeight: Math.max(height, width * 1260 / 720)
 
     function greet() {
         hop.restart();
     }
 
-    Backdrop {}
+    Backdrop { verticalAlignment: Image.AlignBottom }
 
     Picture {
         // From 0 off the screen to 1 where it parks.
         property real arrived
 
         x: root.width - arrived * (width - 16)
-        y: root.height * 0.64 - height
+        y: root.height - 0.36 * root.backdropHeight - height
         width: 216
         height: 120
         resource: "Art/truck_1"
