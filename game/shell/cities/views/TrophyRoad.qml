@@ -82,25 +82,34 @@ TapArea {
         Label { id: goal; objectName: "unlockCityTxt"; x: 14; y: 38; width: parent.width - 2 * x }
     }
 
-    Row {
+    Panel {
         id: prize
 
         objectName: "trophiesToHud"
-        anchors.horizontalCenter: bar.horizontalCenter
-        spacing: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 210
+        height: 104
+        radius: 34
         visible: false
 
-        Picture { width: 90; resource: "Icons/trophy" }
-        Heading { anchors.verticalCenter: parent.verticalCenter; size: 64; color: text.startsWith("-") ? Theme.red : Theme.yellow }
+        Picture { x: 18; y: 12; width: 74; resource: "Icons/trophy" }
+
+        Heading {
+            x: 96
+            y: 12
+            width: 96
+            size: 58
+            color: text.startsWith("-") ? Theme.red : Theme.yellow
+        }
 
         SequentialAnimation {
             running: prize.visible
 
-            PropertyAction { target: prize; property: "y"; value: 190 }
+            PropertyAction { target: prize; property: "y"; value: 290 }
             NumberAnimation { target: prize; property: "scale"; from: 0; to: 1; duration: 400; easing.type: Easing.OutBack }
             PauseAnimation { duration: 650 }
             ParallelAnimation {
-                NumberAnimation { target: prize; property: "y"; to: 36; duration: 450; easing.type: Easing.InBack }
+                NumberAnimation { target: prize; property: "y"; to: 28; duration: 450; easing.type: Easing.InBack }
                 NumberAnimation { target: prize; property: "scale"; to: 0; duration: 450; easing.type: Easing.InQuint }
             }
         }
@@ -111,7 +120,7 @@ TapArea {
 
         objectName: "rankUp"
         x: root.width / 2
-        y: 230
+        y: 330
         scale: 0
         visible: scale > 0
 

@@ -8,9 +8,16 @@ import Lockerfray.Shell
 Group {
     id: root
 
-    Scrim {}
+    NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: Theme.normal }
 
-    Rays { anchors.centerIn: truck; opacity: 0.35 }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.blue
+
+        Blocker {}
+    }
+
+    Rays { anchors.centerIn: truck; scale: 1.9; opacity: 0.4 }
 
     Picture {
         id: truck

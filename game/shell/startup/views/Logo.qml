@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 
 // The game's emblem and name in front of slowly turning rays.
@@ -6,19 +7,7 @@ Item {
     implicitWidth: 480
     implicitHeight: 380
 
-    Picture {
-        anchors.centerIn: emblem
-        width: 620
-        resource: "Art/rays"
-        opacity: 0.7
-
-        NumberAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 40000
-            loops: Animation.Infinite
-        }
-    }
+    Rays { anchors.centerIn: emblem }
 
     Picture {
         id: emblem
