@@ -58,6 +58,8 @@ TEST_F(LobbyPlaythrough, EveryScreenOpensAndLeadsBackToTheHub)
     } screens[] = {
         {"playButton", "ProgressionUI", "auctionButton"},
         {"chooseCharacterButton", "CharScreenUI", "auctionButton"},
+        {"pawnShopButton", "PawnShopUI", "auctionButton"},
+        {"catalogButton", "CatalogUI", "auctionButton"},
         {"editPlayerName", "EditPlayerNameUI", "closeButton"},
         {"settingsButton", "SettingsUI", "closeButton"},
         {"helpButton", "PopupOnboarding", "closeButton"},

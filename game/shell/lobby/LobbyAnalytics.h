@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/core/Zarvex.h"
-
 /// Reports which of the lobby's screens the player visits.
 namespace Zarvex::LobbyAnalytics {
 

@@ -8,6 +8,8 @@
 #include "game/core/flow/SceneNames.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
+#include "game/economy/pawnshop/IPawnShopModel.h"
+#include "game/economy/prices/ItemPriceCalculator.h"
 #include "game/shell/lobby/LobbyAnalytics.h"
 #include "game/shell/settings/SettingsUI.h"
 
@@ -53,6 +55,7 @@ void LobbyController::Awake()
 {
     GameServices::GetService<CurrencyModel>()->OnRequestFailure.Add(this,
                                                                     [] { OpenRouter(RoutingSource::Disconnected); });
+    GameServices::GetService<IPawnShopModel>()->OnRequestFailure.Add(this, [] { OpenRouter(RoutingSource::PawnShopScreen); });
 
     sceneFlowController.emplace(SceneFlowConfig::FromResource(sceneFlowConfig.toStdString()));
     SetSceneCallbacks();
@@ -103,6 +106,7 @@ void LobbyController::WireButtons()
 void LobbyController::InitOnboarding()
 {
     GameServices::GetService<CurrencyModel>()->SwitchToOnlineDao();
+    GameServices::GetService<IItemPriceCalculator>()->SwitchToOnlineDao();
 }
 
 void LobbyController::InitAuction(std::string cityId, bool offline)

@@ -59,7 +59,15 @@ Panel {
                 NumberAnimation { target: padlock; property: "rotation"; to: -14; duration: 140 }
                 NumberAnimation { target: padlock; property: "rotation"; to: 0; duration: 120 }
                 PropertyAction { target: padlock; property: "resource"; value: "Icons/padlock_open" }
-                NumberAnimation { target: padlock; property: "scale"; to: 1.4; duration: 400; easing.type: Easing.OutBack }
+
+                NumberAnimation {
+                    target: padlock
+                    property: "scale"
+                    to: 1.4
+                    duration: 400
+                    easing.type: Easing.OutBack
+                }
+
                 NumberAnimation { target: root; property: "locked"; to: 0; duration: 400 }
                 NumberAnimation { target: news; property: "scale"; to: 1; duration: 350; easing.type: Easing.OutBack }
             }
@@ -87,7 +95,14 @@ Panel {
             color: Theme.scrim
             opacity: root.locked
 
-            Picture { id: padlock; anchors.centerIn: parent; anchors.verticalCenterOffset: -12; width: 116; resource: "Icons/lock" }
+            Picture {
+                id: padlock
+
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -12
+                width: 116
+                resource: "Icons/lock"
+            }
         }
 
         Ribbon {
@@ -121,9 +136,35 @@ Panel {
             y: 308
             spacing: 7
 
-            CityStat { id: money; name: "minimumMoneyText"; width: 140; captionKey: "CityMinimum"; icon: "Icons/cash"; textColor: Theme.yellow }
-            CityStat { id: win; name: "trophyWinText"; width: 106; captionKey: "CityWin"; icon: "Icons/trophy"; textColor: Theme.green }
-            CityStat { id: loss; name: "trophyLossText"; width: 106; captionKey: "CityLoss"; icon: "Icons/trophy"; textColor: Theme.red }
+            CityStat {
+                id: money
+
+                name: "minimumMoneyText"
+                width: 140
+                captionKey: "CityMinimum"
+                icon: "Icons/cash"
+                textColor: Theme.yellow
+            }
+
+            CityStat {
+                id: win
+
+                name: "trophyWinText"
+                width: 106
+                captionKey: "CityWin"
+                icon: "Icons/trophy"
+                textColor: Theme.green
+            }
+
+            CityStat {
+                id: loss
+
+                name: "trophyLossText"
+                width: 106
+                captionKey: "CityLoss"
+                icon: "Icons/trophy"
+                textColor: Theme.red
+            }
         }
 
         Group {
@@ -213,8 +254,25 @@ Panel {
         visible: root.isComing
 
         Rays { anchors.centerIn: map; width: 340 }
-        Picture { id: map; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 170; resource: "Icons/map" }
-        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 340; width: 250; tint: Theme.teal; TextLocalize { key: "CityComing" } }
+
+        Picture {
+            id: map
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 100
+            width: 170
+            resource: "Icons/map"
+        }
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 340
+            width: 250
+            tint: Theme.teal
+
+            TextLocalize { key: "CityComing" }
+        }
+
         Label { x: 24; y: 432; width: parent.width - 2 * x; wrap: true; TextLocalize { key: "CityComingHint" } }
     }
 }

@@ -106,7 +106,16 @@ TapArea {
             running: prize.visible
 
             PropertyAction { target: prize; property: "y"; value: 290 }
-            NumberAnimation { target: prize; property: "scale"; from: 0; to: 1; duration: 400; easing.type: Easing.OutBack }
+
+            NumberAnimation {
+                target: prize
+                property: "scale"
+                from: 0
+                to: 1
+                duration: 400
+                easing.type: Easing.OutBack
+            }
+
             PauseAnimation { duration: 650 }
             ParallelAnimation {
                 NumberAnimation { target: prize; property: "y"; to: 28; duration: 450; easing.type: Easing.InBack }
@@ -125,7 +134,17 @@ TapArea {
         visible: scale > 0
 
         Rays { anchors.centerIn: parent; opacity: 1 }
-        Ribbon { anchors.centerIn: parent; height: 70; size: 50; rotation: -4; color: Theme.yellow; tint: Theme.purple; TextLocalize { key: "RoadRankUp" } }
+
+        Ribbon {
+            anchors.centerIn: parent
+            height: 70
+            size: 50
+            rotation: -4
+            color: Theme.yellow
+            tint: Theme.purple
+
+            TextLocalize { key: "RoadRankUp" }
+        }
     }
 
     SequentialAnimation {

@@ -6,6 +6,7 @@
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerPrefsConstants.h"
+#include "game/economy/pawnshop/IPawnShopModel.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {
@@ -41,6 +42,37 @@ TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)
     EXPECT_EQ(departures, 2);
     EXPECT_EQ(RecordedAnalytics::Events("screen_hub").size(), 2u);
     EXPECT_EQ(RecordedAnalytics::Events("screen_bidders").size(), 1u);
+}
+
+TEST_F(Lobby, TheBadgeFollowsTheSalesAndRestsWhileThePawnShopIsOpen)
+{
+    EXPECT_FALSE(FindVisible("sellBadge"));
+    EditPlayer([](Server::Player& player) { player.AddItems({.itemId = "desk_lamp", .quantity = 2}); });
+    ReloadLobby();
+    EXPECT_TRUE(FindVisible("sellBadge"));
+    EXPECT_EQ(RecordedAnalytics::Events("screen_hub").back(), Json({{"can_sell_items", 1}, {"can_claim_items", 0}}));
+
+    Tap("pawnShopButton");
+    Tap("inventoryItem");
+    StepFor(3);
+    EXPECT_FALSE(FindVisible("sellBadge"));
+
+    // As the pawn shop's close button does.
+    Scenes::Remove("PawnShopUI");
+    StepFor(0.5);
+    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("LobbyUI"));
+    EXPECT_TRUE(FindVisible("sellBadge"));
+
+    SkipTime(std::chrono::seconds(20));
+    StepFor(0.5);
+    EXPECT_TRUE(FindVisible("collectBadge"));
+}
+
+TEST_F(Lobby, APawnShopThatFailsIsOpenAgainAfterTheRouter)
+{
+    GameServices::GetService<IPawnShopModel>()->OnRequestFailure.Raise(RequestFailureException(503, ""));
+    StepUntilGone("LobbyUI", 5);
+    StepUntilScene("PawnShopUI", 30);
 }
 
 TEST_F(Lobby, TheOnboardingPopupCountsOnlyOnceClosedAndLeadsToTheNameEditor)

@@ -68,6 +68,8 @@ Item {
             icon: "Icons/pawnshop"
             captionKey: "LobbyPawnShop"
             current: root.openScreen === "PawnShopUI"
+
+            PawnShopBadge { x: parent.width - 36; y: 2 }
         }
 
         NavigationTab {
@@ -105,7 +107,14 @@ Item {
     SequentialAnimation {
         id: showNotice
 
-        NumberAnimation { target: notice; property: "scale"; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: notice
+            property: "scale"
+            to: 1
+            duration: Theme.normal
+            easing.type: Easing.OutBack
+        }
+
         PauseAnimation { duration: 1600 }
         NumberAnimation { target: notice; property: "scale"; to: 0; duration: Theme.quick }
     }

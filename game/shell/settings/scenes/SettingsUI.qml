@@ -58,7 +58,16 @@ Scene {
             icon: "Icons/music"
             captionKey: "SettingsSound"
 
-            Toggle { id: music; objectName: "musicToggleButton"; x: parent.width - width - 12; y: 12; inverted: true; Cue {} }
+            Toggle {
+                id: music
+
+                objectName: "musicToggleButton"
+                x: parent.width - width - 12
+                y: 12
+                inverted: true
+
+                Cue {}
+            }
         }
 
         Shell.SettingRow {
@@ -66,7 +75,16 @@ Scene {
             icon: "Icons/clock"
             captionKey: "SettingsNotifications"
 
-            Toggle { id: notifications; objectName: "notificationsToggleButton"; x: parent.width - width - 12; y: 12; inverted: true; Cue {} }
+            Toggle {
+                id: notifications
+
+                objectName: "notificationsToggleButton"
+                x: parent.width - width - 12
+                y: 12
+                inverted: true
+
+                Cue {}
+            }
         }
 
         Shell.SettingRow {
@@ -80,7 +98,17 @@ Scene {
                 spacing: 6
 
                 IconButton { id: previous; objectName: "previousLanguageButton"; width: 50; icon: "Icons/back"; Cue {} }
-                Label { id: language; objectName: "languageSelectedLabel"; width: 112; height: 50; display: true; size: 23 }
+
+                Label {
+                    id: language
+
+                    objectName: "languageSelectedLabel"
+                    width: 112
+                    height: 50
+                    display: true
+                    size: 23
+                }
+
                 IconButton { id: next; objectName: "nextLanguageButton"; width: 50; icon: "Icons/next"; Cue {} }
             }
         }

@@ -23,7 +23,17 @@ Scene {
         spacing: Theme.gap
 
         UserRow { id: self }
-        Button { id: login; objectName: "loginButton"; color: Theme.blue; icon: "Icons/social"; TextLocalize { key: "SocialLogin" } }
+
+        Button {
+            id: login
+
+            objectName: "loginButton"
+            color: Theme.blue
+            icon: "Icons/social"
+
+            TextLocalize { key: "SocialLogin" }
+        }
+
         Label { display: true; size: Theme.headingText; TextLocalize { key: "SocialFriends" } }
         UserRow { id: first }
         UserRow { id: second }

@@ -16,5 +16,14 @@ Well {
 
     FacebookUserUI { id: userUi; username: name; userPhoto: photo.picture }
     FramedPhoto { id: photo; x: 8; y: 8; width: 60 }
-    Label { id: name; objectName: "username"; x: 82; width: root.width - x - 12; height: root.height; align: Text.AlignLeft }
+
+    Label {
+        id: name
+
+        objectName: "username"
+        x: 82
+        width: root.width - x - 12
+        height: root.height
+        align: Text.AlignLeft
+    }
 }
