@@ -116,6 +116,20 @@ TEST_F(Cities, ARankOutsideTheListShowsTheNearestCity)
     EXPECT_EQ(TextOf("cityNameTxt"), "Dustfield");
 }
 
+TEST_F(Cities, AVideoGivesABrokePlayerTheMoneyToPlay)
+{
+    ReturnWith(0, 0, 20);
+    StepFor(5);
+    OpenSelection();
+    EXPECT_FALSE(CanTap("cityPlayButton"));
+
+    Tap("adRewardedButton");
+    Tap("adCloseButton");
+    StepFor(2);
+    EXPECT_EQ(TextOf("currencyTxt"), "$320");
+    EXPECT_TRUE(CanTap("cityPlayButton"));
+}
+
 TEST(TrophyBar, OrdinalsFollowEnglish)
 {
     for (const std::string ordinal : {"0", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "101st", "112th"})

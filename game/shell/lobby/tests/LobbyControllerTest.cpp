@@ -23,6 +23,23 @@ protected:
     std::size_t SeatRequests() { return GetServer().Requests("request-room").size(); }
 };
 
+TEST_F(Lobby, ThreeFailedJoinsGiveTheScreenBackAndTheNextPressStartsAnew)
+{
+    GetServer().Inject({.path = "request-room", .count = 4, .status = 503});
+    Tap("playButton");
+    Tap("cityPlayButton");
+    LobbyController::GetInstance()->InitAuction("City01", false);
+    EXPECT_FALSE(CanTap("auctionButton"));
+    StepUntil([&] { return !FindVisible("loadingGamePanel"); }, 5);
+    EXPECT_EQ(SeatRequests(), 3u);
+    EXPECT_EQ(RecordedAnalytics::Events("match_failed_to_connect").size(), 3u);
+
+    Tap("cityPlayButton");
+    StepUntilScene("GameScene", 5);
+    EXPECT_EQ(SeatRequests(), 5u);
+    EXPECT_EQ(RecordedAnalytics::Events("match_request").size(), 1u);
+}
+
 TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)
 {
     int departures = 0;

@@ -2,7 +2,6 @@ import QtQuick
 import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
-import Lockerfray.Shell
 
 // Covers the lobby while a seat at an auction is found.
 Group {
