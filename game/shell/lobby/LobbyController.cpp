@@ -55,7 +55,8 @@ void LobbyController::Awake()
 {
     GameServices::GetService<CurrencyModel>()->OnRequestFailure.Add(this,
                                                                     [] { OpenRouter(RoutingSource::Disconnected); });
-    GameServices::GetService<IPawnShopModel>()->OnRequestFailure.Add(this, [] { OpenRouter(RoutingSource::PawnShopScreen); });
+    GameServices::GetService<IPawnShopModel>()->OnRequestFailure.Add(this,
+                                                                     [] { OpenRouter(RoutingSource::PawnShopScreen); });
 
     sceneFlowController.emplace(SceneFlowConfig::FromResource(sceneFlowConfig.toStdString()));
     SetSceneCallbacks();

@@ -123,7 +123,14 @@ TEST_F(Cities, AVideoGivesABrokePlayerTheMoneyToPlay)
     OpenSelection();
     EXPECT_FALSE(CanTap("cityPlayButton"));
 
+    // A video that is cut short pays nothing and is offered again.
     Tap("adRewardedButton");
+    Tap("adCloseButton");
+    StepFor(2);
+    EXPECT_EQ(TextOf("currencyTxt"), "$20");
+
+    Tap("adRewardedButton");
+    StepFor(8);
     Tap("adCloseButton");
     StepFor(2);
     EXPECT_EQ(TextOf("currencyTxt"), "$320");
