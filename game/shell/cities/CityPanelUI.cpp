@@ -111,6 +111,8 @@ Task<> CityPanelUI::OfferNextVideo()
 
 Task<> CityPanelUI::OnVideoWatched(bool rewarded)
 {
+    // The video is used up either way, and the next offer needs one.
+    GameServices::GetService<IAdsService>()->RequestVideoAd(AdLocation::Default());
     if (!rewarded) {
         OfferNextVideo();
         co_return;
