@@ -1,6 +1,6 @@
 #include "game/auction/screens/collect/ItemCollectUi.h"
 
-#include "framework/timers/ConditionalAwaiter.h"
+#include "game/economy/inventory/ItemLooks.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/text/Text.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
@@ -16,29 +16,12 @@ Task<> ItemCollectUi::ConfigItem(Auction::ItemData item)
     const ItemConfig config = GameServices::GetService<IItemRepository>()->GetConfig(item.Id);
     itemNameLabel->SetText(Localization::GetAndFormat(config.Id, {}));
     itemEstimatedValue->SetText(MoneyText(price, MoneyStyle::Spaced));
-    InitStarsAnimator(state);
-    SetRarity(config.Rarity);
-}
+    TriggerWhenEnabled(starsAnimator, QualityTrigger(state));
 
-Task<> ItemCollectUi::InitStarsAnimator(ItemQualityState state)
-{
-    using enum ItemQualityState;
-    co_await UntilEnabled(starsAnimator);
-    starsAnimator->SetTrigger(state == OLD ? "Old" : state == WORN ? "Worn" : "New");
-}
-
-Task<> ItemCollectUi::SetRarity(std::string rarity)
-{
-    co_await UntilEnabled(rarityAnimator);
-    co_await UntilEnabled(itemPriceAnimator);
-    rarityAnimator->SetTrigger(rarity);
+    const std::string& rarity = config.Rarity;
+    TriggerWhenEnabled(rarityAnimator, rarity);
     rarityText->SetText(Localization::Get("Category" + rarity + "Text"));
-    itemPriceAnimator->SetTrigger(rarity == "Rare" || rarity == "Epic" ? rarity : "Commun");
-}
-
-Task<> ItemCollectUi::UntilEnabled(QPointer<Animator> animator)
-{
-    co_await ConditionalAwaiter([animator] { return !animator || animator->IsActiveAndEnabled(); });
+    TriggerWhenEnabled(itemPriceAnimator, rarity == "Rare" || rarity == "Epic" ? rarity : "Commun");
 }
 
 } // namespace Zarvex

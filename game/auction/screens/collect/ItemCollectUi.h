@@ -23,10 +23,6 @@ public:
     Task<> ConfigItem(Auction::ItemData item);
 
 private:
-    Task<> InitStarsAnimator(ItemQualityState state);
-    Task<> SetRarity(std::string rarity);
-    Task<> UntilEnabled(QPointer<Animator> animator);
-
     QPointer<Label> itemNameLabel;
     QPointer<Label> itemEstimatedValue;
     QPointer<Label> rarityText;

@@ -4,8 +4,6 @@
 #include "engine/device/Input.h"
 #include "game/core/text/Text.h"
 
-#include <cmath>
-
 namespace Zarvex {
 
 using enum QEasingCurve::Type;
@@ -100,10 +98,8 @@ void MoneyStacksCanvasController::AnimateSurroundings()
 
 Task<> MoneyStacksCanvasController::CountValue()
 {
-    const float amount = moneyValue;
-    for (float shown = 0; shown < amount;) {
-        shown = std::min(shown + amount / 15, amount);
-        valueText->SetText(MoneyText(std::llrint(shown), MoneyStyle::Spaced));
+    for (const std::int64_t shown : CountUpSteps(moneyValue, 15)) {
+        valueText->SetText(MoneyText(shown, MoneyStyle::Spaced));
         co_await Seconds(0.033333335f);
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Auction
@@ -9,13 +10,12 @@ Scene {
     z: Layer.cover
 
     MatchMakingPopup { players: [own.controller, first.controller, second.controller, third.controller] }
-    SceneSound { id: sounds }
     Animator {
         AnimatorState {
             name: "Entrance"
 
-            Call { target: sounds; method: "Play"; argument: "sfx_gameplay_swip" }
-            Call { target: sounds; method: "Play"; argument: "sfx_gavel"; at: 1.25 }
+            Cue { argument: "sfx_gameplay_swip" }
+            Cue { argument: "sfx_gavel"; at: 1.25 }
             SequentialAnimation {
                 PauseAnimation { duration: 1000 }
                 PropertyAction { target: versus; property: "opacity"; value: 1 }

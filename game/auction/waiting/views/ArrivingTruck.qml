@@ -1,6 +1,6 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
-import Lockerfray.Auction
 
 // A parking bay, and the truck that pulls into it from off the screen.
 Item {
@@ -17,8 +17,7 @@ Item {
     width: 240
     height: width * 200 / 360
 
-    SceneSound { id: sounds }
-    Call { id: engine; target: sounds; method: "Play"; argument: "sfx_truck" }
+    Cue { id: engine; argument: "sfx_truck" }
 
     SequentialAnimation {
         running: root.arrived

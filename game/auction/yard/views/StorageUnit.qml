@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Auction
 
@@ -22,8 +23,6 @@ Node {
         spacingInMetersZ: 0.3
     }
 
-    SceneSound { id: sounds }
-
     Animator {
         id: animator
 
@@ -31,7 +30,7 @@ Node {
         AnimatorState {
             name: "Open"; trigger: "open"; from: ["Closed"]
 
-            Call { target: sounds; method: "Play"; argument: "sfx_door_open"; at: 0.45 }
+            Cue { argument: "sfx_door_open"; at: 0.45 }
             SequentialAnimation {
                 NumberAnimation { target: padlock; property: "unlatched"; to: 1; duration: 180 }
                 ParallelAnimation {
@@ -60,7 +59,7 @@ Node {
         AnimatorState {
             name: "Collect"; trigger: "collect"
 
-            Call { target: sounds; method: "Play"; argument: "sfx_door_open" }
+            Cue { argument: "sfx_door_open" }
             SequentialAnimation {
                 PropertyAction { target: padlock; property: "visible"; value: false }
                 NumberAnimation { target: sign; property: "shown"; to: 0; duration: 120 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Auction
 
@@ -23,7 +24,6 @@ Scene {
     z: Layer.screen
 
     AuctioneerController { valueTxt: speech }
-    SceneSound { id: sounds }
 
     // Triggers come in pairs, and are taken in the order of these states.
     Animator {
@@ -85,7 +85,7 @@ Scene {
             name: "Sold"
             trigger: "ShowWinner"
 
-            Call { at: 0.2; target: sounds; method: "Play"; argument: "sfx_gavel" }
+            Cue { at: 0.2; argument: "sfx_gavel" }
             SequentialAnimation {
                 Mood { target: root; value: Theme.yellow }
                 Swing { target: arm; to: root.armRaised; duration: 110 }

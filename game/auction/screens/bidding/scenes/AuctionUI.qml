@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Auction
@@ -14,7 +15,6 @@ Scene {
     AuctionUIController {}
     BidValueUI { bidValueTxt: bidValue; nextBidTxt: bidButton.price }
     CountdownPanelUI { countdownTxt: countdown }
-    SceneSound { id: sounds }
 
     Animator {
         id: animator
@@ -36,7 +36,7 @@ Scene {
             trigger: "NotMoney"
             from: ["Enter", "Winning", "NotMoney"]
 
-            Call { target: sounds; method: "Play"; argument: "sfx_error" }
+            Cue { argument: "sfx_error" }
             SequentialAnimation {
                 NumberAnimation { target: bidButton; property: "rotation"; to: -5; duration: 60 }
                 NumberAnimation { target: bidButton; property: "rotation"; to: 0; duration: 420; easing.type: Easing.OutElastic }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Auction
@@ -49,8 +50,6 @@ Scene {
         image: [currency]
     }
 
-    SceneSound { id: sounds }
-
     Animator {
         id: animator
 
@@ -69,7 +68,7 @@ Scene {
             name: "Profit"
             trigger: "profit"
 
-            Call { target: sounds; method: "Play"; argument: "sfx_win" }
+            Cue { argument: "sfx_win" }
             Call { target: pile.controller; method: "ResetMoney" }
             NumberAnimation { target: gain; property: "scale"; to: 1; duration: 350; easing.type: Easing.OutBack }
         }
@@ -77,7 +76,7 @@ Scene {
             name: "Loss"
             trigger: "loss"
 
-            Call { target: sounds; method: "Play"; argument: "sfx_outbid" }
+            Cue { argument: "sfx_outbid" }
             NumberAnimation { target: loss; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBounce }
         }
     }

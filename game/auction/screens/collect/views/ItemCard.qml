@@ -1,5 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Lockerfray.Core
+import Lockerfray.Economy
 import Lockerfray.Engine
 import Lockerfray.Auction
 
@@ -7,44 +8,18 @@ import Lockerfray.Auction
 Item {
     id: root
 
-    property int stars: 0
-    property color tint: Theme.common
     property real rise: 0
-
-    component Stars: PropertyAction {
-        property: "stars"
-    }
-
-    component Tint: PropertyAction {
-        property: "tint"
-    }
 
     ItemCollectUi {
         itemNameLabel: name
         itemEstimatedValue: value
         rarityText: rarity
-        starsAnimator: starsAnimator
+        starsAnimator: stars.animator
         rarityAnimator: rarityAnimator
         itemPriceAnimator: priceAnimator
     }
 
-    Animator {
-        id: starsAnimator
-
-        AnimatorState { name: "None" }
-        AnimatorState { name: "Old"; trigger: "Old"; Stars { target: root; value: 1 } }
-        AnimatorState { name: "Worn"; trigger: "Worn"; Stars { target: root; value: 2 } }
-        AnimatorState { name: "New"; trigger: "New"; Stars { target: root; value: 3 } }
-    }
-
-    Animator {
-        id: rarityAnimator
-
-        AnimatorState { name: "None" }
-        AnimatorState { name: "Common"; trigger: "Common" }
-        AnimatorState { name: "Rare"; trigger: "Rare"; Tint { target: root; value: Theme.rare } }
-        AnimatorState { name: "Epic"; trigger: "Epic"; Tint { target: root; value: Theme.epic } }
-    }
+    RarityAnimator { id: rarityAnimator }
 
     Animator {
         id: priceAnimator
@@ -87,7 +62,7 @@ Item {
             height: 36
             radius: 16
             lip: 0
-            color: root.tint
+            color: rarityAnimator.tint
 
             Heading {
                 id: rarity
@@ -100,20 +75,14 @@ Item {
                 size: 19
             }
 
-            Row {
+            Stars {
+                id: stars
+
                 anchors.verticalCenter: parent.verticalCenter
                 x: 104
+                size: 26
 
-                Repeater {
-                    model: 3
-
-                    Picture {
-                        required property int index
-
-                        width: 26
-                        resource: index < root.stars ? "Icons/star" : "Icons/star_empty"
-                    }
-                }
+                QualityFeatureToggle {}
             }
         }
 

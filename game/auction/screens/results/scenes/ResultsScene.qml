@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Auction
@@ -21,8 +22,6 @@ Scene {
         animator: animator
     }
 
-    SceneSound { id: sounds }
-
     Animator {
         id: animator
 
@@ -31,7 +30,7 @@ Scene {
             name: "Show"
             trigger: "Show"
 
-            Call { at: 1; target: sounds; method: "Play"; argument: "sfx_win" }
+            Cue { at: 1; argument: "sfx_win" }
             NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: Theme.normal }
             NumberAnimation { target: root; property: "reveal"; to: 5; duration: 1400 }
         }
@@ -87,7 +86,7 @@ Scene {
         size: 38
         scale: root.step(4)
 
-        Call { target: sounds; method: "Play"; argument: "sfx_button_select" }
+        Cue {}
         TextLocalize { key: "ResultsOkText" }
     }
 

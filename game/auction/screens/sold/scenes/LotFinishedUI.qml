@@ -1,4 +1,5 @@
 import QtQuick
+import Lockerfray.Core
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Auction
@@ -18,14 +19,12 @@ Scene {
         characterImage: character
     }
 
-    SceneSound { id: sounds }
-
     Animator {
         AnimatorState {
             name: "Reveal"
 
-            Call { target: sounds; method: "Play"; argument: "sfx_popup" }
-            Call { at: 1; target: sounds; method: "Play"; argument: root.isLoss ? "sfx_outbid" : "sfx_cash" }
+            Cue { argument: "sfx_popup" }
+            Cue { at: 1; argument: root.isLoss ? "sfx_outbid" : "sfx_cash" }
             NumberAnimation { target: slide; property: "y"; from: 520; to: 0; duration: 420; easing.type: Easing.OutBack }
             SequentialAnimation {
                 PauseAnimation { duration: 1000 }
