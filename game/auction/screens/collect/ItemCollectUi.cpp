@@ -1,8 +1,8 @@
 #include "game/auction/screens/collect/ItemCollectUi.h"
 
-#include "game/economy/inventory/ItemLooks.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/text/Text.h"
+#include "game/economy/inventory/ItemLooks.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
 #include "modules/localization/Localization.h"
 

@@ -190,7 +190,7 @@ Scene {
                 auctionUiAnimator: animator
                 onClicked: notes.running = true
 
-                Burst { id: notes; anchors.centerIn: parent; resource: "Art/bill"; size: 44; count: 8; duration: 600 }
+                Burst { id: notes; z: -1; anchors.centerIn: parent; resource: "Art/bill"; size: 44; count: 9; reach: 230; duration: 600 }
             }
         }
     }

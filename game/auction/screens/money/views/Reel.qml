@@ -21,6 +21,7 @@ Item {
         width: root.width
         size: 62
         color: "black"
+        outlined: !Qt.colorEqual(color, "black")
         text: root.spins ? Math.floor(root.roll) % 10 : root.values.Value
     }
 

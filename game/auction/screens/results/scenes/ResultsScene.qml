@@ -39,14 +39,9 @@ Scene {
     Backdrop {}
     Scrim { opacity: 0.75 }
 
-    Picture {
-        anchors.centerIn: title
-        width: 640
-        resource: "Art/rays"
-        opacity: 0.45
+    Rays { anchors.centerIn: title; opacity: 0.45 }
 
-        NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
-    }
+    Burst { anchors.centerIn: title; running: root.reveal >= 4; count: 22; size: 42; reach: 300; fall: 160; duration: 1500 }
 
     Ribbon {
         id: title
@@ -71,8 +66,6 @@ Scene {
         ResultRow { id: third; shown: root.step(1) }
         ResultRow { id: fourth; shown: root.step(0) }
     }
-
-    Burst { anchors.centerIn: title; running: root.reveal >= 4; count: 22; size: 42; reach: 300; fall: 160; duration: 1500 }
 
     Button {
         id: ok

@@ -104,6 +104,6 @@ Scene {
             Heading { id: profit; objectName: "profit"; size: 36 }
         }
 
-        Burst { id: notes; anchors.centerIn: verdict; resource: "Art/bill"; size: 48; reach: 220; duration: 1200 }
+        Burst { id: notes; z: -1; x: 340; resource: "Art/bill"; size: 48; reach: 220; duration: 1200 }
     }
 }

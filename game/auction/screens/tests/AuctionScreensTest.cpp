@@ -1,0 +1,107 @@
+#include "engine/testing/Inspection.h"
+#include "game/auction/room/AuctionSignals.h"
+#include "game/auction/room/tests/ScriptedAuctionTest.h"
+
+namespace Zarvex {
+namespace {
+
+using testing::ElementsAre;
+
+struct AuctionScreens : ScriptedAuctionTest {
+    void EnterBidding()
+    {
+        script.state.currentLot = 1;
+        Lot(1).status = "PLAY";
+        Rejoin();
+        Scenes::Load("GameScene");
+        StepUntilScene("AuctioneerUI");
+        StepFor(2.1);
+        script.commands.clear();
+    }
+
+    void Bid(const std::string& bidder, int value, int next)
+    {
+        Lot(1).bidOwner = bidder;
+        Lot(1).bidValue = script.state.players[bidder].lastBid = value;
+        Lot(1).nextBidValue = next;
+        Publish();
+    }
+
+    void PressBidButton() { Tap(FindVisible("bidButton").Position().toPointF()); }
+
+    static std::vector<std::string> Texts(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        for (const SceneObject& object : Inspection::VisibleObjects()) {
+            if (object.Name() == name)
+                texts.push_back(*Inspection::TextOf(object));
+        }
+        return texts;
+    }
+};
+
+TEST_F(AuctionScreens, TheButtonBidsOnlyForAPlayerWhoTrailsAndHasTheMoney)
+{
+    struct Refusals : Owner {
+        void Count() { ++count; }
+        int count = 0;
+    } withoutMoney;
+    GameServices::GetService<SignalDispatcher>()->AddListener<OnBidButtonClickedWithoutMoney>(&withoutMoney,
+                                                                                              &Refusals::Count);
+    EnterBidding();
+
+    const std::tuple<const char*, int, std::size_t, int> cases[] = {
+        {"rival", 800, 1, 0}, {ScriptedRoom::Self, 900, 1, 0}, {"rival", 801, 1, 1}};
+    for (const auto& [leader, next, bids, refusals] : cases) {
+        Bid(leader, next - 50, next);
+        PressBidButton();
+        EXPECT_EQ(std::pair(script.commands.size(), withoutMoney.count), std::pair(bids, refusals)) << next;
+    }
+}
+
+TEST_F(AuctionScreens, TheScreensFollowALotFromItsFirstCallToItsSale)
+{
+    EnterBidding();
+    EXPECT_EQ(TextOf("currentLotText"), "UNIT 2/2");
+    EXPECT_EQ(TextOf("valueTxt"), "Do I hear $100?");
+
+    script.state.players["rival"].name = "<b>Rita</b>";
+    Bid("rival", 400, 450);
+    EXPECT_EQ(TextOf("bidValueTxt"), "400");
+    EXPECT_EQ(TextOf("valueTxt"), "Do I hear $450?");
+    EXPECT_THAT(Texts("lastBidValue"), ElementsAre("Nope", "$400"));
+
+    Lot(1).dole = 2;
+    Publish();
+    EXPECT_EQ(TextOf("countdownTxt"), "2");
+
+    Lot(1).status = "FINISHED";
+    Publish();
+    EXPECT_EQ(TextOf("valueTxt"), "Sold to <b>Rita</b>!");
+    EXPECT_FALSE(CanTap("bidButton"));
+    StepUntilScene("LotFinishedUI");
+    StepFor(2);
+    EXPECT_EQ(std::pair(TextOf("lastBid"), TextOf("profit")), std::pair(std::string("400"), std::string("-100")));
+}
+
+TEST_F(AuctionScreens, EqualProfitsShareAPositionInTheResults)
+{
+    script.state.players["third"] = {.name = "Tom", .character = "nobody", .trophiesEarned = -3};
+    script.state.players["rival"].trophiesEarned = 12;
+    EnterBidding();
+    Bid("rival", 100, 150);
+    Lot(1).status = "FINISHED";
+    script.state.status = "REWARDS_SENT";
+    Publish();
+
+    StepUntilScene("ResultsScene");
+    StepFor(2);
+    EXPECT_THAT(Texts("playerPosition"), ElementsAre("#1", "#2", "#2"));
+    EXPECT_THAT(Texts("playerProfit"), ElementsAre("$ 200", "$ 0", "$ 0"));
+    EXPECT_THAT(Texts("playerTrophyCurrency"), ElementsAre("+12", "0", "-3"));
+    EXPECT_EQ(TextOf("roomIdText"), "RoomId: scripted");
+    EXPECT_GT(CountLogged("Invalid Character Id! nobody"), 0);
+}
+
+} // namespace
+} // namespace Zarvex
