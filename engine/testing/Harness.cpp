@@ -281,8 +281,15 @@ void Harness::SendKey(int key, const QString& text)
 void Harness::Resize(int width, int height)
 {
     app->Window().resize(width, height);
-    StepUntil([&] { return app->Window().size() == QSize(width, height); }, 10);
-    app->Window().contentItem()->setSize(app->Window().size());
+    if (!options.hasWindow)
+        app->Window().contentItem()->setSize(app->Window().size());
+
+    // A real window hears of its new size from the display server, in real time.
+    QElapsedTimer waited;
+    for (waited.start(); app->Window().contentItem()->size() != QSizeF(width, height); ProcessEvents()) {
+        if (waited.hasExpired(LongestSettleMilliseconds))
+            throw std::runtime_error("The window did not take that size");
+    }
     Step();
 }
 
