@@ -273,10 +273,19 @@ void Auction::NextLot()
 
 void Auction::Score()
 {
-    int place = 0;
-    for (const std::string& sessionId : Standings(state)) {
+    const std::vector<std::string> standings = Standings(state);
+    for (const std::string& sessionId : standings) {
+        // Equal profits share a position on the results screen, so they share the trophies of their places too.
+        int shared = 0;
+        int sharers = 0;
+        for (std::size_t place = 0; place < standings.size(); ++place) {
+            if (ProfitOf(state, standings[place]) == ProfitOf(state, sessionId)) {
+                shared += city.trophyRewards.at(place);
+                ++sharers;
+            }
+        }
         PlayerState& player = state.players[sessionId];
-        player.trophiesEarned = std::max(city.trophyRewards.at(place++), -player.trophies);
+        player.trophiesEarned = std::max(shared / sharers, -player.trophies);
     }
     state.status = Protocol::Finished;
     Enter(Phase::Paying);
