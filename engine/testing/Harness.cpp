@@ -299,7 +299,7 @@ Json Harness::Dump()
     Json items = Json::array();
     for (const SceneObject& object : Inspection::VisibleObjects()) {
         const std::string text = Inspection::TextOf(object).value_or("");
-        const QRectF rect = Inspection::ScreenRect(object);
+        const QRectF rect = ScreenRect(object);
         const bool isWorthListing = !object.Name().empty() || !text.empty() || !object.Item();
         if (!isWorthListing || !rect.intersects(app->GetStage().boundingRect()) || object.Parent() == &app->GetStage())
             continue;

@@ -6,8 +6,6 @@
 #include "engine/widgets/TextField.h"
 #include "engine/world/Camera.h"
 
-#include <QPolygonF>
-
 #include <algorithm>
 #include <ranges>
 
@@ -72,22 +70,6 @@ std::vector<SceneObject> Inspection::VisibleObjects()
     std::vector<SceneObject> found;
     CollectVisible(&Stage::Current(), found);
     return found;
-}
-
-QRectF Inspection::ScreenRect(SceneObject object)
-{
-    if (const QQuickItem* item = object.Item())
-        return item->mapRectToItem(&Stage::Current(), item->boundingRect());
-
-    const BoxCollider* collider = object.Get<BoxCollider>();
-    const Camera* camera = Camera::Main();
-    if (!collider || !camera)
-        return {};
-
-    QPolygonF outline;
-    for (const QVector3D corner : collider->Corners())
-        outline << camera->WorldToScreenPoint(corner).toPointF();
-    return outline.boundingRect();
 }
 
 std::optional<std::string> Inspection::TextOf(SceneObject object)

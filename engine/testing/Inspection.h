@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/SceneObject.h"
+#include "engine/world/ScreenRect.h"
 
 #include <optional>
 
@@ -10,8 +11,6 @@ namespace Engine::Inspection {
 /// Every object that is shown, from the back to the front.
 std::vector<SceneObject> VisibleObjects();
 
-/// Empty for a 3D node without a collider.
-QRectF ScreenRect(SceneObject object);
 std::optional<std::string> TextOf(SceneObject object);
 /// A point at which a press reaches the object and would do something.
 std::optional<QPointF> TapPoint(SceneObject object);

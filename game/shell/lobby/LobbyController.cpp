@@ -106,8 +106,7 @@ void LobbyController::WireButtons()
 
 void LobbyController::InitOnboarding()
 {
-    GameServices::GetService<CurrencyModel>()->SwitchToOnlineDao();
-    GameServices::GetService<IItemPriceCalculator>()->SwitchToOnlineDao();
+    onboardingController->RunLobbyOnboarding();
 }
 
 void LobbyController::InitAuction(std::string cityId, bool offline)

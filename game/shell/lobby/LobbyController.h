@@ -4,6 +4,7 @@
 #include "game/core/Zarvex.h"
 #include "game/core/flow/ILobby.h"
 #include "game/shell/lobby/SceneFlowController.h"
+#include "game/tutorial/lobby/LobbyOnboardingController.h"
 
 namespace Zarvex {
 
@@ -20,6 +21,7 @@ class LobbyController : public Engine::Behaviour, public ILobby {
     Q_PROPERTY(Engine::Button* editPlayerName MEMBER editPlayerName)
     Q_PROPERTY(QObject* loadingGamePanel MEMBER loadingGamePanel REQUIRED)
     Q_PROPERTY(QObject* connectingRoomPanel MEMBER connectingRoomPanel)
+    Q_PROPERTY(Zarvex::LobbyOnboardingController* onboardingController MEMBER onboardingController REQUIRED)
     /// The path of a JSON resource.
     Q_PROPERTY(QString sceneFlowConfig MEMBER sceneFlowConfig REQUIRED)
     /// The name of the sub-screen that covers the hub, or empty.
@@ -83,6 +85,7 @@ private:
     QPointer<Button> editPlayerName;
     SceneObject loadingGamePanel;
     SceneObject connectingRoomPanel;
+    QPointer<LobbyOnboardingController> onboardingController;
     QString sceneFlowConfig;
 
     std::optional<SceneFlowController> sceneFlowController;

@@ -3,6 +3,7 @@ import Lockerfray.Economy
 import Lockerfray.Engine
 import Lockerfray.Modules
 import Lockerfray.Shell
+import Lockerfray.Tutorial
 
 Scene {
     LobbyController {
@@ -16,6 +17,7 @@ Scene {
         auctionButton: navigation.auctionButton
         editPlayerName: topBar.editPlayerName
         loadingGamePanel: joining
+        onboardingController: tutorial.controller
         sceneFlowConfig: "SceneFlow/Lobby"
 
         onOpenLobby: yard.greet()
@@ -117,5 +119,12 @@ Scene {
             objectName: "loadingGamePanel"
             visible: false
         }
+    }
+
+    LobbyTutorial {
+        id: tutorial
+
+        playButton: play
+        pawnShopButton: navigation.pawnShopButton
     }
 }
