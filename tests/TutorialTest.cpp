@@ -2,6 +2,7 @@
 #include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
+#include "game/core/flow/RouterService.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/tutorial/guide/Guide.h"
@@ -44,7 +45,9 @@ struct Tutorial : HarnessTest<AuctionHarness> {
     void Obey(const std::string& line, const std::string& name)
     {
         Hear(line);
-        StepUntil([&] { return CanTap(name); }, 60);
+        for (const DateTime limit = Now() + 1min; !CanTap(name); StepFor(0.25))
+            ASSERT_LT(Now(), limit) << name << " cannot be tapped";
+
         std::vector<std::string> buttons;
         for (const SceneObject& object : Inspection::VisibleObjects()) {
             if (object.Get<Button>() && Inspection::TapPoint(object))
@@ -113,7 +116,7 @@ TEST_F(Tutorial, LeadsANewPlayerIntoAnOnlineAuction)
     Obey("BidAgain", "bidButton");
     Hear("NoMoney");
     Tap(ScreenRect(FindVisible("bidButton")).center());
-    Obey("Collect", "bicycle");
+    Obey("Collect", "rubber_duck");
     const int moneyLeft = Room().GetLocalPlayerData().Money;
     const int profit = Room().GetLotProfit(0);
     EXPECT_GT(profit, 0);
@@ -189,6 +192,16 @@ TEST_F(Tutorial, GoesOnWhenTheSalesEndBeforeThePlayerHurriesThem)
     EXPECT_THAT(Actions(), ElementsAre(10, 11, 12, 13, 16, 17, 18, 19));
 }
 
+TEST_F(Tutorial, ARouteToThePawnShopDoesNotCoverWhatTheGuidePointsAt)
+{
+    Hear("Welcome");
+    GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::PawnShopScreen);
+    StepUntilGone("LobbyUI");
+    Dismiss("Welcome");
+    Dismiss("Premise");
+    Obey("Play", "playButton");
+}
+
 TEST_F(Tutorial, AnUnknownStoredStepStartsNothing)
 {
     ExpectLogged("The tutorial has no step 7");
@@ -213,7 +226,7 @@ struct ImpatientPlayer : Tutorial, testing::WithParamInterface<int> {
         const QRectF screen(0, 0, Screen::Width(), Screen::Height());
         std::vector<QRectF> lures{screen};
         for (const SceneObject& object : Inspection::VisibleObjects()) {
-            if (object.Get<Button>() || object.Name() == "bicycle")
+            if (object.Get<Button>() || object.Name() == "rubber_duck")
                 lures.push_back(ScreenRect(object));
         }
 

@@ -23,7 +23,7 @@ public:
     virtual void OpenProgressionScene() = 0;
     /// Opens the tutorial's pawn shop, after which the pawn shop button opens the real one.
     virtual void OpenPawnShopOnboarding() = 0;
-    /// Acts as a tap on the pawn shop button does.
+    /// Acts as a tap on the pawn shop button does, once the tutorial is finished.
     virtual void ReconnectToPawnShop() = 0;
     /// Done once the scene is there and listens.
     virtual Task<> OpenGachaOpenScene() = 0;

@@ -187,7 +187,9 @@ void LobbyController::RunPawnShopOnboarding()
 
 void LobbyController::ReconnectToPawnShop()
 {
-    pawnShopButton->Click();
+    // During the tutorial the shop would cover the only button that the guide lets through.
+    if (OnboardingDAO().HasFinishedOnboarding())
+        pawnShopButton->Click();
 }
 
 void LobbyController::OpenCharacterUI()

@@ -25,7 +25,7 @@ Scene {
         cellTemplate: InventoryCell {}
         claimAllButton: claimAll
         hurryAdButton: hurry
-        hurryAdTimeToReduceText: hurry.label
+        hurryAdTimeToReduceText: hurry ? hurry.label : null
         claimAnimView: claim.view
     }
 

@@ -51,32 +51,32 @@ Scene {
             WaitForClickPlayableAsset { start: 3.6; analyticsAction: OnboardingAction.DragAuctionCamera }
 
             EnemyBidPlayableAsset { start: 7; enemyIndex: 0 }
-            GuideLine { start: 7.8; key: "TutorialBid"; target: "bidButton"; asks: GuideLine.Tap }
+            GuideLine { start: 7.8; key: "TutorialBid"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
             PlayerBidPlayableAsset { start: 7.8 }
             DolePlayableAsset { start: 9; dole: 1 }
             DolePlayableAsset { start: 10; dole: 0 }
             EnemyBidPlayableAsset { start: 10; enemyIndex: 2 }
-            GuideLine { start: 10.8; key: "TutorialBidAgain"; target: "bidButton"; asks: GuideLine.Tap }
+            GuideLine { start: 10.8; key: "TutorialBidAgain"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
             PlayerBidPlayableAsset { start: 10.8 }
             DolePlayableAsset { start: 12; dole: 1 }
             DolePlayableAsset { start: 13.3; dole: 2 }
             LotFinishPlayableAsset { start: 14.6; lotIndex: 0 }
-            GuideLine { start: 17.8; duration: 3.6; key: "TutorialWon"; place: 0.3 }
+            GuideLine { start: 17.8; duration: 3.6; key: "TutorialWon"; place: 0.06 }
 
             // The yard takes 8.3 seconds from a sale to the next lot.
             LotStartPlayableAsset { start: 23.1; lotIndex: 1 }
-            GuideLine { start: 24.4; duration: 3.4; key: "TutorialJunk"; place: 0.02 }
+            GuideLine { start: 24.4; duration: 3.4; key: "TutorialJunk"; place: 0.56 }
             EnemyBidPlayableAsset { start: 25; enemyIndex: 1 }
             EnemyBidPlayableAsset { start: 26; enemyIndex: 0 }
             EnemyBidPlayableAsset { start: 27; enemyIndex: 1 }
-            GuideLine { start: 28; duration: 4.2; key: "TutorialNoMoney"; target: "bidButton"; asks: GuideLine.Tap }
+            GuideLine { start: 28; duration: 4.2; key: "TutorialNoMoney"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
             DolePlayableAsset { start: 30.2; dole: 1 }
             DolePlayableAsset { start: 31.6; dole: 2 }
             LotFinishPlayableAsset { start: 33; lotIndex: 1 }
-            GuideLine { start: 36; key: "TutorialOverpaid"; place: 0.3 }
+            GuideLine { start: 36; key: "TutorialOverpaid"; place: 0.06 }
             WaitLotCollectStartAsset { start: 36 }
 
-            GuideLine { start: 37.2; key: "TutorialCollect"; target: "bicycle"; asks: GuideLine.Tap; place: 0.98 }
+            GuideLine { start: 37.2; key: "TutorialCollect"; target: "rubber_duck"; asks: GuideLine.Tap; place: 0.98 }
             WaitCollectItemAsset { start: 37.2 }
             GuideLine { start: 37.3; duration: 3.5; key: "TutorialCollectRest"; place: 0.98; isAside: true }
         }

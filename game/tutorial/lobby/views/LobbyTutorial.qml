@@ -11,7 +11,7 @@ GuideOverlay {
     required property ButtonBase pawnShopButton
     readonly property LobbyOnboardingController controller: steps
 
-    // The locker costs 340 and sells for 840, so the lesson ends on the 1500 that a new account really has.
+    // The player's lot costs 340 and sells for 840, so the lesson ends on the 1500 that a new account really has.
     LobbyOnboardingController {
         id: steps
 

@@ -53,8 +53,8 @@ TEST_F(OfflinePawnShop, SalesWithinASecondMakeOneBatchThatOneHurryFinishes)
     StepFor(0.5);
     Await(shop->SellItem("slow", 2, Worn));
     EXPECT_THAT(Heard(), ElementsAre("sold", "update", "update"));
-    EXPECT_EQ(shop->GetTimerById("timer_1")->TimerEnd - Now(), 25s);
-    EXPECT_EQ(shop->GetTimerById("timer_2")->TimerEnd - Now(), 5min);
+    EXPECT_EQ(shop->GetTimerById("timer_1")->TimerEnd - Time::UtcNow(), 25s);
+    EXPECT_EQ(shop->GetTimerById("timer_2")->TimerEnd - Time::UtcNow(), 5min);
     EXPECT_EQ(shop->GetTimerById("timer_2")->SlotIndex, 2);
 
     Await(shop->SellItem("radio", 0, Worn));
