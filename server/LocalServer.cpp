@@ -68,6 +68,15 @@ void LocalServer::DropSockets()
     self->rooms.DropSockets();
 }
 
+bool LocalServer::IsInRunningAuction(const std::string& playerId) const
+{
+    const auto isHeld = [&](const Seat& seat) { return seat.userId == playerId && seat.wasTaken && !seat.hasLeft; };
+    return std::ranges::any_of(self->rooms.Auctions(), [&](const AuctionRoom& room) {
+        const Auction& auction = room.auction;
+        return !auction.IsGathering() && auction.CanBeJoined() && std::ranges::any_of(auction.Seats(), isHeld);
+    });
+}
+
 std::vector<Request> LocalServer::Requests(const std::string& path) const
 {
     std::vector<Request> matching;

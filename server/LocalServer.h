@@ -42,6 +42,8 @@ public:
     int HeldRequests() const;
     /// Cuts every room connection without a close frame.
     void DropSockets();
+    /// Whether the player holds a seat in an auction that has begun and still takes its players back.
+    bool IsInRunningAuction(const std::string& playerId) const;
 
     /// The latest requests whose path contains a text, oldest first.
     std::vector<Request> Requests(const std::string& path = "") const;

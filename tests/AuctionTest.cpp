@@ -4,6 +4,7 @@
 #include "game/auction/yard/LotController.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/InventoryModel.h"
+#include "game/core/rooms/MatchMakingClient.h"
 #include "tests/harness/game/AuctionHarness.h"
 
 namespace {
@@ -157,6 +158,16 @@ TEST_F(OnlineAuction, FiveRefusedRejoinsLeadToTheLobbyAndKeepTheSavedAuction)
     EXPECT_EQ(CountLogged("Trying to reconnect"), 5);
     StepUntilScene("LobbyUI");
     EXPECT_TRUE(HasSavedAuction());
+}
+
+TEST_F(OnlineAuction, ARoomThatTheServerClosesInTheMiddleOfALotLeadsToTheLobby)
+{
+    StepUntilLot(0, LotStatus::PLAY);
+    // The same account asks for a seat on another device, which gives this one up.
+    Await(GameServices::GetService<MatchMakingClient>()->ReserveAuctionRoom("City01", "char1", ""));
+
+    StepUntilScene("LobbyUI", 10);
+    EXPECT_EQ(CountLogged("Trying to reconnect"), 0);
 }
 
 TEST_F(OnlineAuction, ARestartInTheMiddleOfALotReturnsToItsBidding)

@@ -129,6 +129,11 @@ Application::~Application()
     window->removeEventFilter(this);
     ResetRunState();
     speaker.reset();
+    if (hiddenRenderer) {
+        // Qt's software renderer frees a picture's texture only in a drawing that follows the picture's end.
+        window->releaseResources();
+        window->grabWindow();
+    }
     hiddenRenderer.reset();
     window.reset();
     qml.reset();

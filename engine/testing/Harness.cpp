@@ -86,7 +86,7 @@ void Harness::Stop()
 void Harness::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        double seconds = FrameSeconds;
+        double seconds = frameSeconds;
         if (keepsRealTime) {
             QThread::msleep(std::max<qint64>(0, qint64(FrameSeconds * 1000) - sinceLastFrame.elapsed()));
             seconds = double(sinceLastFrame.restart()) / 1000;
@@ -125,7 +125,7 @@ void Harness::Draw()
 
 void Harness::StepFor(double seconds)
 {
-    const double end = Time::Unscaled() + seconds - FrameSeconds / 2;
+    const double end = Time::Unscaled() + seconds - frameSeconds / 2;
     while (Time::Unscaled() < end && !app->HasQuit())
         Step();
 }
@@ -159,7 +159,7 @@ void Harness::StepUntilGone(std::string_view scene, double limit)
         throw Failure(fmt::format("{} was still there after {} s", scene, limit));
 }
 
-void Harness::SkipTime(seconds span)
+void Harness::SkipTime(TimeSpan span)
 {
     now += span;
     if (app)

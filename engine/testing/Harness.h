@@ -43,7 +43,7 @@ public:
     void StepUntilScene(std::string_view name, double limit = 120);
     void StepUntilGone(std::string_view scene, double limit = 120);
     /// Lets time pass without frames, as for an app that sleeps or is closed.
-    void SkipTime(std::chrono::seconds span);
+    void SkipTime(TimeSpan span);
     /// The time of the world outside the app, which goes on across restarts.
     DateTime Now() const { return now; }
 
@@ -86,6 +86,8 @@ public:
     std::chrono::seconds deviceClockError{0};
     /// Makes frames take as long as they claim, for a server outside this process.
     bool keepsRealTime = false;
+    /// How long the next frames are, unless they keep real time.
+    double frameSeconds = FrameSeconds;
 
 protected:
     /// For a server in this process.

@@ -15,8 +15,9 @@ namespace {
 std::vector<SceneObject> InPaintOrder(SceneObject parent)
 {
     std::vector<SceneObject> children = parent.Children();
-    std::ranges::stable_sort(children, {},
-                             [](const SceneObject& child) { return child.Item() ? child.Item()->z() : 0; });
+    const auto height = [](const SceneObject& child) { return child.Item() ? child.Item()->z() : 0; };
+    if (!std::ranges::is_sorted(children, {}, height))
+        std::ranges::stable_sort(children, {}, height);
     return children;
 }
 
@@ -35,19 +36,29 @@ void CollectVisible(SceneObject parent, std::vector<SceneObject>& found)
 /// The item that Qt would give a press to.
 QQuickItem* PressTarget(QQuickItem& item, QPointF point)
 {
-    const bool isInside = item.contains(item.mapFromItem(&Stage::Current(), point));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
+    const auto isInside = [&] { return item.contains(item.mapFromItem(&Stage::Current(), point)); };
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside()))
         return nullptr;
 
-    const std::vector<SceneObject> children = InPaintOrder(&item);
-    for (const SceneObject& child : std::views::reverse(children)) {
-        if (QQuickItem* target = child.Item() ? PressTarget(*child.Item(), point) : nullptr)
-            return target;
+    // Of the children that would take it, the last with the highest z is on top.
+    QQuickItem* topChild = nullptr;
+    QQuickItem* topTarget = nullptr;
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : std::views::reverse(children)) {
+        if (topChild && child->z() <= topChild->z())
+            continue;
+        if (QQuickItem* target = PressTarget(*child, point)) {
+            topChild = child;
+            topTarget = target;
+        }
     }
+    if (topTarget)
+        return topTarget;
+
     // A text asks for presses, but keeps only those on links.
     const bool takesPresses = item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
     // A MouseArea has an "enabled" of its own, which leaves the item enabled.
-    return isInside && takesPresses && item.property("enabled").toBool() ? &item : nullptr;
+    return takesPresses && isInside() && item.property("enabled").toBool() ? &item : nullptr;
 }
 
 bool Reaches(QPointF point, SceneObject object)

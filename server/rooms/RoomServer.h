@@ -18,6 +18,7 @@ public:
     ~RoomServer() override;
 
     std::uint16_t Port() const { return port; }
+    const std::list<AuctionRoom>& Auctions() const { return matchmaker.rooms; }
     void Tick();
     void DropSockets();
 

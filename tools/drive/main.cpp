@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "tests/harness/game/GameHarness.h"
+#include "tests/harness/game/RandomPlayer.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -23,6 +24,7 @@ With a display (xvfb-run) it draws 3D too.
   type TEXT, key NAME, focus on|off, wait SECONDS
   size WIDTH HEIGHT        resize the window
   add SCENE                load a scene on top of the others
+  random SECONDS           tap, drag, type and look away at random
   restart                  quit the game and start it again
   dump                     what is visible, as JSON
   shot FILE                save a PNG of the window)";
@@ -102,6 +104,7 @@ std::string Execute(Harness& game, const QString& line)
         {"wait", [](Harness& h, Args a) { h.StepFor(a.Number(0)); }},
         {"size", [](Harness& h, Args a) { h.Resize(int(a.Number(0)), int(a.Number(1))); }},
         {"add", [](Harness& h, Args a) { h.Await(Scenes::Add(a.Word(0))); }},
+        {"random", [](Harness& h, Args a) { RandomPlayer(h, *h.options.seed).PlayFor(a.Number(0)); }},
         {"restart", [](Harness& h, Args) { h.Start(); }},
         {"shot", Shoot},
     };

@@ -80,9 +80,11 @@ void AuctionController::Awake()
 
 bool AuctionController::ConnectToAuctionRoom(const std::shared_ptr<AuctionConnectionService>& connectionService)
 {
-    room = connectionService->GetConnectedRoom();
-    if (room)
+    // A room that has ended while this scene was loading has told nobody.
+    if (const auto connected = connectionService->GetConnectedRoom(); connected && !connected->HasEnded()) {
+        room = connected;
         return false;
+    }
 
     Log::Error("There is no connected auction room!");
     OpenRouter(RoutingSource::Disconnected);

@@ -178,10 +178,16 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
-    if (code == Wire::CloseCode::Normal)
-        return Detach();
-    RestoreConnection();
-    signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
+    if (code != Wire::CloseCode::Normal) {
+        RestoreConnection();
+        signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
+        return;
+    }
+
+    // The server wants no rejoin. Before the payout that leaves the screens waiting for news that will never come.
+    Detach();
+    if (GetAuctionStatus() != AuctionStatus::REWARDS)
+        OnRoomDisconnect.Raise();
 }
 
 Task<> AuctionRoom::RestoreConnection()

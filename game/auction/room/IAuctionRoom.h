@@ -72,7 +72,7 @@ public:
     int GetRandomSeed() const { return GetLotRandomSeed(GetCurrentLotIndex()); }
 
     Event<> OnAuctionFinish;
-    /// The connection was lost and could not be restored.
+    /// The connection was lost and could not be restored, or the server closed it before the payout.
     Event<> OnRoomDisconnect;
     /// The server could not pay out.
     Event<> OnRoomResultFailed;
