@@ -1,40 +1,36 @@
 #include "engine/device/Resources.h"
 
 #include "engine/app/Application.h"
+#include "engine/bundles/Bundle.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QQmlEngine>
 
 #include <map>
+#include <set>
 
 namespace Engine {
 namespace {
 
-using FileIndex = std::map<std::string, QString, std::less<>>;
-
-FileIndex IndexFolder(const QString& root)
+/// The app's own comes first, so that no bundle can replace what the app ships.
+std::vector<const ResourceIndex*> Indexes()
 {
-    FileIndex index;
-    for (QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString file = files.next();
-        const QString path = file.mid(root.size() + 1);
-        index.emplace(path.left(path.lastIndexOf('.')).toStdString(), file);
+    static const ResourceIndex packaged(":");
+    std::vector indexes{&packaged};
+    for (const auto& bundle : Bundle::Loaded())
+        indexes.push_back(&bundle->Index());
+    return indexes;
+}
+
+QString Lookup(std::string_view path, ResourceIndex::Folder ResourceIndex::* folder = &ResourceIndex::assets)
+{
+    for (const ResourceIndex* index : Indexes()) {
+        if (const auto found = (index->*folder).find(path); found != (index->*folder).end())
+            return found->second;
     }
-    return index;
-}
-
-const FileIndex& Assets()
-{
-    static const FileIndex index = IndexFolder(":/assets");
-    return index;
-}
-
-QString Lookup(const FileIndex& index, std::string_view path)
-{
-    const auto found = index.find(path);
-    return found == index.end() ? QString() : found->second;
+    return {};
 }
 
 Template* Compile(const QString& file)
@@ -57,27 +53,29 @@ Template* Compile(const QString& file)
 
 bool Resources::Exists(std::string_view path)
 {
-    return Assets().contains(path);
+    return !Lookup(path).isEmpty();
 }
 
 std::vector<std::string> Resources::List(std::string_view folder)
 {
     const std::string prefix = std::string(folder) + '/';
-    std::vector<std::string> paths;
-    for (auto entry = Assets().lower_bound(prefix); entry != Assets().end() && entry->first.starts_with(prefix);
-         ++entry)
-        paths.push_back(entry->first);
-    return paths;
+    std::set<std::string> paths;
+    for (const ResourceIndex* index : Indexes()) {
+        auto entry = index->assets.lower_bound(prefix);
+        for (; entry != index->assets.end() && entry->first.starts_with(prefix); ++entry)
+            paths.insert(entry->first);
+    }
+    return {paths.begin(), paths.end()};
 }
 
 QUrl Resources::Url(std::string_view path)
 {
-    return Exists(path) ? QUrl("qrc" + Lookup(Assets(), path)) : QUrl();
+    return Exists(path) ? QUrl("qrc" + Lookup(path)) : QUrl();
 }
 
 std::optional<std::string> Resources::LoadBytes(std::string_view path)
 {
-    QFile file(Lookup(Assets(), path));
+    QFile file(Lookup(path));
     if (!Exists(path) || !file.open(QFile::ReadOnly))
         return std::nullopt;
     return file.readAll().toStdString();
@@ -97,13 +95,12 @@ std::optional<Json> Resources::LoadJson(std::string_view path)
 
 Template* Resources::LoadTemplate(std::string_view path)
 {
-    return Compile(Lookup(Assets(), path));
+    return Compile(Lookup(path));
 }
 
 Template* Resources::LoadScene(std::string_view name)
 {
-    static const FileIndex scenes = IndexFolder(":/scenes");
-    return Compile(Lookup(scenes, name));
+    return Compile(Lookup(name, &ResourceIndex::scenes));
 }
 
 } // namespace Engine

@@ -31,6 +31,9 @@ class BoxCollider : public Engine::Behaviour {
     Q_PROPERTY(QVector3D center MEMBER center)
 
 public:
+    QVector3D Size() const { return size; }
+    void SetSize(QVector3D value) { size = value; }
+
     std::array<QVector3D, 8> Corners() const;
     Bounds WorldBounds() const;
 

@@ -1,0 +1,158 @@
+#include "engine/bundles/Bundles.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/flow/Waits.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+struct BundleCall::Transfer {
+    HttpCall download;
+    float progress = 0;
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using SharedTransfer = std::shared_ptr<BundleCall::Transfer>;
+
+constexpr qint64 BytesPerFrame = 4 * 1024 * 1024;
+constexpr std::size_t VersionDigits = 32;
+constexpr auto WrongCrc = "The bundle's CRC does not match";
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t soFar = 0)
+{
+    return std::uint32_t(crc32_z(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+fs::path CacheFile(std::string_view version)
+{
+    return Device::DataFolder() / "BundleCache" / (std::string(version) + ".rcc");
+}
+
+BundleResult Open(const fs::path& file, BundleCall::Transfer& transfer)
+{
+    auto bundle = Bundle::Open(file);
+    if (!bundle)
+        return {.error = "The file is not a bundle"};
+
+    transfer.progress = 1;
+    return {.bundle = std::move(bundle)};
+}
+
+Task<BundleResult> Load(fs::path path, std::optional<std::uint32_t> crc, SharedTransfer transfer)
+{
+    co_await NextFrame();
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        co_return {.error = "The bundle cannot be read"};
+
+    std::uint32_t found = 0;
+    while (crc && !file.atEnd()) {
+        const QByteArray chunk = file.read(BytesPerFrame);
+        if (chunk.isEmpty())
+            break;
+        found = Crc32({chunk.data(), std::size_t(chunk.size())}, found);
+        transfer->progress = float(file.pos()) / float(file.size());
+        co_await NextFrame();
+    }
+    if (crc && found != *crc)
+        co_return {.error = WrongCrc};
+    co_return Open(path, *transfer);
+}
+
+BundleResult Keep(const HttpResponse& response, const std::string& version, std::uint32_t crc,
+                  BundleCall::Transfer& transfer)
+{
+    if (!response.error.empty())
+        return {.error = response.error};
+    if (Crc32(response.body) != crc)
+        return {.error = WrongCrc};
+
+    try {
+        Files::Write(CacheFile(version), response.body);
+    } catch (const std::exception& error) {
+        return {.error = error.what()};
+    }
+
+    BundleResult result = Open(CacheFile(version), transfer);
+    if (!result.bundle)
+        Bundles::Evict(version);
+    return result;
+}
+
+Task<BundleResult> Fetch(HttpRequest request, std::string version, std::uint32_t crc, SharedTransfer transfer)
+{
+    if (!Bundles::IsVersion(version)) {
+        co_await NextFrame();
+        co_return {.error = "The bundle's version is not a hash"};
+    }
+    if (const BundleResult cached = co_await Load(CacheFile(version), crc, transfer); cached.bundle)
+        co_return cached;
+
+    transfer->progress = 0;
+    transfer->download = Http::Send(std::move(request));
+    while (transfer->download.IsRunning()) {
+        transfer->progress = transfer->download.Progress();
+        co_await NextFrame();
+    }
+
+    const HttpResponse response = transfer->download.Result();
+    BundleResult result = Keep(response, version, crc, *transfer);
+    result.status = response.status;
+    co_return result;
+}
+
+} // namespace
+
+BundleCall::BundleCall(Task<BundleResult> result, std::shared_ptr<Transfer> running)
+    : Task(std::move(result)), transfer(std::move(running))
+{
+}
+
+void BundleCall::Abort() const
+{
+    transfer->download.Abort();
+}
+
+float BundleCall::Progress() const
+{
+    return transfer->progress;
+}
+
+std::int64_t BundleCall::DownloadedBytes() const
+{
+    return transfer->download.DownloadedBytes();
+}
+
+BundleCall Bundles::LoadFromFile(fs::path file, std::optional<std::uint32_t> crc)
+{
+    const auto transfer = std::make_shared<BundleCall::Transfer>();
+    return {Load(std::move(file), crc, transfer), transfer};
+}
+
+bool Bundles::IsVersion(std::string_view text)
+{
+    return text.size() == VersionDigits && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
+}
+
+BundleCall Bundles::Download(HttpRequest request, std::string version, std::uint32_t crc)
+{
+    const auto transfer = std::make_shared<BundleCall::Transfer>();
+    return {Fetch(std::move(request), std::move(version), crc, transfer), transfer};
+}
+
+void Bundles::Evict(std::string_view version)
+{
+    std::error_code onlyWastesSpace;
+    if (IsVersion(version))
+        fs::remove(CacheFile(version), onlyWastesSpace);
+}
+
+} // namespace Engine
