@@ -3,17 +3,23 @@
 #include "framework/app/VNApp.h"
 #include "framework/clocks/VNRealWorldClocks.h"
 #include "framework/saves/VNLocalSave.h"
+#include "framework/timers/VNTimer.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/appevents/Rating.h"
 #include "modules/appevents/Session.h"
 #include "modules/audio/AudioAnalyticsHandler.h"
 #include "modules/audio/VNAudio.h"
 #include "modules/cloudsave/CloudSaveServices.h"
+#include "modules/cloudstorage/FirebaseCloudStorage.h"
+#include "modules/credits/CreditManager.h"
+#include "modules/devtools/DevTools.h"
+#include "modules/dlc/DLCManager.h"
 #include "modules/identity/VNAuth.h"
 #include "modules/login/VNLogin.h"
 #include "modules/privacy/PrivacyPolicy.h"
 #include "modules/push/VNPushNotifications.h"
 #include "modules/remoteconfig/VNRemoteConfig.h"
+#include "modules/shop/ShopManager.h"
 #include "modules/social/VNSocial.h"
 
 namespace Kestrel {
@@ -36,6 +42,7 @@ class AppModules final : public IAppModules {
         const auto analytics = VNAnalytics::Instance();
         const auto appAnalytics = std::make_shared<AppAnalytics>(analytics);
 
+        app.DLC = Add<DLCManager>(VNObjectSerializer::Instance(), std::make_shared<DLCAnalytics>(analytics));
         app.PrivacyPolicy = Add<PrivacyPolicy>(arguments.UserConsentSolver, VNObjectSerializer::Instance(),
                                                std::make_shared<PrivacyPolicyAnalytics>(analytics),
                                                std::make_shared<WebRequests>(), arguments.PrivacyPolicyCustomUrl);
@@ -44,11 +51,12 @@ class AppModules final : public IAppModules {
         VNApp::Register(
             AudioAnalyticsHandlerFactory::Create(app.Session, arguments.PlayerAudioConfigProvider, analytics));
         app.Auth = VNApp::Register(VNAuthFactory::Create());
+        app.CloudStorage = CloudStorageFactory::Create(app.Auth, arguments.CloudStorageCustomParams);
 
         app.SaveArchive = VNApp::CreateSaveArchive(arguments);
         const auto encoder = std::make_shared<SaveFileEncoder>();
         app.LocalSave = Add<VNLocalSave>(app.SaveArchive, encoder, VNApp::LocalSaveFilePath());
-        app.CloudSave = std::make_shared<CloudSaveServices>();
+        app.CloudSave = CloudSaveFactory::Create(arguments.GameSaveManager, app.CloudStorage, app.SaveArchive, encoder);
 
         app.Audio = Add<VNAudio>();
         app.Clocks = VNApp::Register(VNRealWorldClocks::Create());
@@ -57,8 +65,16 @@ class AppModules final : public IAppModules {
         app.Social = VNApp::Register(VNSocialFactory::Create(socialAnalytics));
         app.Login = Add<VNLogin>(app.Auth, app.Social, app.CloudSave, socialAnalytics);
 
+        const auto shopAnalytics = std::make_shared<ShopAnalytics>(analytics);
+        VNProductProtected::shopAnalytics() = shopAnalytics;
+        const auto credits =
+            Add<CreditManager>(VNObjectSerializer::Instance(), app.RemoteConfig, VNTimer::Instance(), shopAnalytics);
+        app.Credits = credits;
+        app.Shop = VNApp::Register(ShopManager::Create(credits));
+
         VNApp::Register(VNPushNotificationsFactory::Create(app.Auth));
         app.Rating = VNApp::Register(RatingFactory::Create(appAnalytics));
+        app.DevTools = std::make_shared<DevTools>(credits);
     }
 
     void SetUserProperty(const std::string& name, const std::string& value) override

@@ -10,6 +10,7 @@
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 #include "platform/social/LocalSocial.h"
 #include "platform/startup/StartupSdks.h"
+#include "platform/storage/LocalCloudStorage.h"
 #include "platform/webview/RecordingWebView.h"
 
 namespace Platform {
@@ -22,6 +23,7 @@ void InstallStandIns()
     Install<IdentitySdk>(std::make_shared<LocalIdentity>());
     Install<RemoteConfigSdk>(std::make_shared<LocalRemoteConfig>());
     Install<SocialSdk>(std::make_shared<LocalSocial>());
+    Install<CloudStorageSdk>(std::make_shared<LocalCloudStorage>());
     Install<NotificationSdk>(std::make_shared<LocalNotifications>());
     Install<DeviceAudioSdk>(std::make_shared<LocalDeviceAudio>());
     Install<WebViewSdk>(std::make_shared<RecordingWebViewSdk>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/social/VNSocialUser.h"
+#include "modules/social/VNSocialRequest.h"
 
 #include <memory>
 #include <optional>
@@ -46,6 +46,30 @@ public:
     virtual Task<FriendList> FetchFriends() = 0;
     /// Done at once when the friends are cached.
     virtual Task<FriendList> GetFriends() = 0;
+
+    /// Null until a fetch has succeeded. Claiming and deleting leave it as it is.
+    virtual SocialRequests CachedRequests() const = 0;
+    /// Null after a failure. Requests of an unknown kind or sender are deleted and never shown.
+    virtual Task<SocialRequests> FetchSocialRequests() = 0;
+
+    /// These show the network's dialog, and yield true when it has sent the request.
+    virtual Task<bool> SendGift(Gift gift) = 0;
+    virtual Task<bool> SendGiftToUser(Gift gift, std::vector<VNSocialUser> toUsers) = 0;
+    virtual Task<bool> AskForGift(Gift gift) = 0;
+    virtual Task<bool> AskForGiftToUser(Gift gift, std::vector<VNSocialUser> toUsers) = 0;
+
+    virtual Task<bool> DeleteRequest(VNSocialRequest request) = 0;
+    virtual Task<bool> DeleteRequest(std::vector<VNSocialRequest> requests) = 0;
+    /// Claiming is deleting: what a gift brings is for the caller to grant, once this has yielded true.
+    virtual Task<bool> ClaimGift(std::vector<VNSocialRequest> gifts) = 0;
+    /// Deletes the friends' wishes, and then sends the gift to those friends.
+    virtual Task<bool> AcceptSolicitation(std::vector<VNSocialRequest> solicitations, Gift gift) = 0;
+
+    Task<bool> ClaimGift(const VNSocialRequest& gift) { return ClaimGift(std::vector{gift}); }
+    Task<bool> AcceptSolicitation(const VNSocialRequest& solicitation, Gift gift)
+    {
+        return AcceptSolicitation(std::vector{solicitation}, std::move(gift));
+    }
 };
 
 } // namespace Kestrel

@@ -8,25 +8,10 @@
 #include "framework/utilities/Utils.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/login/IVNLogin.h"
-#include "platform/social/SocialSdk.h"
+#include "modules/social/SocialCalls.h"
 
 namespace Kestrel {
-namespace {
-
-constexpr auto LogSource = "VNSocial";
-
-Platform::SocialSdk& Network()
-{
-    return Platform::Sdk<Platform::SocialSdk>();
-}
-
-/// None for an answer that failed, was cancelled or cannot be read.
-std::optional<Json> ContentOf(const Platform::SocialAnswer& answer)
-{
-    return answer.error.empty() && !answer.cancelled ? ParseJson(answer.rawResult) : std::nullopt;
-}
-
-} // namespace
+using namespace SocialCalls;
 
 VNSocial::VNSocial(std::shared_ptr<SocialAnalytics> analytics)
     : socialAnalytics(Extensions::ThrowIfNull(std::move(analytics), "socialAnalytics"))
@@ -146,6 +131,7 @@ VNSocialUser VNSocial::ParseUser(const Json& json)
 
 void VNSocial::ClearCache()
 {
+    cachedRequests.reset();
     CachedFriends.reset();
 }
 

@@ -3,6 +3,8 @@
 #include "framework/fixtures/Fixtures.h"
 #include "framework/saves/ISaveArchive.h"
 #include "modules/Modules.h"
+#include "modules/cloudsave/DefaultCloudSaveConflictView.h"
+#include "modules/login/IVNLogin.h"
 #include "platform/StandIns.h"
 
 namespace Kestrel {
@@ -16,7 +18,10 @@ class EmptyGame : public IFixturesProvider, public IGameSaveManager, public IPla
 
     std::string GetGameInformation() override { return ""; }
     std::vector<std::string> GetFilesPathsToSave() override { return {}; }
-    Task<CloudSaveConflictResult> ResolveSaveConflict(SaveFile, SaveFile) override { co_return {}; }
+    Task<CloudSaveConflictResult> ResolveSaveConflict(SaveFile local, SaveFile remote) override
+    {
+        return DefaultCloudSaveConflictView::Ask(local.Header, remote.Header);
+    }
 
     bool IsSoundFXEnabled() const override { return false; }
     bool IsMusicEnabled() const override { return true; }
@@ -54,6 +59,16 @@ void ModulesTest::Relaunch()
     Step();
     VNApp::Initialize(arguments);
     StepUntilReady();
+}
+
+void ModulesTest::LogInAs(const std::string& socialAccount)
+{
+    const Promise<bool> login;
+    VNApp::Login()->Login([login](bool success, const std::string&, Providers) { login.Resolve(success); },
+                          Providers::Facebook);
+    Tap("socialAccount" + socialAccount);
+    Tap("socialLoginConfirm");
+    ASSERT_TRUE(Await(login));
 }
 
 void ModulesTest::StepUntilReady()

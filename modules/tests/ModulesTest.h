@@ -23,6 +23,8 @@ protected:
     /// Shuts the library down and starts it again in the same run, as a restored save does.
     void Relaunch();
     void StepUntilReady();
+    /// Goes through the social network's dialog.
+    void LogInAs(const std::string& socialAccount);
 
     VNArguments arguments;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Http.h"
 #include "platform/social/SocialSdk.h"
 
 namespace Platform {
@@ -17,10 +18,13 @@ public:
     void LogOut() override;
 
     Task<SocialAnswer> Api(std::string query, GraphMethod method, Form form) override;
+    /// Every account uses the app, so no filter hides a friend.
+    Task<AppRequestAnswer> SendAppRequest(AppRequest request) override;
 
 private:
     Task<> Initialize();
     Task<SocialLoginAnswer> LogIn();
+    HttpHeaders Credentials() const;
 
     Task<> initialization;
     Task<SocialLoginAnswer> login;

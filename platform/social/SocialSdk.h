@@ -26,6 +26,23 @@ struct SocialLoginAnswer : SocialAnswer {
     std::optional<AccessToken> accessToken;
 };
 
+/// A gift, or a wish for one, that the player sends through the network's dialog.
+struct AppRequest {
+    std::string message;
+    /// "send", "askfor" or "invite".
+    std::string actionType;
+    std::string objectId;
+    /// Without them the player picks among the friends that the filters let through.
+    std::optional<std::vector<std::string>> to;
+    std::vector<std::string> filters;
+    std::string data;
+    std::string title;
+};
+
+struct AppRequestAnswer : SocialAnswer {
+    std::vector<std::string> to;
+};
+
 enum class GraphMethod { Get, Post, Delete };
 
 /// The social network, whose login lasts across restarts. Its tasks never fail.
@@ -47,6 +64,7 @@ public:
 
     /// A query of the network's graph, such as "/me?fields=id".
     virtual Task<SocialAnswer> Api(std::string query, GraphMethod method = GraphMethod::Get, Form form = {}) = 0;
+    virtual Task<AppRequestAnswer> SendAppRequest(AppRequest request) = 0;
 };
 
 } // namespace Platform

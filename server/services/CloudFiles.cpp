@@ -19,7 +19,10 @@ Response Upload(Backend& backend, const Request& request)
     const std::string files = FilesOf(backend, request);
     Require(request.body.size() <= MaxFileSize, Status::BadRequest, "The file is too large");
     const std::string base64 = QByteArray::fromStdString(request.body).toBase64().toStdString();
-    backend.store.Put(files, request.Parameter("path"), {{"type", request.Header("Content-Type")}, {"bytes", base64}});
+    backend.store.Put(files, request.Parameter("path"),
+                      {{"type", request.Header("Content-Type")},
+                       {"metadata", request.Header("X-Storage-Metadata")},
+                       {"bytes", base64}});
     return Json{{"name", request.Parameter("path")}, {"size", request.body.size()}};
 }
 

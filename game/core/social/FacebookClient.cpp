@@ -84,6 +84,7 @@ Task<> FacebookClient::FetchFriends()
         co_return;
     }
     social->FetchFriends();
+    social->FetchSocialRequests();
 }
 
 void FacebookClient::OnLogin(bool success, const std::string&, Providers)

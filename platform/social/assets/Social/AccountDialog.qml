@@ -7,15 +7,20 @@ Group {
     id: root
 
     required property var texts
+    property bool isRequest: false
+    property string title
+    property string message
+    readonly property var chosenIds: choice.chosenIds
+    readonly property string prefix: isRequest ? "socialRequest" : "socialLogin"
 
-    objectName: "SocialLoginDialog"
+    objectName: isRequest ? "SocialRequestDialog" : "SocialLoginDialog"
     z: 1000
 
-    SocialLoginDialog {
-        id: login
+    SocialDialog {
+        id: choice
 
-        socialLoginConfirm: confirm
-        socialLoginCancel: cancel
+        confirmButton: confirm
+        cancelButton: cancel
         accountList: accounts
         accountTemplate: account
     }
@@ -28,7 +33,7 @@ Group {
 
             property string accountId
             property string accountName
-            readonly property bool isChosen: login.chosenId === accountId
+            readonly property bool isChosen: root.chosenIds.indexOf(accountId) >= 0
 
             objectName: "socialAccount" + accountId
             width: dialog.contentWidth
@@ -93,14 +98,15 @@ Group {
 
             Picture {
                 width: 64
-                resource: "Icons/friends"
+                resource: root.isRequest ? "Icons/gift" : "Icons/friends"
             }
 
             Label {
+                width: Math.min(implicitWidth, dialog.contentWidth - 64 - Theme.gap)
                 height: 64
                 display: true
                 size: Theme.titleText
-                text: root.texts.SocialDialogTitle
+                text: root.isRequest ? root.title || root.texts.SocialRequestTitle : root.texts.SocialDialogTitle
             }
         }
 
@@ -109,7 +115,7 @@ Group {
             wrap: true
             size: 20
             color: Theme.inkSoft
-            text: root.texts.SocialDialogMessage
+            text: root.isRequest ? root.message || root.texts.SocialRequestMessage : root.texts.SocialDialogMessage
         }
 
         Column {
@@ -124,7 +130,7 @@ Group {
             Button {
                 id: cancel
 
-                objectName: "socialLoginCancel"
+                objectName: root.prefix + "Cancel"
                 width: 170
                 color: Theme.red
                 text: root.texts.SocialDialogCancel
@@ -133,10 +139,11 @@ Group {
             Button {
                 id: confirm
 
-                objectName: "socialLoginConfirm"
+                objectName: root.prefix + "Confirm"
                 width: dialog.contentWidth - cancel.width - Theme.gap
                 color: Theme.blue
-                text: root.texts.SocialDialogConfirm
+                interactable: root.chosenIds.length > 0
+                text: root.isRequest ? root.texts.SocialRequestConfirm : root.texts.SocialDialogConfirm
             }
         }
     }
