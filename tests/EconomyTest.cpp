@@ -223,6 +223,20 @@ TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)
     EXPECT_THAT(GetServer().Requests("/actions/open"), SizeIs(1));
 }
 
+TEST_F(Economy, AChestWhoseAnswerIsLostStillShowsItsMoney)
+{
+    StartWith([](Server::Player& player) { player.chests["pawn_chest"] = 1; });
+    const int before = PlayerOnServer().currencies.softCurrency;
+    GetServer().Inject({.path = "/actions/open", .kind = Fault::Kind::Stall});
+    GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage});
+    Tap("openChestButton");
+    StepUntil([&] { return CountLogged("Could not open gacha chest") > 0; });
+
+    ExpectHudToMatchServer();
+    EXPECT_GT(PlayerOnServer().currencies.softCurrency, before);
+    EXPECT_FALSE(CanTap("openChestButton"));
+}
+
 TEST_F(Economy, TheBookShowsWhatWasFoundAndWhereTheRestIs)
 {
     StartWith([](Server::Player& player) {

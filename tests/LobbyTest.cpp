@@ -186,6 +186,23 @@ TEST_F(LobbyPlaythrough, ASocialLoginKeepsTheProgressAndTakesNameAndPhoto)
     EXPECT_NE(FindVisible("photo").Get<Picture>()->GetImage(), guestPhoto);
 }
 
+TEST_F(LobbyPlaythrough, ALapsedSocialSessionReloadsTheLobbyForTheNewGuest)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 777; });
+    Open("settingsButton", "SettingsUI");
+    Tap("loginButton");
+    Tap("socialLoginConfirm");
+    StepUntilGone("LobbyUI", 10);
+    StepToLobby();
+
+    GetServer().Inject({.path = "/social/v1/graph/me", .status = 401});
+    Application::Current().SetFocused(false);
+    Application::Current().SetFocused(true);
+    StepUntilGone("LobbyUI", 10);
+    StepToLobby();
+    EXPECT_NE(TextOf("currencyTxt"), "$777");
+}
+
 TEST_F(LobbyPlaythrough, NewsAreUnreadOncePerVersionAndGoneWithoutAnAddress)
 {
     const auto restartWith = [&](std::string news) {

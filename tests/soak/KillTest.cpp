@@ -111,18 +111,18 @@ struct Kill : Soak {
 TEST_F(Kill, AtAnyMomentLeavesAGameThatStartsAndRejoinsItsAuction)
 {
     const int wanted = isLong ? 5 : 2;
-    int kills = 0;
-    for (std::string user; kills < wanted && !HasFailure(); ++kills) {
+    std::string user;
+    for (int kills = 0; kills < wanted && !HasFailure(); ++kills) {
         // The first kill meets a first start, which creates the files and the account.
         if (kills > 0)
             user = QuitInTheMiddleOfThings(kills % 2 == 1);
         ASSERT_NO_FATAL_FAILURE(PlayAndKillAfter(milliseconds(player.Roll(kills == 0 ? 2000 : 8000))));
         ExpectSoundFiles();
         ExpectTheNextStartToWork(user);
+        player.Note(fmt::format("{} kills, {} rejoins", kills + 1, rejoins));
     }
     EXPECT_GT(checkedDatabases, 0);
     EXPECT_GT(rejoins, 0);
-    fmt::print("Killed {} times, with {} rejoins\n", kills, rejoins);
 }
 
 } // namespace

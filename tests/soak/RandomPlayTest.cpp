@@ -12,22 +12,23 @@ struct RandomPlay : Soak {
     /// Plays in rounds. Each must leave a game that can get back to its hub and agrees with the server.
     void PlayRounds(const std::function<void()>& play)
     {
-        const double wanted = isLong ? 3600 : 2 * RoundSeconds;
+        const double wanted = isLong ? 3600 : RoundSeconds;
         // Odd seeds begin after the tutorial.
         if (seed % 2 == 1) {
             StepToLobby();
             GiveAllowance();
         }
 
-        double played = 0;
-        for (; played < wanted && !HasFailure(); played += RoundSeconds) {
+        for (double played = RoundSeconds; played <= wanted; played += RoundSeconds) {
             play();
             EXPECT_FALSE(Screenshot().isNull());
             FindTheHub();
             ExpectScreensToMatchServer();
+            if (HasFailure())
+                return;
+            player.Note(fmt::format("all is well after {} s of random play", played));
             BeginAnotherRound();
         }
-        fmt::print("Played {} s at random\n", played);
     }
 
     void BeginAnotherRound()

@@ -36,10 +36,9 @@ Soak::Soak()
 
 void Soak::TearDown()
 {
-    const std::string screen = Application::IsRunning() ? ToText(Dump()) : "";
+    if (HasFailure() && Application::IsRunning())
+        fmt::print("Seed {} ended on this screen: {}\n", seed, ToText(Dump()));
     HarnessTest::TearDown();
-    if (HasFailure())
-        fmt::print("Seed {} ended with:\n{}\n{}\n", seed, player.Journal(), screen);
 }
 
 void Soak::StartAsNewPlayer()

@@ -1,5 +1,6 @@
 #include "game/core/player/CurrencyModel.h"
 
+#include "game/core/backend/RetryDelay.h"
 #include "game/core/onboarding/CurrencyDaoOffline.h"
 #include "game/core/player/CurrencyDaoOnline.h"
 
@@ -75,6 +76,24 @@ void CurrencyModel::CallInvalidateCache()
 void CurrencyModel::CallRequestFailure(const RequestFailureException& failure)
 {
     OnRequestFailure.Raise(failure);
+}
+
+Task<> AnnounceSoftCurrency()
+{
+    const auto currencyModel = GameServices::GetService<CurrencyModel>();
+    const auto dispatcher = GameServices::GetService<SignalDispatcher>();
+    for (RetryDelay delay(1000);; co_await delay.Next()) {
+        try {
+            const CurrencyAmounts amounts = co_await currencyModel->Require();
+            dispatcher->Dispatch(OnUpdateSoftCurrency{.currency = amounts.SoftCurrency});
+            co_return;
+        } catch (const BackendException&) {
+            // An update or maintenance has sent the player to the router, which reads everything anew.
+            co_return;
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
 }
 
 } // namespace Zarvex

@@ -67,4 +67,7 @@ private:
     std::shared_ptr<ICurrencyDao> currencyDao;
 };
 
+/// Sends OnUpdateSoftCurrency as soon as the currencies can be read, so that no display keeps an old amount.
+Task<> AnnounceSoftCurrency();
+
 } // namespace Zarvex

@@ -3,6 +3,7 @@
 #include "framework/logging/VNDebug.h"
 #include "game/core/flow/ILobby.h"
 #include "game/core/onboarding/OnboardingDAO.h"
+#include "game/core/player/CurrencyModel.h"
 
 #include <QScopedValueRollback>
 
@@ -58,8 +59,13 @@ Task<> GachaPawnView::OpenChest()
         co_return;
 
     const auto rewards = co_await gachaController->OpenGachaChest(GachaType);
-    if (!rewards)
-        co_return VNDebug::LogError("[GachaPawnView] Could not open gacha chest.");
+    if (!rewards) {
+        VNDebug::LogError("[GachaPawnView] Could not open gacha chest.");
+        // The server may have opened it all the same, and only its answer was lost.
+        GameServices::GetService<CurrencyModel>()->InvalidateCache();
+        AnnounceSoftCurrency();
+        co_return;
+    }
 
     if (ILobby* lobby = ILobby::GetInstance())
         co_await lobby->OpenGachaOpenScene();

@@ -23,25 +23,19 @@ constexpr auto ClaimSound = "sfx_item_collect_var";
 constexpr int MostSlots = 100;
 constexpr int MostCellsPerItem = 999;
 
-Task<> DispatchCurrencyUpdate()
-{
-    const CurrencyAmounts amounts = co_await GameServices::GetService<CurrencyModel>()->Require();
-    GameServices::GetService<SignalDispatcher>()->Dispatch(OnUpdateSoftCurrency{.currency = amounts.SoftCurrency});
-}
-
 // These two outlive the screen, so that the HUD shows the money also when it was closed meanwhile.
 
 Task<> ClaimAndAnnounce(std::shared_ptr<IPawnShopModel> model, std::string timerId)
 {
     co_await model->ClaimSell(timerId);
-    DispatchCurrencyUpdate();
+    AnnounceSoftCurrency();
 }
 
 Task<std::optional<std::vector<std::string>>> ClaimAllAndAnnounce(std::shared_ptr<IPawnShopModel> model)
 {
     const auto ids = co_await model->ClaimAllItems();
     if (ids)
-        DispatchCurrencyUpdate();
+        AnnounceSoftCurrency();
     co_return ids;
 }
 

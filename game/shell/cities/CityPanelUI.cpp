@@ -10,6 +10,14 @@
 #include "modules/localization/Localization.h"
 
 namespace Zarvex {
+
+/// Outlives the panel, so that the HUD shows the money also when the player has left the cities meanwhile.
+static Task<> ClaimAndAnnounceReward()
+{
+    co_await GameServices::GetService<GameApiClient>()->ClaimVideoAdReward();
+    GameServices::GetService<CurrencyModel>()->InvalidateCache();
+    co_await AnnounceSoftCurrency();
+}
 namespace {
 
 std::string WithSign(int number)
@@ -118,14 +126,7 @@ Task<> CityPanelUI::OnVideoWatched(bool rewarded)
         co_return;
     }
 
-    co_await GameServices::GetService<GameApiClient>()->ClaimVideoAdReward();
-    const auto currencyModel = GameServices::GetService<CurrencyModel>();
-    currencyModel->InvalidateCache();
-    const auto amounts = co_await currencyModel->Get();
-    if (!amounts)
-        co_return;
-
-    GameServices::GetService<SignalDispatcher>()->Dispatch(OnUpdateSoftCurrency{.currency = amounts->SoftCurrency});
+    co_await ClaimAndAnnounceReward();
     playButton->SetInteractable(true);
 }
 

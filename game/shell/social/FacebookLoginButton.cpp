@@ -37,13 +37,12 @@ Task<> LogIn()
     const auto router = GameServices::GetService<RouterService>();
     try {
         co_await client->Login();
+        co_await UpdateProfile(client);
     } catch (const std::exception& error) {
         Log::Error(error.what());
         router->OpenRouter(RoutingSource::Disconnected);
         co_return;
     }
-
-    co_await UpdateProfile(client);
     router->OpenRouter(RoutingSource::FacebookLogin);
 }
 

@@ -37,6 +37,7 @@
 #include "game/shell/notifications/RetentionDaysNotification.h"
 #include "game/shell/settings/AudioSettingsService.h"
 #include "game/shell/startup/AppController.h"
+#include "modules/identity/IAuthProvider.h"
 #include "modules/localization/Localization.h"
 
 namespace Zarvex {
@@ -56,6 +57,13 @@ void InitAnalyticsService(CurrencyModel& currencyModel, const std::shared_ptr<Pr
     const auto analytics = Register<AnalyticsService>(progression);
     currencyModel.OnUpdateCache.Add(analytics.get(), &AnalyticsService::UpdateCurrencyUserProperties);
     analytics->UpdateNumberOfDaysPlayedProperty();
+}
+
+void InitRouter(const std::shared_ptr<SignalDispatcher>& dispatcher)
+{
+    // A lapsed social session signs its user out at any moment, and the screens must not go on showing that user.
+    RouterService* router = Register<RouterService>(dispatcher).get();
+    VNApp::Auth()->LoggedOffFromGameAuth.Add(router, [router] { router->OpenRouter(RoutingSource::Initialization); });
 }
 
 void InitCharacterRepository()
@@ -110,7 +118,7 @@ void GameInitialization::InitGameServices()
     const auto progression = Register<ProgressionModel>(currencyModel, configs);
     InitAnalyticsService(*currencyModel, progression);
     Register<SurveyService>();
-    Register<RouterService>(dispatcher);
+    InitRouter(dispatcher);
     Register<ICategoryConfigRepository, CategoryConfigRepository>();
     Register<CatalogModel>();
     Register<IGachaController, GachaController>(currencyModel);

@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t JournalLength = 40;
 /// Mostly as long as the game's clock allows, so that an hour of play takes minutes.
 constexpr double FrameLengths[] = {Harness::FrameSeconds, 0.1, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3};
 constexpr std::chrono::seconds Naps[] = {2s, 20s, 2min, 2h, 30h};
@@ -67,16 +66,9 @@ bool RandomPlayer::TapOneOf(const std::vector<std::string_view>& names)
     return target.has_value();
 }
 
-std::string RandomPlayer::Journal() const
-{
-    return fmt::to_string(fmt::join(journal, "\n"));
-}
-
 void RandomPlayer::Note(std::string_view action)
 {
-    journal.push_back(fmt::format("{:.2f} {} ({})", Time::Unscaled(), action, fmt::join(Scenes::LoadedNames(), ", ")));
-    if (journal.size() > JournalLength)
-        journal.pop_front();
+    fmt::print(stderr, "{:.2f} {} ({})\n", Time::Unscaled(), action, fmt::join(Scenes::LoadedNames(), ", "));
 }
 
 void RandomPlayer::TapSomething()

@@ -2,7 +2,6 @@
 
 #include "engine/testing/Harness.h"
 
-#include <deque>
 #include <random>
 
 /// Someone who taps, drags, types, presses back and looks away without any plan, on frames of changing length.
@@ -22,9 +21,8 @@ public:
     int Roll(int count) { return int(dice() % std::uint32_t(count)); }
     const auto& OneOf(const auto& choices) { return std::data(choices)[Roll(int(std::size(choices)))]; }
 
-    /// The latest actions, a line each, for the report of a failure.
-    std::string Journal() const;
-    void Note(std::string_view action);
+    /// Every action goes to standard error, between the game's own complaints.
+    static void Note(std::string_view action);
 
 private:
     void TapSomething();
@@ -43,5 +41,4 @@ private:
     Engine::Harness& game;
     /// Apart from the game's own generator, which starts over with every restart.
     std::mt19937 dice;
-    std::deque<std::string> journal;
 };
