@@ -230,8 +230,9 @@ struct ImpatientPlayer : Tutorial, testing::WithParamInterface<int> {
                 lures.push_back(ScreenRect(object));
         }
 
+        const auto somewhere = [&] { return SomePointOf(lures[std::size_t(Draw(int(lures.size())))]); };
         for (int burst = 0; burst < 4; ++burst) {
-            const QPointF point = SomePointOf(lures[std::size_t(Draw(int(lures.size())))]);
+            const QPointF point = somewhere();
             for (int taps = 1 + Draw(3); taps > 0; --taps) {
                 Press(point);
                 Step(Draw(10) == 0 ? 40 : Draw(3));
@@ -239,7 +240,9 @@ struct ImpatientPlayer : Tutorial, testing::WithParamInterface<int> {
                 Step(Draw(4));
             }
         }
-        if (Draw(10) == 0)
+        if (Draw(4) == 0)
+            Drag(somewhere(), SomePointOf(screen));
+        if (Draw(40) == 0)
             PressKey(Qt::Key_Escape);
     }
 

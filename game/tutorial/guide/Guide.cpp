@@ -6,6 +6,20 @@
 #include "game/core/audio/Sounds.h"
 
 namespace Zarvex {
+namespace {
+
+/// A target that is scrolled out of its list must not open what lies beside the list.
+QRectF UnclippedPart(SceneObject target)
+{
+    QRectF part = ScreenRect(target);
+    for (QQuickItem* item = target.Item(); item; item = item->parentItem()) {
+        if (item->clip())
+            part &= ScreenRect(item);
+    }
+    return part;
+}
+
+} // namespace
 
 void Guide::Say(GuideLine* line)
 {
@@ -22,7 +36,7 @@ void Guide::LateUpdate()
         FindTarget();
         next.isSpeaking = true;
         next.isBlocking = !currentLine->isAside;
-        next.spot = target && target.IsActive() ? ScreenRect(target) : QRectF();
+        next.spot = target && target.IsActive() ? UnclippedPart(target) : QRectF();
         next.opening = currentLine->OpensTarget() ? next.spot : QRectF();
     }
 
