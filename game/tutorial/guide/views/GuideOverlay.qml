@@ -20,8 +20,11 @@ Overlay {
     }
 
     GuideSpeech {
+        readonly property real authoredY: (root.height - height) * (guide.line ? guide.line.place : 0)
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: (root.height - height) * (guide.line ? guide.line.place : 0)
+        // On a tall screen that place may reach down into the spot.
+        y: guide.spot.top > authoredY ? Math.min(authoredY, guide.spot.top - height - 10) : authoredY
         key: guide.line ? guide.line.key : "TutorialTapAnywhere"
         speaks: guide.isSpeaking
         awaitsTap: root.asks === GuideLine.TapAnywhere
