@@ -162,11 +162,18 @@ Task<> VNAuth::SignInWithSocialAccount(std::string facebookToken, std::string fa
         gameUserToken = result.Token;
     }
 
-    // The token offers this device's user to the account, which must not already have another.
+    HttpHeaders headers = WebRequests::BaseHeader();
+    headers.emplace_back("X-Vendrel-Cross-App-User-Id-Token", crossAppToken);
     const LinkedGameUser gameUserIdVNServer = co_await lookup;
-    const bool mayLink = !gameUserIdVNServer || *gameUserIdVNServer == GetGameUserId();
-    const std::string customToken = co_await LoginToGameServer(crossAppToken, mayLink ? gameUserToken : "");
+    if (!gameUserToken.empty() && (!gameUserIdVNServer || gameUserIdVNServer == GetGameUserId())) {
+        // This offers the device's user to the account, which must not already have another.
+        headers.emplace_back("X-Vendrel-Game-User-Id-Token", gameUserToken);
+    } else if (gameUserIdVNServer == "" && IsAnonymous()) {
+        // The account may have no user yet, and a new one would take the guest's place for good.
+        headers.emplace_back("If-Match", "*");
+    }
 
+    const std::string customToken = co_await LoginToGameServer(headers);
     try {
         co_await gameProject->SignInWithCustomToken(customToken);
     } catch (const std::exception& error) {
@@ -215,13 +222,8 @@ Task<std::string> VNAuth::LoginToAuthServer(std::string facebookToken)
     co_return result.Token;
 }
 
-Task<std::string> VNAuth::LoginToGameServer(std::string crossAppToken, std::string gameUserToken)
+Task<std::string> VNAuth::LoginToGameServer(HttpHeaders headers)
 {
-    HttpHeaders headers = WebRequests::BaseHeader();
-    headers.emplace_back("X-Vendrel-Cross-App-User-Id-Token", crossAppToken);
-    if (!gameUserToken.empty())
-        headers.emplace_back("X-Vendrel-Game-User-Id-Token", gameUserToken);
-
     const std::string path =
         fmt::format("{0}/{1}{2}", AUTH_SERVICE, Http::Escape(GetServerUserId().value_or("")), ACTION_LOGIN_GAME);
     const HttpResponse response = co_await WebRequests::PostRequestVNServer(path, "{}", headers, {}, useDevAuthServer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Http.h"
 #include "framework/app/IVNAppComponent.h"
 #include "modules/identity/IAuthProvider.h"
 
@@ -46,7 +47,7 @@ private:
     /// Yields the cross-app user's id token.
     Task<std::string> LoginToAuthServer(std::string facebookToken);
     /// Yields the custom token of the account's game user.
-    Task<std::string> LoginToGameServer(std::string crossAppToken, std::string gameUserToken);
+    Task<std::string> LoginToGameServer(HttpHeaders headers);
     Task<VNAuthResult> GetUserTokenAsync(std::shared_ptr<Platform::IdentityApp> project, Providers providerId);
 
     bool useDevAuthServer = false;

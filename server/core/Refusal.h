@@ -16,6 +16,7 @@ constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
 constexpr int Conflict = 409;
+constexpr int PreconditionFailed = 412;
 constexpr int ServerError = 500;
 } // namespace Status
 

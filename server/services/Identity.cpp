@@ -112,6 +112,7 @@ Response LogIntoGame(Backend& backend, const Request& request)
 
     Json link = backend.store.Find(Links, account).value();
     if (!link.contains("gameId")) {
+        Require(request.Header("If-Match").empty(), Status::PreconditionFailed, "The account has no game user yet");
         link["gameId"] = AdoptOrCreateGameUser(backend, request, account);
         backend.store.Put(Links, account, link);
     }

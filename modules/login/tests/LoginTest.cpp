@@ -132,9 +132,14 @@ TEST_F(Login, TheAccountAdoptsTheGuestEvenWhenItsLookupIsSlowAndASecondDeviceFin
 
 TEST_F(Login, AFailedLookupLeavesTheGuestTokenOutAndIdsAreEscaped)
 {
+    ASSERT_TRUE(LogInSocially().success);
+    const std::string accountUser = UserId();
+    options.dataFolder /= "second-device";
+    Start();
     LogInAsGuest();
     GetServer().Inject({.path = "/auth/v3/users", .method = "GET"});
     ASSERT_TRUE(LogInSocially().success);
+    EXPECT_EQ(UserId(), accountUser);
     EXPECT_EQ(GetServer().Requests("game-login").back().Header(GameTokenHeader), "");
 
     GetServer().ClearRequests();
@@ -158,6 +163,8 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
     const std::pair<Fault, std::string> failures[]{
         {{.path = "/social/v1/login"}, "500"},
         {{.path = "/graph/me"}, ""},
+        {{.path = "/auth/v3/users", .method = "GET"}, "Game Project on VN Server failure. Error: 412"},
+        {{.path = "/auth/v3/users", .kind = Fault::Kind::Garbage, .method = "GET"}, "failure. Error: 412"},
         {{.path = "/facebook/login", .status = 404}, "Login with Facebook on VN Server failure. Error: 404"},
         {{.path = "/facebook/login", .kind = Fault::Kind::Garbage}, "VN Server failure. The response body is empty."},
         {{.path = "/authServer/custom-token"}, "Login with server custom token on"},
