@@ -4,6 +4,8 @@
 #include "engine/device/Files.h"
 #include "engine/device/Settings.h"
 
+#include <fstream>
+
 namespace Platform {
 
 constexpr double TimeoutSeconds = 30;
@@ -52,6 +54,21 @@ void StandIn::Forget(std::string_view name)
     std::filesystem::remove(FileOf(name), error);
     if (error)
         Log::Error("Cannot remove {}: {}", FileOf(name).string(), error.message());
+}
+
+void StandIn::Append(const std::filesystem::path& journal, const Json& line)
+{
+    constexpr std::streamoff LargestJournal = 16 << 20;
+
+    std::ofstream file(journal, std::ios::app);
+    file << ToText(line) << std::endl;
+    if (std::error_code ignored; file.tellp() > LargestJournal)
+        std::filesystem::rename(journal, journal.string() + ".old", ignored);
+}
+
+std::int64_t StandIn::NowInMilliseconds()
+{
+    return std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
 }
 
 } // namespace Platform

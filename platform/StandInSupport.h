@@ -22,4 +22,9 @@ Json Recall(std::string_view name);
 void Remember(std::string_view name, const Json& value);
 void Forget(std::string_view name);
 
+/// Adds a line of JSON. A journal that has grown too large is set aside, in place of the one before it.
+void Append(const std::filesystem::path& journal, const Json& line);
+/// Since 1970.
+std::int64_t NowInMilliseconds();
+
 } // namespace Platform::StandIn

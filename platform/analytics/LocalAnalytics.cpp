@@ -1,27 +1,17 @@
 #include "platform/analytics/LocalAnalytics.h"
 
-#include "engine/core/Json.h"
 #include "engine/device/Device.h"
+#include "platform/StandInSupport.h"
 #include "platform/analytics/AnalyticsSdk.h"
-
-#include <fstream>
 
 namespace Platform {
 namespace {
 
-/// A journal that has grown beyond this is set aside, in place of the one before it.
-constexpr std::streamoff LargestJournal = 16 << 20;
-
 void Record(std::string_view service, std::string_view type, const Json& details = Json::object())
 {
-    const auto time = std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
-    Json line{{"time", time}, {"service", service}, {"type", type}};
+    Json line{{"time", StandIn::NowInMilliseconds()}, {"service", service}, {"type", type}};
     line.update(details);
-
-    std::ofstream journal(AnalyticsJournal(), std::ios::app);
-    journal << ToText(line) << std::endl;
-    if (std::error_code ignored; journal.tellp() > LargestJournal)
-        std::filesystem::rename(AnalyticsJournal(), AnalyticsJournal().concat(".old"), ignored);
+    StandIn::Append(AnalyticsJournal(), line);
 }
 
 template <class Parameters>

@@ -1,8 +1,7 @@
 #include "platform/crashes/LocalCrashReporter.h"
 
 #include "engine/device/Device.h"
-
-#include <fstream>
+#include "platform/StandInSupport.h"
 
 namespace Platform {
 
@@ -19,8 +18,8 @@ void LocalCrashReporter::ForceCrash()
 
 void LocalCrashReporter::Report(bool isFatal, const std::string& message, const std::string& stack) const
 {
-    std::ofstream(Device::DataFolder() / "crashes.jsonl", std::ios::app)
-        << ToText({{"fatal", isFatal}, {"message", message}, {"stack", stack}, {"keys", customKeys}}) << '\n';
+    StandIn::Append(Device::DataFolder() / "crashes.jsonl",
+                    {{"fatal", isFatal}, {"message", message}, {"stack", stack}, {"keys", customKeys}});
 }
 
 } // namespace Platform

@@ -7,11 +7,6 @@ namespace Platform {
 
 constexpr std::string_view ScheduleFile = "notifications";
 
-static std::int64_t NowInMilliseconds()
-{
-    return std::chrono::floor<std::chrono::milliseconds>(Time::UtcNow()).time_since_epoch().count();
-}
-
 static void Store(const Json& schedule)
 {
     if (schedule != LocalNotifications::Schedule())
@@ -28,7 +23,7 @@ void LocalNotifications::ClearGroupNotifications()
     const Json schedule = Schedule();
     Json pending = Json::object();
     for (const auto& [id, notification] : schedule.items()) {
-        if (notification.contains("due") && notification["due"] > NowInMilliseconds())
+        if (notification.contains("due") && notification["due"] > StandIn::NowInMilliseconds())
             pending[id] = notification;
     }
     Store(pending);
@@ -42,7 +37,7 @@ int LocalNotifications::GetNotificationClickedId() const
 void LocalNotifications::SetNotification(const NotificationRequest& request)
 {
     Json schedule = Schedule();
-    schedule[std::to_string(request.id)] = {{"due", NowInMilliseconds() + request.delayMilliseconds},
+    schedule[std::to_string(request.id)] = {{"due", StandIn::NowInMilliseconds() + request.delayMilliseconds},
                                             {"delayMilliseconds", request.delayMilliseconds},
                                             {"title", request.title},
                                             {"message", request.message}};
