@@ -31,7 +31,12 @@ std::shared_ptr<VNRealWorldClocks> VNRealWorldClocks::Create()
 
 void VNRealWorldClocks::Initialize()
 {
-    clocks = VNObjectSerializer::Instance()->LoadAndDeserialize<decltype(clocks)>(PERSISTENT_KEY_NAME);
+    clocks.clear();
+    try {
+        clocks = VNObjectSerializer::Instance()->LoadAndDeserialize<decltype(clocks)>(PERSISTENT_KEY_NAME);
+    } catch (const FormatException& error) {
+        VNDebug::LogError(FormatInvariant("The stored clocks cannot be read: {0}", error));
+    }
 }
 
 VNClockInfo VNRealWorldClocks::SetClock(const std::string& id, DateTime startTime, DateTime endTime)

@@ -17,6 +17,11 @@ struct DebugLogConfig {
     {
         member("AnchorPosition", self.AnchorPosition);
         member("LogToDataDog", self.LogToDataDog);
+        member("CriticalColor", self.CriticalColor);
+        member("ErrorColor", self.ErrorColor);
+        member("WarningColor", self.WarningColor);
+        member("InfoColor", self.InfoColor);
+        member("VerboseColor", self.VerboseColor);
     }
 
     /// Also sets remote logging as the resource says.
@@ -25,6 +30,12 @@ struct DebugLogConfig {
     /// The corner of the console's button.
     DebugUiPosition AnchorPosition = DebugUiPosition::TopLeft;
     bool LogToDataDog = false;
+    /// For a game's own views of the log. The console's lines take their colours from LogConfig.
+    std::string CriticalColor = "black";
+    std::string ErrorColor = "red";
+    std::string WarningColor = "yellow";
+    std::string InfoColor = "gray";
+    std::string VerboseColor = "white";
 };
 
 } // namespace Kestrel

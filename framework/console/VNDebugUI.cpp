@@ -51,6 +51,12 @@ void VNDebugUI::SetAdsParsedConfig(std::string config)
     Shared().adsConfigParsed = std::move(config);
 }
 
+void VNDebugUI::SetBuildInfo()
+{
+    if (const VNDebugUI* console = Shared().instance)
+        ShowDocument(console->buildInfoText, BuildConfig::Get().ToString());
+}
+
 void VNDebugUI::AddTool(const std::string& caption, std::function<void()> action)
 {
     const bool isNew = Shared().tools.insert_or_assign(caption, std::move(action)).second;
@@ -81,6 +87,7 @@ void VNDebugUI::Awake()
 
 void VNDebugUI::Start()
 {
+    SetBuildInfo();
     OnPressShowLogs();
 }
 
@@ -144,7 +151,6 @@ void VNDebugUI::OnPressConfigLogs()
 
 void VNDebugUI::OnPressShowBuildInfo()
 {
-    ShowDocument(buildInfoText, BuildConfig::Get().ToString());
     ShowPanel(BuildInfo);
 }
 

@@ -37,6 +37,8 @@ public:
     static void RefreshLogs();
     static void SetAdsConfig(std::string configString);
     static void SetAdsParsedConfig(std::string config);
+    /// Writes the build's settings into their panel, if there is a console.
+    static void SetBuildInfo();
     /// Gives the console, now or once there is one, a button that closes it and runs the action.
     /// It takes the place of an earlier tool with that caption; the button's name is "tool" and the caption.
     static void AddTool(const std::string& caption, std::function<void()> action);

@@ -23,11 +23,10 @@ static Task<bool> Post(HttpRequest request)
     if (const std::string token = LogConfig::DatadogAPIKey(); !token.empty())
         body.replace(QString::fromStdString(token), "***");
 
-    LogManagement::Log({.Source = "LogDatalog",
-                        .Message = FormatInvariant("Response Code: {0} Response: {1}",
-                                                   WebRequests::StatusName(response.status), body.toStdString()),
-                        .Level = LogLevel::Error,
-                        .SourceType = SourceTypes::Logs});
+    const std::string status = WebRequests::StatusName(response.status);
+    LogManagement::LogError("LogDatalog",
+                            FormatInvariant("Response Code: {0} Response: {1}", status, body.toStdString()),
+                            SourceTypes::Logs);
     co_return false;
 }
 

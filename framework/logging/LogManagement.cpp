@@ -33,7 +33,7 @@ void CaptureEngineMessage(LogKind kind, const std::string& message)
     const LogLevel level = kind == LogKind::Info      ? LogConfig::Get().ExternalLogsLevel
                            : kind == LogKind::Warning ? LogLevel::Warning
                                                       : LogLevel::Error;
-    AddLog({.Source = "External", .Message = message, .Level = level, .SourceType = SourceTypes::External});
+    AddLog(CreateLog("External", message, level, SourceTypes::External));
 }
 
 void Publish(const LogRecord& record)
@@ -47,6 +47,11 @@ void Publish(const LogRecord& record)
 
 } // namespace
 
+LogRecord CreateLog(std::string_view source, std::string_view message, LogLevel level, SourceTypes srcType)
+{
+    return {.Source = std::string(source), .Message = std::string(message), .Level = level, .SourceType = srcType};
+}
+
 void Log(const LogRecord& record)
 {
     const LogKind kind = record.Level >= LogLevel::Error     ? LogKind::Error
@@ -54,6 +59,44 @@ void Log(const LogRecord& record)
                                                              : LogKind::Info;
     Engine::Log::Write(kind, std::string(EchoPrefix) + record.Message);
     AddLog(record);
+}
+
+void Log(std::string_view source, std::string_view message, LogLevel level, SourceTypes srcType)
+{
+    Log(CreateLog(source, message, level, srcType));
+}
+
+void LogColor(std::string_view source, std::string_view message, std::string_view color, LogLevel level,
+              SourceTypes srcType)
+{
+    LogRecord record = CreateLog(source, message, level, srcType);
+    record.Color = color;
+    Log(record);
+}
+
+void Log(std::string_view source, std::string_view message, SourceTypes srcType)
+{
+    Log(source, message, LogLevel::Verbose, srcType);
+}
+
+void LogInfo(std::string_view source, std::string_view message, SourceTypes srcType)
+{
+    Log(source, message, LogLevel::Info, srcType);
+}
+
+void LogWarning(std::string_view source, std::string_view message, SourceTypes srcType)
+{
+    Log(source, message, LogLevel::Warning, srcType);
+}
+
+void LogError(std::string_view source, std::string_view message, SourceTypes srcType)
+{
+    Log(source, message, LogLevel::Error, srcType);
+}
+
+void LogCritical(std::string_view source, std::string_view message, SourceTypes srcType)
+{
+    Log(source, message, LogLevel::Critical, srcType);
 }
 
 void AddLog(const LogRecord& record)

@@ -13,12 +13,6 @@ struct Handler {
     Event<> refreshRequested;
 };
 
-void Write(LogLevel level, std::string_view message, std::string_view source, SourceTypes srcType,
-           std::string_view color = {})
-{
-    LogManagement::Log({std::string(source), std::string(message), level, srcType, std::string(color)});
-}
-
 void LogHandler(LogKind kind, const std::string& message)
 {
     if (kind == LogKind::Error)
@@ -31,32 +25,32 @@ void LogHandler(LogKind kind, const std::string& message)
 
 void LogColor(std::string_view str, std::string_view hexColor, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Verbose, str, source, srcType, hexColor);
+    LogManagement::LogColor(source, str, hexColor, LogLevel::Verbose, srcType);
 }
 
 void Log(std::string_view str, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Verbose, str, source, srcType);
+    LogManagement::Log(source, str, srcType);
 }
 
 void LogInfo(std::string_view str, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Info, str, source, srcType);
+    LogManagement::LogInfo(source, str, srcType);
 }
 
 void LogWarning(std::string_view str, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Warning, str, source, srcType);
+    LogManagement::LogWarning(source, str, srcType);
 }
 
 void LogError(std::string_view str, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Error, str, source, srcType);
+    LogManagement::LogError(source, str, srcType);
 }
 
 void LogCritical(std::string_view str, std::string_view source, SourceTypes srcType)
 {
-    Write(LogLevel::Critical, str, source, srcType);
+    LogManagement::LogCritical(source, str, srcType);
 }
 
 void Assert(bool condition, std::string_view str, std::string_view source, SourceTypes srcType)

@@ -8,6 +8,12 @@ namespace Kestrel {
 
 constexpr auto SAVE_FILE_EXTENSION = ".vnsavearchive";
 
+SaveFileInfo::SaveFileInfo(std::string gameInformation, std::string path)
+    : GameInformation(std::move(gameInformation)), ArchivePath(std::move(path))
+{
+    Extensions::ThrowIfNullOrEmpty(ArchivePath, "path");
+}
+
 VNLocalSave::VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<ISaveFileEncoder> encoder,
                          std::filesystem::path folder)
     : saveArchive(Extensions::ThrowIfNull(std::move(archive), "saveArchive")),
@@ -36,7 +42,7 @@ SaveFileInfo VNLocalSave::Save()
     SaveFile save = saveArchive->CreateSave();
     const std::string name = Extensions::RemoveInvalidFileNameCharacters(save.Header.CloudSaveID);
     const SaveFileInfo info{save.Header.GameInformationText, saveFilesPath / (name + SAVE_FILE_EXTENSION)};
-    Files::Write(info.ArchivePath, fileEncoder->Encode(save));
+    SaveFileToDisk(fileEncoder->Encode(save), info.ArchivePath);
 
     std::erase(saveFiles, info);
     saveFiles.push_back(info);
@@ -48,6 +54,11 @@ void VNLocalSave::Load(const SaveFileInfo& info)
     if (std::ranges::find(saveFiles, info) == saveFiles.end())
         throw ArgumentException("FileInfo corresponding file do not exist.");
     saveArchive->RestoreSave(ReadSave(info.ArchivePath));
+}
+
+void VNLocalSave::SaveFileToDisk(std::string_view bytes, const std::filesystem::path& path)
+{
+    Files::Write(path, bytes);
 }
 
 SaveFile VNLocalSave::ReadSave(const std::string& path) const

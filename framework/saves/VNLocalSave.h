@@ -8,6 +8,8 @@ namespace Kestrel {
 
 /// An archive on this device. Its path is its identity.
 struct SaveFileInfo {
+    SaveFileInfo(std::string gameInformation, std::string path);
+
     bool operator==(const SaveFileInfo& other) const { return ArchivePath == other.ArchivePath; }
 
     std::string GameInformation;
@@ -37,6 +39,8 @@ public:
     std::vector<SaveFileInfo> GetSaveFiles() const override { return saveFiles; }
     SaveFileInfo Save() override;
     void Load(const SaveFileInfo& info) override;
+    /// Creates the folder when it is missing. A failed write leaves an earlier file as it was.
+    static void SaveFileToDisk(std::string_view bytes, const std::filesystem::path& path);
 
 private:
     SaveFile ReadSave(const std::string& path) const;

@@ -3,6 +3,35 @@
 #include "engine/core/RunState.h"
 
 namespace Kestrel {
+namespace {
+
+struct BasicType {
+    const std::type_info& type;
+    std::string_view name;
+};
+
+constexpr BasicType BasicTypes[]{{typeid(bool), "System.Boolean"},       {typeid(std::int32_t), "System.Int32"},
+                                 {typeid(std::int64_t), "System.Int64"}, {typeid(float), "System.Single"},
+                                 {typeid(double), "System.Double"},      {typeid(std::string), "System.String"},
+                                 {typeid(DateTime), "System.DateTime"},  {typeid(CalendarTime), "System.DateTime"},
+                                 {typeid(TimeSpan), "System.TimeSpan"}};
+
+} // namespace
+
+std::string VNUserPrefs::TypeName(const std::type_info& type)
+{
+    for (const BasicType& basic : BasicTypes) {
+        if (basic.type == type)
+            return std::string(basic.name);
+    }
+    return QString::fromStdString(Demangle(type.name())).replace("::", ".").toStdString();
+}
+
+const std::type_info* VNUserPrefs::GetType() const
+{
+    const auto basic = std::ranges::find(BasicTypes, objectFullNameType, &BasicType::name);
+    return basic == std::end(BasicTypes) ? nullptr : &basic->type;
+}
 
 LibraryDatabase& LibraryDatabase::Instance()
 {

@@ -29,6 +29,10 @@ struct VNUserPrefs : VNObjectToDisk {
         member("objectFullNameType", self.objectFullNameType);
     }
 
+    /// The name under which a type is stored, such as "System.Int32".
+    static std::string TypeName(const std::type_info& type);
+    /// The value's type; null unless it is one of the basic types.
+    const std::type_info* GetType() const;
     std::string ToString() const { return fmt::format("[VNUserPrefs] ({}) {}  = {}", objectFullNameType, id, data); }
 
     std::string objectFullNameType;

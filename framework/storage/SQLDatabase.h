@@ -61,6 +61,8 @@ public:
 
     const std::string& DatabaseName() const { return databaseName; }
     const std::filesystem::path& DBPath() const { return connection.Path(); }
+    /// False when the file could not be opened, and after Dispose.
+    bool IsOpen() const { return connection.IsOpen(); }
 
     /// Binds the arguments to the query's "?" parameters. A failure fills "{0}" of the error text.
     template <class Row>

@@ -1,8 +1,5 @@
 #include "framework/storage/VNPlayerPrefs.h"
 
-#include <map>
-#include <typeindex>
-
 namespace Kestrel {
 namespace {
 
@@ -16,20 +13,6 @@ class VNDBPlayerPrefs final : public IPlayerPrefs {
 };
 
 } // namespace
-
-std::string StoredTypeName(const std::type_info& type)
-{
-    static const std::map<std::type_index, std::string> names{
-        {typeid(bool), "System.Boolean"},       {typeid(std::int32_t), "System.Int32"},
-        {typeid(std::int64_t), "System.Int64"}, {typeid(float), "System.Single"},
-        {typeid(double), "System.Double"},      {typeid(std::string), "System.String"},
-        {typeid(DateTime), "System.DateTime"},  {typeid(CalendarTime), "System.DateTime"},
-        {typeid(TimeSpan), "System.TimeSpan"}};
-
-    if (names.contains(type))
-        return names.at(type);
-    return QString::fromStdString(Demangle(type.name())).replace("::", ".").toStdString();
-}
 
 std::shared_ptr<IPlayerPrefs> VNPlayerPrefs::Instance()
 {

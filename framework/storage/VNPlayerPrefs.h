@@ -5,9 +5,6 @@
 
 namespace Kestrel {
 
-/// The name under which a value's type is stored, such as "System.Int32".
-std::string StoredTypeName(const std::type_info& type);
-
 /// Typed values under keys. Reading a value as a type that it does not fit throws FormatException.
 class IPlayerPrefs {
 public:
@@ -17,7 +14,7 @@ public:
     void Set(const std::string& id, const T& value)
     {
         using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
-        Store({{id, IVNObjectSerializer::SerializeToJson(Stored(value))}, StoredTypeName(typeid(Stored))});
+        Store({{id, IVNObjectSerializer::SerializeToJson(Stored(value))}, VNUserPrefs::TypeName(typeid(Stored))});
     }
 
     template <class T>

@@ -80,6 +80,14 @@ E ToEnum(std::string_view enumValueStr, E defaultValue)
     return ParseEnum<E>(enumValueStr).value_or(defaultValue);
 }
 
+/// False, with the enumeration's zero value, when no member has that name.
+template <NamedEnum E>
+bool TryParse(std::string_view enumValueStr, E& returnValue)
+{
+    returnValue = ToEnum(enumValueStr, E());
+    return ParseEnum<E>(enumValueStr).has_value();
+}
+
 void DispatchEvent(const std::function<void()>& action);
 
 std::vector<std::string> CommandLine();
@@ -90,10 +98,16 @@ bool GetCmdFlag(std::string_view name, std::span<const std::string> arguments = 
 
 /// Writes the values to the engine's console, each followed by a blank.
 template <class... Values>
+    requires(sizeof...(Values) != 1 || !(std::convertible_to<Values, std::string_view> && ...))
 void DebugLog(const Values&... values)
 {
     Log::Info((std::string() + ... + fmt::format("{} ", values)));
 }
+
+/// These drop their text: messages belong in VNDebug.
+inline void DebugLog(std::string_view) {}
+inline void DebugLogWarning(std::string_view) {}
+inline void DebugLogError(std::string_view) {}
 
 /// Writes the name and then the elements, from the top of the stack down, one a line.
 template <class Stack>

@@ -129,13 +129,12 @@ void InitFromStrings(const Json& localizationStrings)
     if (IsInit())
         return;
 
-    try {
-        RunState<State>().database =
-            std::make_unique<SQLDatabase>(DEFAULT_DB_NAME, std::vector{Table::Of<LocalizationDao>()});
-    } catch (const std::exception&) {
-        std::throw_with_nested(std::runtime_error(
-            "Could not create or load database. Check file access permissions for your Kestrel Persistence Datapath"));
+    auto database = std::make_unique<SQLDatabase>(DEFAULT_DB_NAME, std::vector{Table::Of<LocalizationDao>()});
+    if (!database->IsOpen()) {
+        throw std::runtime_error(
+            "Could not create or load database. Check file access permissions for your Kestrel Persistence Datapath");
     }
+    RunState<State>().database = std::move(database);
 }
 
 bool IsInit()

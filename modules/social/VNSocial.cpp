@@ -22,6 +22,8 @@ void VNSocial::Shutdown()
 {
     if (CachedFriends)
         CachedFriends->clear();
+    if (cachedRequests)
+        cachedRequests->clear();
     ClearCache();
 }
 

@@ -53,7 +53,7 @@ private:
     Task<bool> CanAnswer(std::vector<VNSocialRequest> requests, VNSocialRequest::RequestType type,
                          std::string wrongTypeMessage);
 
-    SocialRequests cachedRequests;
+    std::shared_ptr<SocialRequestsByType> cachedRequests;
     std::shared_ptr<SocialAnalytics> socialAnalytics;
 };
 

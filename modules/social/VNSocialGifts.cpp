@@ -54,8 +54,7 @@ Task<SocialRequests> VNSocial::FetchSocialRequests()
         co_return nullptr;
     }
 
-    std::map<VNSocialRequest::RequestType, std::vector<VNSocialRequest>> requests{
-        {ASKFOR, {}}, {SEND, {}}, {INVITE, {}}, {OTHER, {}}};
+    SocialRequestsByType requests{{ASKFOR, {}}, {SEND, {}}, {INVITE, {}}, {OTHER, {}}};
     for (const Json& entry : MemberAt(*content, "/apprequests/data")) {
         const VNSocialRequest request = ParseRequest(entry);
         if (!request.from.Id.empty() && request.requestType != OTHER)
@@ -63,7 +62,7 @@ Task<SocialRequests> VNSocial::FetchSocialRequests()
         else
             DeleteRequest(request);
     }
-    cachedRequests = std::make_shared<decltype(requests)>(std::move(requests));
+    cachedRequests = std::make_shared<SocialRequestsByType>(std::move(requests));
     co_return cachedRequests;
 }
 

@@ -41,6 +41,7 @@ struct VNSocialRequest {
 };
 
 /// A list, possibly empty, for each of the four types.
-using SocialRequests = std::shared_ptr<const std::map<VNSocialRequest::RequestType, std::vector<VNSocialRequest>>>;
+using SocialRequestsByType = std::map<VNSocialRequest::RequestType, std::vector<VNSocialRequest>>;
+using SocialRequests = std::shared_ptr<const SocialRequestsByType>;
 
 } // namespace Kestrel

@@ -1,4 +1,5 @@
 #include "framework/app/tests/AppTest.h"
+#include "framework/console/DebugStopWatch.h"
 #include "framework/console/VNDebugUI.h"
 #include "framework/logging/LogConfig.h"
 #include "platform/crashes/LocalCrashReporter.h"
@@ -62,6 +63,9 @@ TEST_F(Console, ShowsWhatTheGameHandsOverLaterAndMakesWayForItsTools)
     Tap("showAdsConfig");
     EXPECT_THAT(ToText(Dump()), HasSubstr("waterfall"));
 
+    Tap("showBuildInfo");
+    EXPECT_THAT(ToText(Dump()), HasSubstr("gameBuildKey"));
+
     int opened = 0;
     VNDebugUI::AddTool("QA", [] { FAIL(); });
     VNDebugUI::AddTool("QA", [&] { ++opened; });
@@ -94,6 +98,18 @@ TEST_F(Console, ThePackagedBuildHasNone)
     Start();
     StartUp();
     EXPECT_FALSE(Find<VNDebugUI>());
+}
+
+using StopWatch = EngineTest;
+
+TEST_F(StopWatch, LogsOnlyInABuildThatAsksForIt)
+{
+    for (const bool isAsked : {false, true}) {
+        options.settings["build"]["debugStopwatch"] = isAsked;
+        Start();
+        DebugStopWatch("loading", SourceTypes::Ads).FinishTimer();
+        EXPECT_EQ(CountLogged("timer loading total time: 00:"), isAsked ? 1 : 0);
+    }
 }
 
 } // namespace

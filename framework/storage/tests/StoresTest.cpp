@@ -53,6 +53,8 @@ TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
 
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 3);
     EXPECT_EQ(VNPlayerPrefs::Get("A", 9), 9);
+    EXPECT_EQ(VNPlayerPrefs::GetAllUserPrefs().front().GetType(), &typeid(int));
+    EXPECT_EQ(VNPlayerPrefs::GetAllUserPrefs().back().GetType(), nullptr);
     EXPECT_EQ(Raw("VNDatabase")
                   .execAndGet("SELECT group_concat(id || '=' || data || ' ' || objectFullNameType) FROM VNUserPrefs")
                   .getString(),

@@ -4,8 +4,8 @@
 #include "framework/utilities/CircularBuffer.h"
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/MathExtensions.h"
+#include "framework/utilities/UntypedWeightedRandom.h"
 #include "framework/utilities/Utils.h"
-#include "framework/utilities/WeightedRandom.h"
 
 namespace Kestrel {
 namespace {
@@ -44,6 +44,9 @@ TEST(WeightedRandom, PicksByWeightAndRepeatsWithASeed)
     EXPECT_NEAR(std::ranges::count(draw(), 'a'), 1000, 100);
     EXPECT_THAT(draw(), Not(Contains('z')));
     EXPECT_EQ(WeightedRandom<char>({{'a', 0}}).GetItem(), '\0');
+
+    EXPECT_EQ(std::any_cast<char>(UntypedWeightedRandom({{1.5, 0}, {'b', 2}}).GetItem()), 'b');
+    EXPECT_THROW(UntypedWeightedRandom({{'a', 0.5}}), std::bad_any_cast);
 }
 
 TEST(Extensions, APathIsUnderADirectoryOnlyByWholeComponents)

@@ -75,5 +75,13 @@ TEST_F(Localizing, WidgetsFollowTheLanguageAndValuesAreNeverMarkup)
     EXPECT_EQ(FindVisible("flag").Get<Picture>()->GetImage(), Image::Load("Icons/gem"));
 }
 
+TEST_F(Localizing, ADatabaseThatCannotBeOpenedFailsTheStart)
+{
+    std::filesystem::create_directories(options.dataFolder / "LocalizationDB.db");
+    EXPECT_THAT([] { Localization::Init("TestTexts"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Could not create or load database.")));
+    EXPECT_FALSE(Localization::IsInit());
+}
+
 } // namespace
 } // namespace Kestrel

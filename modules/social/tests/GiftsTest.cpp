@@ -113,5 +113,17 @@ TEST_F(Gifts, UnknownRequestsAreDeletedAndIdsCannotChangeTheQuery)
     EXPECT_FALSE(Social().CachedRequests());
 }
 
+TEST_F(Gifts, AShutdownEmptiesWhatCallersStillHold)
+{
+    LogInAs("1001");
+    const FriendList friends = Await(Social().GetFriends());
+    const SocialRequests requests = Await(Social().FetchSocialRequests());
+    ASSERT_EQ(requests->size(), 4);
+
+    VNApp::Shutdown();
+    EXPECT_TRUE(friends->empty());
+    EXPECT_TRUE(requests->empty());
+}
+
 } // namespace
 } // namespace Kestrel

@@ -1,0 +1,10 @@
+import Lockerfray.Engine
+import Lockerfray.Modules
+
+Scene {
+    Group {
+        Label {
+            BuildInfoUI {}
+        }
+    }
+}
