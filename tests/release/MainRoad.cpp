@@ -77,7 +77,7 @@ private:
         const QImage full = Screenshot();
         QRectF area;
         for (const LotItem* item : items) {
-            area |= Inspection::ScreenRect(item->Object());
+            area |= ScreenRect(item->Object());
             item->Object().SetActive(false);
         }
 
