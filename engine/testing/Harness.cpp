@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -26,6 +28,8 @@ constexpr int TapFrames = 7;
 /// A window lays items out only when it draws, and drawing every frame would be far too slow.
 constexpr int FramesPerDrawing = 20;
 constexpr int LongestSettleMilliseconds = 10'000;
+/// Qt opens at most this many connections to one host and queues further requests behind them.
+constexpr int ConnectionsPerHost = 6;
 
 /// Keeps a window from drawing by itself.
 class DrawingGate : public QObject {
@@ -110,11 +114,15 @@ void Harness::Settle()
     while (waited.elapsed() < LongestSettleMilliseconds) {
         if (ProcessEvents())
             continue;
-        if (keepsRealTime || Http::InFlight() <= HeldRequests())
+        const int held = HeldRequests();
+        // Once every connection is held, the rest wait in Qt's queue until a time-out frees one.
+        if (keepsRealTime || Http::InFlight() <= held || held >= ConnectionsPerHost)
             return;
         QThread::usleep(100);
     }
-    throw std::runtime_error("A request got no answer, and the server does not hold it back");
+    throw std::runtime_error(
+        fmt::format("A request got no answer, and the server does not hold it back ({} in flight, {} held)",
+                    Http::InFlight(), HeldRequests()));
 }
 
 void Harness::Draw()

@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+/// The login dialog shows a face only while it is quick to come.
+constexpr double PictureTimeoutSeconds = 15;
+
 static QVariantMap TextsInDeviceLanguage()
 {
     const Json languages = Resources::LoadJson("Localization/General/social_dialog").value();
@@ -74,7 +77,7 @@ void SocialDialog::AddAccount(const SocialAccount& account)
 
 Task<> SocialDialog::ShowPicture(QPointer<Picture> picture, std::string url)
 {
-    const HttpResponse response = co_await Http::Send({.url = url});
+    const HttpResponse response = co_await Http::Send({.url = url, .timeout = PictureTimeoutSeconds});
     if (const Image image = Image::Decode(response.body); image && picture)
         picture->SetImage(image);
 }

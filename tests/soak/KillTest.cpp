@@ -110,7 +110,7 @@ struct Kill : Soak {
 
 TEST_F(Kill, AtAnyMomentLeavesAGameThatStartsAndRejoinsItsAuction)
 {
-    const int wanted = isLong ? 5 : 2;
+    const int wanted = isLong ? 100 : 2;
     std::string user;
     for (int kills = 0; kills < wanted && !HasFailure(); ++kills) {
         // The first kill meets a first start, which creates the files and the account.

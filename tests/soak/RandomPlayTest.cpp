@@ -12,7 +12,7 @@ struct RandomPlay : Soak {
     /// Plays in rounds. Each must leave a game that can get back to its hub and agrees with the server.
     void PlayRounds(const std::function<void()>& play)
     {
-        const double wanted = isLong ? 3600 : RoundSeconds;
+        const double wanted = isLong ? 20 * 3600 : RoundSeconds;
         // Odd seeds begin after the tutorial.
         if (seed % 2 == 1) {
             StepToLobby();
