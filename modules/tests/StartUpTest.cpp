@@ -1,4 +1,5 @@
 #include "framework/storage/LibraryDatabase.h"
+#include "modules/remoteconfig/IRemoteConfig.h"
 #include "modules/tests/ModulesTest.h"
 
 namespace Kestrel {
@@ -25,6 +26,22 @@ TEST_F(StartUp, SixteenModulesTakeTheirTurnsAndEachIsHandedOut)
         app.DevTools,     app.DLC,         app.LocalSave, app.Login,     app.PrivacyPolicy, app.Rating,
         app.RemoteConfig, app.SaveArchive, app.Session,   app.Shop,      app.Social};
     EXPECT_THAT(modules, testing::Each(testing::NotNull()));
+}
+
+TEST_F(StartUp, ASilentServerHoldsAFirstStartForTenSecondsAndTheStartIsStillReported)
+{
+    GetServer().GetSwitches().remoteValues = {{"lives", "5"}};
+    GetServer().Inject({.kind = Fault::Kind::Silence, .count = Fault::Always});
+    options.dataFolder /= "fresh";
+    Launch();
+    StepFor(9.5);
+    EXPECT_FALSE(VNApp::IsInitialized());
+    StepFor(1);
+    ASSERT_TRUE(VNApp::IsInitialized());
+
+    EXPECT_EQ(VNApp::RemoteConfig()->GetValue("lives"), R"("3")");
+    EXPECT_EQ(RecordedAnalytics::Events("vn_install").size(), 1);
+    EXPECT_EQ(RecordedAnalytics::Events("vn_session_start").size(), 1);
 }
 
 TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
