@@ -1,4 +1,5 @@
 #include "framework/storage/LibraryDatabase.h"
+#include "modules/notifications/VNNotificationSystem.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 #include "modules/tests/ModulesTest.h"
 
@@ -46,13 +47,16 @@ TEST_F(StartUp, ASilentServerHoldsAFirstStartForTenSecondsAndTheStartIsStillRepo
 
 TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
 {
-    for (const char* key :
-         {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager", "_VNProductCount"})
+    for (const char* key : {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager",
+                            "_VNProductCount", "_VNNotifications"})
         LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, "[1]"});
     Start();
 
     EXPECT_TRUE(VNApp::IsInitialized());
     ExpectLogged("The stored clocks cannot be read");
+
+    EXPECT_NE(VNNotificationSystem::Instance()->Send({1, "Sold", "", 60, "pawn"}), nullptr);
+    EXPECT_EQ(CountLogged("No saved notification were found"), 1);
 }
 
 } // namespace
