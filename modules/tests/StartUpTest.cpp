@@ -1,4 +1,6 @@
 #include "framework/storage/LibraryDatabase.h"
+#include "modules/notifications/VNNotificationSystem.h"
+#include "modules/remoteconfig/IRemoteConfig.h"
 #include "modules/tests/ModulesTest.h"
 
 namespace Kestrel {
@@ -27,15 +29,34 @@ TEST_F(StartUp, SixteenModulesTakeTheirTurnsAndEachIsHandedOut)
     EXPECT_THAT(modules, testing::Each(testing::NotNull()));
 }
 
+TEST_F(StartUp, ASilentServerHoldsAFirstStartForTenSecondsAndTheStartIsStillReported)
+{
+    GetServer().GetSwitches().remoteValues = {{"lives", "5"}};
+    GetServer().Inject({.kind = Fault::Kind::Silence, .count = Fault::Always});
+    options.dataFolder /= "fresh";
+    Launch();
+    StepFor(9.5);
+    EXPECT_FALSE(VNApp::IsInitialized());
+    StepFor(1);
+    ASSERT_TRUE(VNApp::IsInitialized());
+
+    EXPECT_EQ(VNApp::RemoteConfig()->GetValue("lives"), R"("3")");
+    EXPECT_EQ(RecordedAnalytics::Events("vn_install").size(), 1);
+    EXPECT_EQ(RecordedAnalytics::Events("vn_session_start").size(), 1);
+}
+
 TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
 {
-    for (const char* key :
-         {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager", "_VNProductCount"})
+    for (const char* key : {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager",
+                            "_VNProductCount", "_VNNotifications"})
         LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, "[1]"});
     Start();
 
     EXPECT_TRUE(VNApp::IsInitialized());
     ExpectLogged("The stored clocks cannot be read");
+
+    EXPECT_NE(VNNotificationSystem::Instance()->Send({1, "Sold", "", 60, "pawn"}), nullptr);
+    EXPECT_EQ(CountLogged("No saved notification were found"), 1);
 }
 
 } // namespace

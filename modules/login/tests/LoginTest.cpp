@@ -181,6 +181,13 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
         ExpectOnlyTheGuest(guest);
     }
 
+    // An old guest token is renewed on the way, and that may fail as well.
+    SkipTime(1h);
+    Step();
+    GetServer().Inject({.path = "/game/refresh"});
+    EXPECT_THAT(LogInSocially().message, HasSubstr("Error in get the game user token. Error: "));
+    ExpectOnlyTheGuest(guest);
+
     ASSERT_TRUE(LogInSocially().success);
     EXPECT_EQ(UserId(), guest);
 }
