@@ -45,8 +45,9 @@ public:
 
     /// Before the files are read.
     Event<> ArchiveStarting;
-    /// Before and after the files are replaced.
+    /// Before the files are replaced.
     Event<> SaveRestoring;
+    /// After the files are replaced, and also after a failed replacement has put the earlier ones back.
     Event<> SaveRestored;
 };
 

@@ -105,7 +105,13 @@ void VNSaveArchive::RestoreSave(const SaveFile& saveFile)
     const StagedFiles files(saveFile);
     SaveRestoring.Raise();
     LibraryDatabase::Instance().Dispose();
-    files.Commit();
+    try {
+        files.Commit();
+    } catch (...) {
+        // The earlier files are back in place, and what SaveRestoring stopped must run on them again.
+        SaveRestored.Raise();
+        throw;
+    }
     SaveRestored.Raise();
 }
 

@@ -62,6 +62,8 @@ TEST_F(Saves, AFailureHalfWayPutsTheEarlierFilesBack)
     EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::runtime_error);
     EXPECT_EQ(Stored(), "later later");
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "new"));
+    // The modules were shut down for the restore, so the app starts again on the files that it had.
+    StepUntilScene("EmptyBootstrap", 1);
 }
 
 TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamagedOne)
