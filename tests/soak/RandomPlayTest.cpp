@@ -50,7 +50,9 @@ struct RandomPlay : Soak {
         static constexpr Fault::Kind Kinds[] = {Fault::Kind::Error, Fault::Kind::Delay, Fault::Kind::Silence,
                                                 Fault::Kind::Garbage, Fault::Kind::Stall};
         static constexpr int Statuses[] = {400, 403, 409, 429, 500, 503};
-        static constexpr const char* WrongShapes[] = {"null", "[]", "{}", "7", R"([{"id":7}])", R"({"currencies":[]})"};
+        // No empty list or object: for several calls that is a true answer ("no sales", "no linked account"), and a
+        // server that lies so cannot be told from one that is right.
+        static constexpr const char* WrongShapes[] = {"null", "7", R"([{"id":7}])", R"({"currencies":[]})"};
 
         Fault fault{.path = player.OneOf(Paths),
                     .kind = player.OneOf(Kinds),
