@@ -163,15 +163,25 @@ Task<> RewardedMediator::Show(AdImpression impression, AvailableAd ad, std::func
     adsAnalytics.LogAdImpression(impression, ad.rank, counts, ad.loadRequestId);
 
     bool giveReward = false;
+    std::exception_ptr failure;
     try {
         giveReward = co_await Play(impression, ad.rank, network);
         adsAnalytics.LogAdImpressionCompleted(impression, ad.rank, giveReward);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    RunLogged([&] { callback(giveReward); });
+    preLoadManager.ScheduleLoadAffectedLocation(impression.actualLocation, *network);
+    if (!failure)
+        co_return;
+
+    // A failed show is reported once the game has been called back and the locations load again.
+    try {
+        std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         adsAnalytics.LogAdImpressionNetworkError(impression, ad.rank, &error);
         Extensions::LogError(this, error.what());
     }
-    RunLogged([&] { callback(giveReward); });
-    preLoadManager.ScheduleLoadAffectedLocation(impression.actualLocation, *network);
 }
 
 Task<bool> RewardedMediator::Play(AdImpression impression, RankedNetwork rank,

@@ -1,6 +1,8 @@
 #include "ads/mediation/config/AdsConfigParser.h"
 
+#include "ads/mediation/config/JsonFileProviders.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "framework/app/BuildConfig.h"
 
 namespace Kestrel {
 namespace {
@@ -88,6 +90,28 @@ TEST_F(AdsConfigParsing, ADamagedTextIsNoConfigurationButAnEmptyOneIs)
                              R"({"networks": [{"name": "a", "type": ["native"]}], "types": {"native": {"": {}}}})"})
         EXPECT_FALSE(AdsConfigParser().Parse(text)) << text;
     EXPECT_TRUE(Parse("{ }").MediationConfigs.empty());
+}
+
+TEST_F(AdsConfigParsing, TheBuiltInConfigurationServesEachOfItsTypesWithTheDummyNetworkOnly)
+{
+    BuildConfig build;
+    build.adsConfigOrigin = AdsConfigOrigin::Dummy;
+    const AdsConfig config = Parse(JsonFileProviderFactory::Create(build)->GetJsonContent(build).Result().value());
+
+    EXPECT_EQ(config.Identifier, "Dummy_Ads_Config");
+    EXPECT_THAT(KeysOf(config.NetworkParameters), ElementsAre("dummy"));
+    std::vector<std::string> types;
+    for (const auto& [type, typeConfig] : config.MediationConfigs) {
+        types.push_back(AdTypeConverter::AdTypeToString(type));
+        ASSERT_THAT(KeysOf(typeConfig.LocationsConfig), ElementsAre("defaultScreen")) << types.back();
+        EXPECT_THAT(KeysOf(typeConfig.LocationsConfig.front().second.NetworkFilter), ElementsAre("dummy"));
+    }
+    EXPECT_THAT(types, ElementsAre("native", "interstitial", "incentivizedInterstitial"));
+
+    const LocationMediationConfig& page = config.Find(AdType::Interstitial)->LocationsConfig.front().second;
+    EXPECT_EQ(page.CutOffInSeconds, 5);
+    EXPECT_EQ(page.NetworkFilter.front().second.Weight, 36);
+    EXPECT_EQ(page.NetworkFilter.front().second.Backfill, 1);
 }
 
 TEST(AdsConfigSecrets, TheSignatureIsMaskedEvenInBrokenText)
