@@ -3,6 +3,7 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
+#include "engine/world/ScreenRect.h"
 #include "game/core/art/Content.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/shell/notifications/LocalNotificationController.h"
@@ -68,7 +69,14 @@ TEST_F(LobbyPlaythrough, EveryScreenOpensAndLeadsBackToTheHub)
     };
     for (const auto& [opener, scene, closer] : screens) {
         SCOPED_TRACE(scene);
-        Open(opener, scene);
+        // Taps that come before the screen covers its button must not open it again.
+        StepUntil([&] { return CanTap(opener); }, 5);
+        const QPointF button = ScreenRect(FindVisible(opener)).center();
+        for (int taps = 0; taps < 3; ++taps) {
+            Press(button);
+            Release();
+        }
+        StepUntilScene(scene, 5);
         StepFor(0.5);
         EXPECT_FALSE(CanTap("playButton"));
         Close(closer, scene);

@@ -36,7 +36,9 @@ bool NewsService::HaveUnseenNews()
 void NewsService::DisplayNews()
 {
     VNPlayerPrefs::Set(SeenVersionKey, GetNewsCurrentVersion());
-    Scenes::Add(SceneName);
+    // Taps that come before the page covers the button would open it again.
+    if (!Scenes::IsLoadedOrLoading(SceneName))
+        Scenes::Add(SceneName);
 }
 
 } // namespace Zarvex

@@ -20,7 +20,7 @@ bool SurveyService::ConfigSurvey(int milestone)
 
 void SurveyService::DisplaySurvey(int milestone)
 {
-    if (!ConfigSurvey(milestone))
+    if (!ConfigSurvey(milestone) || Scenes::IsLoadedOrLoading(SceneName))
         return;
 
     Scenes::Add(SceneName);
