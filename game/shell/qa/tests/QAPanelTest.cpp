@@ -1,0 +1,118 @@
+#include "engine/core/Time.h"
+#include "engine/testing/gtest/EngineTest.h"
+#include "framework/app/VNApp.h"
+#include "game/auction/offline/OfflineAuctionController.h"
+#include "game/shell/qa/QAPanelsTool.h"
+#include "modules/identity/IAuthProvider.h"
+#include "tests/harness/game/GameHarness.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace Zarvex {
+namespace {
+
+using namespace testing;
+
+TEST(QAPanelsTool, ATabIsNamedAfterItsToolWithoutTheLeadingQA)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"QAServerCheat", "Server Cheat"},
+        {"QATimescale", "Timescale"},
+        {"QAOngoingFeatures", "Ongoing Features"},
+        {"ServerCheat", "Server Cheat"},
+        {"Other", "Other"},
+        {"Q", "Q"},
+        {"QA", ""},
+        {"QALocalNotification", "Local Notification"},
+        {"QAHTTPTool", "HTTPTool"},
+    };
+    for (const auto& [name, label] : cases)
+        EXPECT_EQ(QAPanelsTool::TabLabel(name), label) << name;
+}
+
+class QAPanel : public HarnessTest<GameHarness> {
+protected:
+    QAPanel() { options.settings["build"]["debugTools"] = true; }
+
+    void SetUp() override
+    {
+        HarnessTest::SetUp();
+        StepToLobby();
+        Tap("debugUiButton");
+        Tap("toolQA");
+        StepFor(0.3);
+    }
+};
+
+TEST_F(QAPanel, OpensFromTheConsoleWithOneToolShownAtATime)
+{
+    ASSERT_TRUE(FindVisible("QAPanel"));
+    EXPECT_TRUE(FindVisible("QALanguageSelector"));
+    for (const char* tab : {"tabLanguageSelector", "tabLocalNotification", "tabOffline", "tabOngoingFeatures",
+                            "tabServerCheat", "tabTimescale"})
+        EXPECT_TRUE(FindVisible(tab)) << tab;
+
+    Tap("tabServerCheat");
+    EXPECT_TRUE(FindVisible("QAServerCheat"));
+    EXPECT_FALSE(FindVisible("QALanguageSelector"));
+    // The tab that is shown stays on when it is pressed again.
+    Tap("tabServerCheat");
+    EXPECT_TRUE(FindVisible("QAServerCheat"));
+
+    Tap("copyFirebaseId");
+    const std::string id = VNApp::Auth()->GetGameUserId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(TextOf("FirebaseIdLabel"), "FirebaseId: " + id);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), id);
+
+    Tap("closeQAPanel");
+    StepFor(0.2);
+    EXPECT_FALSE(FindVisible("QAPanel"));
+    Tap("debugUiButton");
+    Tap("toolQA");
+    EXPECT_TRUE(FindVisible("QAServerCheat"));
+}
+
+TEST_F(QAPanel, TheTimescaleFollowsTheSliderUntilTheToolIsGone)
+{
+    Tap("tabTimescale");
+    EXPECT_EQ(TextOf("currentValueText"), "Timescale: 1.0");
+    Tap("timescaleSlider");
+    EXPECT_FLOAT_EQ(Engine::Time::Scale(), 1.5f);
+    EXPECT_EQ(TextOf("currentValueText"), "Timescale: 1.5");
+
+    FindVisible("QATimescale").Destroy();
+    Step(2);
+    EXPECT_FLOAT_EQ(Engine::Time::Scale(), 1.0f);
+}
+
+TEST_F(QAPanel, TheOfflineToolWarnsWithoutAnOfflineAuctionAndDrivesOne)
+{
+    Tap("tabOffline");
+    Tap("auctionPLAY");
+    Tap("lotFINISHED");
+    Tap("enemyBid0");
+    Tap("lotDole1");
+    EXPECT_EQ(CountLogged("[OfflineQATool][SetAuctionStatus] No AuctionController found."), 2);
+    EXPECT_EQ(CountLogged("[OfflineQATool][DoSetLotStatus] No AuctionController found."), 1);
+    EXPECT_EQ(CountLogged("[OfflineQATool][EnemyBid] No AuctionController found."), 1);
+
+    Tap("tabOngoingFeatures");
+    Tap("goToOfflineAuction");
+    StepUntil([] { return OfflineAuctionController::GetOfflineInstance() != nullptr; }, 20);
+    const auto room = OfflineAuctionController::GetOfflineInstance()->Room();
+    Tap("tabOffline");
+    Tap("auctionPLAY");
+    EXPECT_EQ(room->GetAuctionStatus(), AuctionStatus::PLAY);
+    Tap("auctionINSPECT");
+    EXPECT_EQ(room->GetAuctionStatus(), AuctionStatus::WAITING);
+
+    // The current lot's end fills in the next lot's number.
+    Tap("lotFINISHED");
+    StepFor(0.5);
+    EXPECT_EQ(TextOf("currentLotIndex"), "1");
+}
+
+} // namespace
+} // namespace Zarvex
