@@ -22,13 +22,13 @@ Group {
 
     Rectangle {
         anchors.fill: parent
-        color: "#e6241510"
+        color: Theme.ink
 
         Blocker {}
     }
 
     Heading {
-        x: 20
+        anchors.horizontalCenter: parent.horizontalCenter
         height: 64
         text: "QA tools"
     }
@@ -135,7 +135,7 @@ Group {
 
             OfflineQATool { id: room; currentLotIndex: lot.field }
 
-            QAField { id: lot; caption: "Lot index"; name: "currentLotIndex" }
+            QAField { id: lot; caption: "Lot index"; name: "currentLotIndex"; placeholder: "current" }
 
             Label { text: "Auction status"; color: Theme.yellow; size: 19 }
             Flow {
@@ -193,16 +193,17 @@ Group {
                     }
                 }
                 Repeater {
-                    model: 3
+                    model: ["No call", "Going once", "Going twice"]
 
                     QAButton {
                         required property int index
+                        required property string modelData
 
-                        objectName: "lotDole" + (index + 1)
+                        objectName: "lotDole" + index
                         width: 150
                         color: Theme.purple
-                        text: "Going " + (index + 1)
-                        Call { target: room; method: "SetLotDole"; argument: index + 1 }
+                        text: modelData
+                        Call { target: room; method: "SetLotDole"; argument: index }
                     }
                 }
             }

@@ -93,7 +93,7 @@ TEST_F(QAPanel, TheOfflineToolWarnsWithoutAnOfflineAuctionAndDrivesOne)
     Tap("auctionPLAY");
     Tap("lotFINISHED");
     Tap("enemyBid0");
-    Tap("lotDole1");
+    Tap("lotDole2");
     EXPECT_EQ(CountLogged("[OfflineQATool][SetAuctionStatus] No AuctionController found."), 2);
     EXPECT_EQ(CountLogged("[OfflineQATool][DoSetLotStatus] No AuctionController found."), 1);
     EXPECT_EQ(CountLogged("[OfflineQATool][EnemyBid] No AuctionController found."), 1);

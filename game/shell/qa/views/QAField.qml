@@ -7,6 +7,7 @@ Row {
 
     property alias caption: title.text
     property alias name: input.objectName
+    property alias placeholder: input.placeholder
     readonly property TextField field: input
 
     spacing: 12
@@ -27,6 +28,5 @@ Row {
         width: 150
         height: 54
         size: 22
-        placeholder: "0"
     }
 }
