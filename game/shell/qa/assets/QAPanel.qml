@@ -146,12 +146,14 @@ Group {
                     model: ["INSPECT", "PLAY", "FINISHED"]
 
                     QAButton {
+                        id: auctionStatus
+
                         required property string modelData
 
                         objectName: "auction" + modelData
                         width: 150
                         text: modelData
-                        Call { target: room; method: "SetAuctionStatus"; argument: modelData }
+                        Call { target: room; method: "SetAuctionStatus"; argument: auctionStatus.modelData }
                     }
                 }
             }
@@ -165,12 +167,14 @@ Group {
                     model: ["INSPECT", "PLAY", "FINISHED"]
 
                     QAButton {
+                        id: lotStatus
+
                         required property string modelData
 
                         objectName: "lot" + modelData
                         width: 150
                         text: modelData
-                        Call { target: room; method: "SetLotStatus"; argument: modelData }
+                        Call { target: room; method: "SetLotStatus"; argument: lotStatus.modelData }
                     }
                 }
             }
@@ -184,18 +188,22 @@ Group {
                     model: 3
 
                     QAButton {
+                        id: bid
+
                         required property int index
 
                         objectName: "enemyBid" + index
                         width: 150
                         text: "Bid " + (index + 1)
-                        Call { target: room; method: "EnemyBid"; argument: index }
+                        Call { target: room; method: "EnemyBid"; argument: bid.index }
                     }
                 }
                 Repeater {
                     model: ["No call", "Going once", "Going twice"]
 
                     QAButton {
+                        id: dole
+
                         required property int index
                         required property string modelData
 
@@ -203,7 +211,7 @@ Group {
                         width: 150
                         color: Theme.purple
                         text: modelData
-                        Call { target: room; method: "SetLotDole"; argument: index }
+                        Call { target: room; method: "SetLotDole"; argument: dole.index }
                     }
                 }
             }
