@@ -1,11 +1,16 @@
 #include "game/shell/qa/QATools.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Settings.h"
+#include "engine/scene/Scenes.h"
 #include "framework/app/VNApp.h"
 #include "framework/text/TryParseWithDefault.h"
 #include "framework/utilities/Extensions.h"
 #include "game/auction/offline/OfflineAuctionController.h"
+#include "game/auction/room/AuctionConnectionService.h"
 #include "game/auction/room/AuctionSignals.h"
+#include "game/core/backend/GameApiClient.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/ProgressionModel.h"
@@ -256,5 +261,28 @@ void TimescaleQATool::Show(float value)
 }
 
 void AuctionShortcut::GoToAuction() {}
+
+Task<> AuctionShortcut::RunFromEditor()
+{
+    bool isSignedIn = !VNApp::Auth()->GetGameUserId().empty();
+    while (!isSignedIn) {
+        std::string failure;
+        try {
+            co_await VNApp::Auth()->LoginWithInstallation();
+            isSignedIn = true;
+            continue;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        Engine::Log::Error("Login failed with exception: {} Trying again...", failure);
+        co_await Seconds(1);
+    }
+
+    const std::string name = "Player" + FirstCharacters(VNApp::Auth()->GetGameUserId(), 6);
+    co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(name, Settings::Host("shortcutPicture"));
+    co_await ItemsConfigDownloader::UpdateItems();
+    co_await GameServices::GetService<AuctionConnectionService>()->ConnectToNewRoom("City01");
+    co_await Scenes::Load("GameScene");
+}
 
 } // namespace Zarvex

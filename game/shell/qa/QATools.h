@@ -130,6 +130,9 @@ constexpr auto AUCTION_SHORTCUT = "Tools/Shortcuts/Go to Auction";
 constexpr auto auctionShortcutKey = "goToAuction";
 
 void GoToAuction();
+/// What the editor's entry does: signs in as a guest, trying until that works, names the player, and goes
+/// straight into an auction of the first city.
+Task<> RunFromEditor();
 } // namespace AuctionShortcut
 
 } // namespace Zarvex

@@ -3,6 +3,7 @@
 #include "framework/app/VNApp.h"
 #include "game/auction/offline/OfflineAuctionController.h"
 #include "game/shell/qa/QAPanelsTool.h"
+#include "game/shell/qa/QATools.h"
 #include "modules/identity/IAuthProvider.h"
 #include "tests/harness/game/GameHarness.h"
 
@@ -112,6 +113,18 @@ TEST_F(QAPanel, TheOfflineToolWarnsWithoutAnOfflineAuctionAndDrivesOne)
     Tap("lotFINISHED");
     StepFor(0.5);
     EXPECT_EQ(TextOf("currentLotIndex"), "1");
+}
+
+using Shortcut = HarnessTest<GameHarness>;
+
+TEST_F(Shortcut, TheEditorsEntryNamesThePlayerAndGoesStraightIntoAnAuction)
+{
+    StepToServices();
+    Await(AuctionShortcut::RunFromEditor(), 30);
+    StepUntilScene("GameScene", 10);
+    const std::string id = VNApp::Auth()->GetGameUserId();
+    EXPECT_EQ(PlayerOnServer().profile.alias, "Player" + id.substr(0, 6));
+    EXPECT_THAT(PlayerOnServer().profile.picture, EndsWith("/pictures/shortcut.png"));
 }
 
 } // namespace
