@@ -5,6 +5,7 @@
 #include "game/shell/qa/QAPanelsTool.h"
 #include "game/shell/qa/QATools.h"
 #include "modules/identity/IAuthProvider.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "tests/harness/game/GameHarness.h"
 
 #include <QClipboard>
@@ -73,6 +74,23 @@ TEST_F(QAPanel, OpensFromTheConsoleWithOneToolShownAtATime)
     Tap("debugUiButton");
     Tap("toolQA");
     EXPECT_TRUE(FindVisible("QAServerCheat"));
+}
+
+TEST_F(QAPanel, ATestNotificationTakesThePlaceOfTheLastOne)
+{
+    Tap("tabLocalNotification");
+    Tap("schedule10s");
+    Step();
+    Json schedule = Platform::LocalNotifications::Schedule();
+    EXPECT_EQ(schedule["0"]["title"], "Lockerfray");
+    EXPECT_EQ(schedule["0"]["message"], "Test notification from 10s ago");
+    EXPECT_EQ(schedule["0"]["delayMilliseconds"], 10'000);
+
+    Tap("schedule1min");
+    Step();
+    schedule = Platform::LocalNotifications::Schedule();
+    EXPECT_EQ(schedule["0"]["message"], "Test notification from 60s ago");
+    EXPECT_EQ(schedule["0"]["delayMilliseconds"], 60'000);
 }
 
 TEST_F(QAPanel, TheTimescaleFollowsTheSliderUntilTheToolIsGone)
