@@ -68,6 +68,14 @@ TEST_F(QAPanel, OpensFromTheConsoleWithOneToolShownAtATime)
     EXPECT_EQ(TextOf("FirebaseIdLabel"), "FirebaseId: " + id);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), id);
 
+    // The server refuses to sell what nobody owns.
+    Tap("forcePawnShopRequestError");
+    StepFor(2);
+    const auto sales = GetServer().Requests("/pawn/multiple");
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_THAT(sales[0].body, HasSubstr("NonExistingItemID"));
+    EXPECT_TRUE(PlayerOnServer().sales.empty());
+
     Tap("closeQAPanel");
     StepFor(0.2);
     EXPECT_FALSE(FindVisible("QAPanel"));
