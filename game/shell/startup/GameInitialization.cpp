@@ -6,6 +6,7 @@
 #include "engine/device/Settings.h"
 #include "framework/app/BuildConfig.h"
 #include "framework/app/VNApp.h"
+#include "framework/console/VNDebugUI.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
@@ -35,6 +36,7 @@
 #include "game/shell/notifications/PawnShopNotification.h"
 #include "game/shell/notifications/ProgressionNotification.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
+#include "game/shell/qa/QAPanelsTool.h"
 #include "game/shell/settings/AudioSettingsService.h"
 #include "game/shell/startup/AppController.h"
 #include "modules/identity/IAuthProvider.h"
@@ -138,6 +140,9 @@ void GameInitialization::Start()
         SceneObject::Create("AppController").Add<AppController>();
 
     InitGameServices();
+    // The testers' panel is reached from the debug console, which exists only where the settings allow it.
+    if (BuildConfig::Get().debugTools)
+        VNDebugUI::AddTool("QA", QAPanelsTool::Open);
     GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
 }
 
