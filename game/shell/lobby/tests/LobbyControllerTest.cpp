@@ -40,6 +40,27 @@ TEST_F(Lobby, ThreeFailedJoinsGiveTheScreenBackAndTheNextPressStartsAnew)
     EXPECT_EQ(RecordedAnalytics::Events("match_request").size(), 1u);
 }
 
+TEST_F(Lobby, AnUnusableSeatAnswerIsLoggedAndGivesTheScreenBack)
+{
+    const auto countErrors = [this] {
+        return std::ranges::count_if(Logs(), [](const LogLine& line) { return line.kind >= LogKind::Error; });
+    };
+    Tap("playButton");
+    for (const char* body : {"<html>", "[[7]]", R"({"reservation": 5, "host": {"ip": [], "port": "near"}})"}) {
+        SCOPED_TRACE(body);
+        GetServer().Inject({.path = "request-room", .count = Server::Fault::Always, .status = 200, .body = body});
+        const auto errorsBefore = countErrors();
+        Tap("cityPlayButton");
+        StepUntil([&] { return !FindVisible("loadingGamePanel"); }, 5);
+        EXPECT_GE(countErrors() - errorsBefore, 3);
+        EXPECT_TRUE(CanTap("cityPlayButton"));
+        GetServer().ClearFaults();
+    }
+
+    Tap("cityPlayButton");
+    StepUntilScene("GameScene", 5);
+}
+
 TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)
 {
     int departures = 0;
