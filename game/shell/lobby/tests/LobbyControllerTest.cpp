@@ -3,6 +3,7 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/signals/WaitForSignal.h"
 #include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/config/ConfigDownloader.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerPrefsConstants.h"
@@ -59,6 +60,19 @@ TEST_F(Lobby, AnUnusableSeatAnswerIsLoggedAndGivesTheScreenBack)
 
     Tap("cityPlayButton");
     StepUntilScene("GameScene", 5);
+}
+
+TEST_F(Lobby, AReportThatFailsAfterAJoinStillLeadsToTheAuction)
+{
+    // A document without cities leaves the match request nothing to describe.
+    GetServer().Inject({.path = "/configs", .count = 1, .status = 200, .body = "{}"});
+    Await(GameServices::GetService<IConfigDownloader>()->DownloadCurrentConfig());
+
+    ExpectLogged("The configuration has no city");
+    LobbyController::GetInstance()->InitAuction("City01", false);
+    StepUntilScene("GameScene", 5);
+    EXPECT_EQ(SeatRequests(), 1u);
+    EXPECT_TRUE(RecordedAnalytics::Events("match_request").empty());
 }
 
 TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)
