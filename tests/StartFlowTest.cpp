@@ -104,6 +104,19 @@ TEST_F(StartFlow, ALostProfileIsCreatedAgain)
     EXPECT_NE(PlayerOnServer().profile.alias, "");
 }
 
+TEST_F(StartFlow, AnUnreadablePawnShopIsAskedForAgainAfterGrowingPauses)
+{
+    GetServer().Inject({.path = "/pawn", .count = Fault::Always, .status = 200, .body = "<html>"});
+    StepToStartFlow();
+    StepUntil([this] { return CountRequests("/pawn") > 0; });
+    StepFor(4);
+    // Asked at once, then after 0.5, 1 and 2 seconds.
+    EXPECT_EQ(CountRequests("/pawn"), 4u);
+
+    GetServer().ClearFaults();
+    StepToLobby();
+}
+
 TEST_F(StartFlow, ARequiredUpdateLeadsOnlyToTheStore)
 {
     std::vector<std::string> opened;

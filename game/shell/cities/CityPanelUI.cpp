@@ -11,14 +11,15 @@
 
 namespace Zarvex {
 
+namespace {
+
 /// Outlives the panel, so that the HUD shows the money also when the player has left the cities meanwhile.
-static Task<> ClaimAndAnnounceReward()
+Task<> ClaimAndAnnounceReward()
 {
     co_await GameServices::GetService<GameApiClient>()->ClaimVideoAdReward();
     GameServices::GetService<CurrencyModel>()->InvalidateCache();
     co_await AnnounceSoftCurrency();
 }
-namespace {
 
 std::string WithSign(int number)
 {

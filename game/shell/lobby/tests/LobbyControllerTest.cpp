@@ -3,6 +3,7 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/signals/WaitForSignal.h"
 #include "framework/storage/VNPlayerPrefs.h"
+#include "game/core/config/ConfigDownloader.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerPrefsConstants.h"
@@ -38,6 +39,40 @@ TEST_F(Lobby, ThreeFailedJoinsGiveTheScreenBackAndTheNextPressStartsAnew)
     StepUntilScene("GameScene", 5);
     EXPECT_EQ(SeatRequests(), 5u);
     EXPECT_EQ(RecordedAnalytics::Events("match_request").size(), 1u);
+}
+
+TEST_F(Lobby, AnUnusableSeatAnswerIsLoggedAndGivesTheScreenBack)
+{
+    const auto countErrors = [this] {
+        return std::ranges::count_if(Logs(), [](const LogLine& line) { return line.kind >= LogKind::Error; });
+    };
+    Tap("playButton");
+    for (const char* body : {"<html>", "[[7]]", R"({"reservation": 5, "host": {"ip": [], "port": "near"}})"}) {
+        SCOPED_TRACE(body);
+        GetServer().Inject({.path = "request-room", .count = Server::Fault::Always, .status = 200, .body = body});
+        const auto errorsBefore = countErrors();
+        Tap("cityPlayButton");
+        StepUntil([&] { return !FindVisible("loadingGamePanel"); }, 5);
+        EXPECT_GE(countErrors() - errorsBefore, 3);
+        EXPECT_TRUE(CanTap("cityPlayButton"));
+        GetServer().ClearFaults();
+    }
+
+    Tap("cityPlayButton");
+    StepUntilScene("GameScene", 5);
+}
+
+TEST_F(Lobby, AReportThatFailsAfterAJoinStillLeadsToTheAuction)
+{
+    // A document without cities leaves the match request nothing to describe.
+    GetServer().Inject({.path = "/configs", .count = 1, .status = 200, .body = "{}"});
+    Await(GameServices::GetService<IConfigDownloader>()->DownloadCurrentConfig());
+
+    ExpectLogged("The configuration has no city");
+    LobbyController::GetInstance()->InitAuction("City01", false);
+    StepUntilScene("GameScene", 5);
+    EXPECT_EQ(SeatRequests(), 1u);
+    EXPECT_TRUE(RecordedAnalytics::Events("match_request").empty());
 }
 
 TEST_F(Lobby, SubScreensReplaceEachOtherAndLeaveTheHubOnce)

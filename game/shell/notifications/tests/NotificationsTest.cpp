@@ -101,6 +101,26 @@ TEST_F(Reminders, AreScheduledWhileThePlayerIsAwayAndNeverForTheNight)
     EXPECT_TRUE(LeaveAndComeBack().empty());
 }
 
+TEST_F(Reminders, ARunningSaleIsRemindedOfInItsOwnWords)
+{
+    // A text with braces in it, which is no format to be filled.
+    SetRemoteValue("PawnShopLocalNotification",
+                   R"({"I2Message": "Notification.Retention.Missed", "TriggerMinutes": 2})");
+    StepToLobby();
+    SkipToLocalTime(12h);
+    EditPlayer([](Server::Player& player) { player.AddItems({.itemId = "armchair", .quantity = 1}); });
+    ReloadLobby();
+    Tap("pawnShopButton");
+    Tap("inventoryItem");
+    StepFor(3);
+
+    const Json schedule = LeaveAndComeBack();
+    ASSERT_TRUE(schedule.contains("200"));
+    EXPECT_THAT(schedule["200"]["message"].get<std::string>(), HasSubstr("misses you, {Player_Name}."));
+    // A minute and a half left to the sale, counted up to whole minutes.
+    EXPECT_NEAR(DelayHours(schedule["200"]), 2.0 / 60, 1e-6);
+}
+
 TEST_F(Reminders, UnusableRulesOfOneKindLeaveTheOthersAlone)
 {
     EXPECT_TRUE(LeaveAndComeBack().empty());
