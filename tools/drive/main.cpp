@@ -17,6 +17,7 @@ constexpr const char* Description =
 With a display (xvfb-run) it draws 3D too.
 
   until SCENE [SECONDS]    step until the scene is loaded
+  lobby                    skip the tutorial and step until the lobby's hub takes taps
   gone SCENE [SECONDS]     step until the scene is unloaded
   tap NAME [SECONDS]       step until the item can be tapped, and tap it
   tap X Y                  tap a point
@@ -92,6 +93,7 @@ std::string Execute(Harness& game, const QString& line)
     using Args = const Arguments&;
     static const std::map<QString, void (*)(Harness&, Args)> Commands{
         {"until", [](Harness& h, Args a) { h.StepUntilScene(a.Word(0), a.NumberOr(1, 120)); }},
+        {"lobby", [](Harness& h, Args) { static_cast<GameHarness&>(h).StepToLobby(); }},
         {"gone", [](Harness& h, Args a) { h.StepUntilGone(a.Word(0), a.NumberOr(1, 120)); }},
         {"tap", Tap},
         {"press", [](Harness& h, Args a) { h.Press(a.Point(0)); }},
