@@ -126,6 +126,30 @@ TEST_F(Economy, ClosingTheScreenInTheMiddleOfARequestLosesNothing)
     EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
 }
 
+TEST_F(Economy, AHurryWhileASaleIsOnItsWayKeepsEverySaleInItsOwnSlot)
+{
+    const auto tenHoursOn = std::chrono::duration_cast<std::chrono::milliseconds>((Now() + 10h).time_since_epoch());
+    StartWith([&](Server::Player& player) {
+        player.AddItems({"toaster", 2});
+        player.sales.push_back({.id = "old", .item = "jukebox", .state = "WORN", .endsAt = tenHoursOn.count()});
+    });
+    Tap("pawnShopButton");
+    StepFor(1);
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Delay, .delay = 20s});
+    Tap("inventoryItem");
+    Tap("hurryAdButton");
+    StepFor(8);
+    Tap("adCloseButton");
+    Tap("hurryOkButton");
+    StepUntilGone("PopupConfirmationVideoAD");
+    Tap("inventoryItem");
+    StepFor(25);
+
+    EXPECT_EQ(Slot(0).timerId, "old");
+    EXPECT_THAT((std::set{Slot(0).timerId, Slot(1).timerId, Slot(2).timerId}), SizeIs(3));
+    EXPECT_THAT(PlayerOnServer().sales, SizeIs(3));
+}
+
 TEST_F(Economy, ASaleThatEndsDuringAClaimOfAllStaysToBeClaimed)
 {
     OpenShopWith({{"toaster", 2}});

@@ -151,6 +151,9 @@ Task<> PawnShopUI::SyncTimers()
             Log::Error("Invalid Slot Index!");
         else if (settled.contains(slot))
             continue;
+        // The server may list a sale whose own answer is still on its way; that answer gives it its slot.
+        else if (!model->GetTimerById(timer->TimerId))
+            continue;
         else if (!timer->Finished())
             ShowCounting(*slot, timer);
         else if (slot->state == SlotState::Finished)

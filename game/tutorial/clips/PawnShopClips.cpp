@@ -68,7 +68,8 @@ struct PlayerHurryBehaviour : HoldingBehaviour {
 
     void OnPlay() override
     {
-        if (!Button && !Popup)
+        // Without the switch the screen has no hurry button, and nothing would ever let go.
+        if ((!Button && !Popup) || !PawnShopUI::IsHurryOffered())
             return;
 
         Hold();
@@ -86,7 +87,7 @@ struct PlayerHurryBehaviour : HoldingBehaviour {
         ReleaseAndReport(Button ? OnboardingActions::HurryTimers : OnboardingActions::HurryTimersPopup);
     }
 
-    // The button may be switched off, and it goes dead when the sales end while the player hesitates.
+    // The button goes dead when the sales end while the player hesitates, and the switch may go off.
     Task<> GiveUpWhenPointless()
     {
         while (co_await IsHurryAhead())

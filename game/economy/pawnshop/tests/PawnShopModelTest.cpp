@@ -66,6 +66,19 @@ TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
     EXPECT_THROW(ParseSellTimerStatus(answer.PawnTimerStatuses[0], std::nullopt), std::runtime_error);
 }
 
+TEST_F(PawnShop, AClaimNamesItsSaleAsOneWholePartOfThePath)
+{
+    StepToServices();
+    const std::string id = "a/../b?c";
+    EditPlayer([&](Server::Player& player) { player.sales.push_back({.id = id, .item = "toaster", .state = "NEW"}); });
+    const int before = PlayerOnServer().currencies.softCurrency;
+
+    Await(GameServices::GetService<IPawnShopModel>()->ClaimSell(id));
+    EXPECT_GT(PlayerOnServer().currencies.softCurrency, before);
+    EXPECT_THAT(PlayerOnServer().sales, testing::IsEmpty());
+    EXPECT_THAT(GetServer().Requests("/pawn/a%2F..%2Fb%3Fc/actions/claim"), testing::SizeIs(1));
+}
+
 TEST(PawnShopCountdown, ShowsTheTwoLargestUnits)
 {
     const std::pair<TimeSpan, const char*> cases[] = {

@@ -1,0 +1,69 @@
+#include "game/economy/chests/GachaController.h"
+
+#include "engine/testing/gtest/EngineTest.h"
+#include "game/core/player/CurrencyModel.h"
+#include "tests/harness/game/GameHarness.h"
+
+namespace Zarvex {
+namespace {
+
+using Server::Fault;
+
+struct Chests : HarnessTest<GameHarness> {
+    std::shared_ptr<IGachaController> controller = nullptr;
+    std::shared_ptr<CurrencyModel> currencies = nullptr;
+
+    void TakeServices()
+    {
+        StepToServices();
+        controller = GameServices::GetService<IGachaController>();
+        currencies = GameServices::GetService<CurrencyModel>();
+    }
+
+    /// Reads the currencies afresh, as a claim in the pawn shop makes the game do.
+    void Reread()
+    {
+        currencies->InvalidateCache();
+        Await(currencies->Get());
+        Step();
+    }
+};
+
+TEST_F(Chests, AFailedCountIsNotKeptAndCountsInFlightShareOneRequest)
+{
+    TakeServices();
+    controller->model().InvalidateCachedGachaChest();
+    GetServer().Inject({.path = "/gacha", .status = 503});
+    EXPECT_THROW(Await(controller->GetGachaAmount("pawn")), std::runtime_error);
+
+    EditPlayer([](Server::Player& player) { player.chests["pawn_chest"] = 2; });
+    GetServer().ClearRequests();
+    const Task<int> first = controller->GetGachaAmount("pawn");
+    const Task<int> second = controller->GetGachaAmount("pawn");
+    EXPECT_EQ(std::pair(Await(first), Await(second)), std::pair(2, 2));
+    EXPECT_EQ(Await(controller->GetGachaAmount("other")), 0);
+    EXPECT_THAT(GetServer().Requests("/gacha"), testing::SizeIs(1));
+}
+
+TEST_F(Chests, ListenersSeeTheNewTokensAndAFailedReadStartsNoOther)
+{
+    TakeServices();
+    std::vector<int> heard;
+    controller->OnUpdateGacha.Add([&] { heard.push_back(controller->GetGachaPawnCurrentTokens()); });
+
+    EditPlayer([](Server::Player& player) { player.currencies.pawnTokens = 7; });
+    Reread();
+    EXPECT_THAT(heard, testing::ElementsAre(7));
+
+    ExpectLogged("Could not parse profile json");
+    GetServer().ClearRequests();
+    GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage});
+    currencies->InvalidateCache();
+    EXPECT_FALSE(Await(currencies->Get()).has_value());
+    StepFor(3);
+    EXPECT_THAT(GetServer().Requests("/me"), testing::SizeIs(1));
+    EXPECT_THAT(heard, testing::ElementsAre(7));
+}
+
+} // namespace
+} // namespace Zarvex
