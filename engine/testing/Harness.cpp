@@ -95,7 +95,11 @@ void Harness::Step(int frames)
         now += round<TimeSpan>(duration<double>(seconds));
         BeforeFrame();
         Settle();
+        QElapsedTimer work;
+        work.start();
         app->Step(seconds);
+        if (frameTimed)
+            frameTimed(nanoseconds(work.nsecsElapsed()));
         Settle();
         if (Time::Frame() % FramesPerDrawing == 0)
             Draw();

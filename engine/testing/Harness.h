@@ -88,6 +88,8 @@ public:
     bool keepsRealTime = false;
     /// How long the next frames are, unless they keep real time.
     double frameSeconds = FrameSeconds;
+    /// Hears how long each frame kept the application busy, without the settling of sockets around it.
+    std::function<void(std::chrono::nanoseconds)> frameTimed;
 
 protected:
     /// For a server in this process.
