@@ -35,6 +35,7 @@ constexpr int StartRuns = 3;
 constexpr double IdleSeconds = 10;
 constexpr double DrawingSeconds = 4;
 constexpr int MeasuredFromAuction = 5;
+constexpr double SlowFrameMilliseconds = 16;
 constexpr QSize PhoneSize(540, 960);
 
 [[noreturn]] void Fail(const std::string& what)
@@ -105,6 +106,7 @@ Json StartAndIdle(const Setting& setting, double idleSeconds)
     Options options;
     options.server = setting.server.toStdString();
     options.dataFolder = setting.dataFolder.toStdString();
+    options.hasWindow = Application::HasDisplay();
     Application application(options);
     Launch();
 
@@ -177,8 +179,12 @@ public:
     {
         options.hasWindow = withWindow;
         frameTimed = [this](nanoseconds work) {
-            if (isTiming)
-                frames.push_back(duration<double, std::milli>(work).count());
+            if (!isTiming)
+                return;
+            const double milliseconds = duration<double, std::milli>(work).count();
+            frames.push_back(milliseconds);
+            if (milliseconds > SlowFrameMilliseconds)
+                slowFrames.push_back({{"ms", Round(milliseconds)}, {"scenes", Scenes::LoadedNames()}});
         };
     }
 
@@ -227,6 +233,8 @@ public:
     }
 
     std::vector<double> frames;
+    /// With the scenes that were loaded then, to tell where the time went.
+    Json slowFrames = Json::array();
 
 private:
     bool isTiming = false;
@@ -248,6 +256,7 @@ Json PlayUndrawn()
     return {{"frame_logic_p99_ms", Round(p99)},
             {"frame_logic_max_ms", Round(frames.back())},
             {"frame_logic_frames", frames.size()},
+            {"slow_frames", game.slowFrames},
             {"bid_echo_frames", echo}};
 }
 
@@ -345,38 +354,43 @@ public:
         Part("player", setting.dataFolder);
 
         std::vector<double> starts;
-        Json idle;
         for (int run = 1; run <= StartRuns; ++run) {
-            const bool isLast = run == StartRuns;
             QElapsedTimer clock;
             QProcess game;
-            Spawn(game, isLast ? "idle" : "start", setting.dataFolder);
+            Spawn(game, "start", setting.dataFolder);
             clock.start();
             game.waitForStarted();
             if (ReadLine(game, 60'000) != "ready")
                 Fail("the game did not reach the lobby");
             starts.push_back(double(clock.nsecsElapsed()) / 1e6);
-            const Json figures = Finish(game, "start");
-            if (isLast)
-                idle = figures;
+            Finish(game, "start");
         }
         std::ranges::sort(starts);
 
-        const Json undrawn = Part("undrawn");
+        // The same start without a display runs the same frames, and draws nothing.
+        QProcess undrawn;
+        QProcessEnvironment environment = SoftwareGl();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        undrawn.setProcessEnvironment(environment);
+        const Json idle = Finish(Spawn(undrawn, "idle", setting.dataFolder), "idle");
+
+        const Json logic = Part("undrawn");
         const Json drawn = Part("drawn");
         const Json many = Part("many");
 
         Json figures{{"start_to_lobby_ms", Round(starts[starts.size() / 2], 0)},
-                     {"frame_logic_p99_ms", undrawn["frame_logic_p99_ms"]},
-                     {"frame_logic_max_ms", undrawn["frame_logic_max_ms"]},
-                     {"bid_echo_frames", undrawn["bid_echo_frames"]},
+                     {"frame_logic_p99_ms", logic["frame_logic_p99_ms"]},
+                     {"frame_logic_max_ms", logic["frame_logic_max_ms"]},
+                     {"bid_echo_frames", logic["bid_echo_frames"]},
                      {"auction_fps", drawn["auction_fps"]},
                      {"bare_fps", drawn["bare_fps"]},
                      {"idle_cpu_percent", idle["idle_cpu_percent"]},
                      {"peak_rss_mb", drawn["peak_rss_mb"]},
                      {"rss_growth_percent", many["rss_growth_percent"]}};
         figures["details"] = {{"start_to_lobby_runs_ms", starts},
-                              {"frame_logic_frames", undrawn["frame_logic_frames"]},
+                              {"frame_logic_frames", logic["frame_logic_frames"]},
+                              {"slow_frames", logic["slow_frames"]},
                               {"fps_ratio", drawn["fps_ratio"]},
                               {"auctions", setting.auctions}};
         for (const auto& [key, value] : many.items()) {
@@ -401,15 +415,17 @@ private:
         setting.server = line.section("listening on ", 1).trimmed();
     }
 
-    void Spawn(QProcess& process, const QString& part, const QString& dataFolder) const
+    QProcess& Spawn(QProcess& process, const QString& part, const QString& dataFolder) const
     {
-        process.setProcessEnvironment(SoftwareGl());
+        if (process.processEnvironment().isEmpty())
+            process.setProcessEnvironment(SoftwareGl());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{"--part", part, "--server", setting.server, "--auctions",
                               QString::number(setting.auctions)};
         if (!dataFolder.isEmpty())
             arguments << "--data-dir" << dataFolder;
         process.start(QCoreApplication::applicationFilePath(), arguments);
+        return process;
     }
 
     Json Finish(QProcess& process, const QString& part) const
@@ -461,7 +477,7 @@ int main(int argc, char* argv[])
         setting.auctions = parser.value("auctions").toInt(&isNumber);
         if (!isNumber || setting.auctions <= MeasuredFromAuction)
             Fail(fmt::format("--auctions takes a whole number above {}", MeasuredFromAuction));
-        if (!Application::HasDisplay())
+        if (!Application::HasDisplay() && parser.value(part) != "idle")
             Fail("there is no display; run it under xvfb-run");
 
         if (parser.isSet(part)) {
