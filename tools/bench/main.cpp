@@ -1,9 +1,8 @@
+#include "app/Launch.h"
 #include "engine/testing/Inspection.h"
 #include "framework/signals/GameServices.h"
 #include "game/core/flow/RouterService.h"
 #include "tests/harness/game/AuctionHarness.h"
-
-#include "app/Launch.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,8 +17,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <ranges>
 #include <iostream>
+#include <ranges>
 
 using namespace Engine;
 using namespace Zarvex;
@@ -66,6 +65,14 @@ double Round(double value, int decimals = 2)
 {
     const double scale = std::pow(10, decimals);
     return std::round(value * scale) / scale;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        Fail("nothing was measured");
+    std::ranges::sort(values);
+    return values[std::max<size_t>(1, size_t(std::ceil(share * double(values.size())))) - 1];
 }
 
 /// The options that every part of a run passes on to the next.
@@ -178,13 +185,16 @@ public:
     explicit Bench(bool withWindow)
     {
         options.hasWindow = withWindow;
-        frameTimed = [this](nanoseconds work) {
+        frameTimed = [this](FrameWork work) {
             if (!isTiming)
                 return;
-            const double milliseconds = duration<double, std::milli>(work).count();
-            frames.push_back(milliseconds);
-            if (milliseconds > SlowFrameMilliseconds)
-                slowFrames.push_back({{"ms", Round(milliseconds)}, {"scenes", Scenes::LoadedNames()}});
+            const auto milliseconds = [](nanoseconds time) { return duration<double, std::milli>(time).count(); };
+            frames.push_back(milliseconds(work.wall));
+            processorFrames.push_back(milliseconds(work.processor));
+            if (frames.back() > SlowFrameMilliseconds)
+                slowFrames.push_back({{"ms", Round(frames.back())},
+                                      {"processor_ms", Round(processorFrames.back())},
+                                      {"scenes", Scenes::LoadedNames()}});
         };
     }
 
@@ -229,10 +239,12 @@ public:
     void Forget()
     {
         frames = {};
+        processorFrames = {};
         logs = {};
     }
 
     std::vector<double> frames;
+    std::vector<double> processorFrames;
     /// With the scenes that were loaded then, to tell where the time went.
     Json slowFrames = Json::array();
 
@@ -250,12 +262,11 @@ Json PlayUndrawn()
     int echo = 0;
     game.PlayAuction([&] { echo = game.BidEcho(); });
 
-    std::vector<double>& frames = game.frames;
-    std::ranges::sort(frames);
-    const auto p99 = frames[size_t(std::ceil(0.99 * double(frames.size()))) - 1];
-    return {{"frame_logic_p99_ms", Round(p99)},
-            {"frame_logic_max_ms", Round(frames.back())},
-            {"frame_logic_frames", frames.size()},
+    return {{"frame_logic_p99_ms", Round(Percentile(game.frames, 0.99))},
+            {"frame_logic_max_ms", Round(Percentile(game.frames, 1))},
+            {"frame_processor_p99_ms", Round(Percentile(game.processorFrames, 0.99))},
+            {"frame_processor_max_ms", Round(Percentile(game.processorFrames, 1))},
+            {"frame_logic_frames", game.frames.size()},
             {"slow_frames", game.slowFrames},
             {"bid_echo_frames", echo}};
 }
@@ -336,7 +347,7 @@ QProcessEnvironment SoftwareGl()
 QString ReadLine(QProcess& process, int milliseconds)
 {
     QElapsedTimer waited;
-    for (waited.start(); !process.canReadLine(); ) {
+    for (waited.start(); !process.canReadLine();) {
         if (waited.hasExpired(milliseconds) || !process.waitForReadyRead(int(milliseconds - waited.elapsed())))
             return process.canReadLine() ? QString(process.readLine()).trimmed() : QString();
     }
@@ -390,6 +401,8 @@ public:
                      {"rss_growth_percent", many["rss_growth_percent"]}};
         figures["details"] = {{"start_to_lobby_runs_ms", starts},
                               {"frame_logic_frames", logic["frame_logic_frames"]},
+                              {"frame_processor_p99_ms", logic["frame_processor_p99_ms"]},
+                              {"frame_processor_max_ms", logic["frame_processor_max_ms"]},
                               {"slow_frames", logic["slow_frames"]},
                               {"fps_ratio", drawn["fps_ratio"]},
                               {"auctions", setting.auctions}};
@@ -407,8 +420,8 @@ private:
     {
         server.setProcessChannelMode(QProcess::SeparateChannels);
         server.setProcessEnvironment(SoftwareGl());
-        server.start(Sibling("lockerfray-server"), {"--port", "0", "--room-port", "0", "--data-dir",
-                                                     root.filePath("server")});
+        server.start(Sibling("lockerfray-server"),
+                     {"--port", "0", "--room-port", "0", "--data-dir", root.filePath("server")});
         const QString line = ReadLine(server, 20'000);
         if (!line.contains("listening on "))
             Fail("the local server did not start: " + line.toStdString() + server.readAllStandardError().toStdString());
@@ -420,8 +433,8 @@ private:
         if (process.processEnvironment().isEmpty())
             process.setProcessEnvironment(SoftwareGl());
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList arguments{"--part", part, "--server", setting.server, "--auctions",
-                              QString::number(setting.auctions)};
+        QStringList arguments{"--part",       part,         "--server",
+                              setting.server, "--auctions", QString::number(setting.auctions)};
         if (!dataFolder.isEmpty())
             arguments << "--data-dir" << dataFolder;
         process.start(QCoreApplication::applicationFilePath(), arguments);
@@ -462,7 +475,8 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(Description);
     parser.addHelpOption();
     parser.addOption({"auctions", "How many auctions in a row show the memory's growth (50, at least 6).", "N", "50"});
-    parser.addOption({"data-dir", "Where the server and the returning player keep their data (a temporary folder).", "DIR"});
+    parser.addOption(
+        {"data-dir", "Where the server and the returning player keep their data (a temporary folder).", "DIR"});
     QCommandLineOption part("part", "One part of a run, in a process of its own.", "NAME");
     QCommandLineOption server("server", "The server of that part.", "URL");
     for (QCommandLineOption* inner : {&part, &server}) {

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick3D
 
-// A hundred lit primitives and nothing else: what drawing costs before the game adds anything.
+// A hundred lit primitives, of the shapes and the material that the game's props are made of, and nothing else:
+// what drawing costs before the game adds anything.
 View3D {
     id: view
 
@@ -12,7 +13,7 @@ View3D {
     height: 960
     environment: SceneEnvironment { clearColor: "#8fc8e8"; backgroundMode: SceneEnvironment.Color }
 
-    PerspectiveCamera { position: Qt.vector3d(0, 6, 16); eulerRotation.x: -20; fieldOfView: 50 }
+    PerspectiveCamera { z: 18; fieldOfView: 50 }
     DirectionalLight { eulerRotation: Qt.vector3d(-45, -30, 0); brightness: 0.9; ambientColor: "#6a6260" }
 
     Node {
@@ -24,11 +25,11 @@ View3D {
             Model {
                 required property int index
 
-                source: index % 2 === 0 ? "#Cube" : "#Sphere"
-                position: Qt.vector3d((index % 10 - 4.5) * 1.4, Math.floor(index / 10) * 1.2 - 3, (index % 3) * -1.5)
-                scale: Qt.vector3d(0.01, 0.01, 0.01)
+                source: ["#Cube", "#Sphere", "#Cylinder", "#Cone"][index % 4]
+                position: Qt.vector3d((index % 5 - 2) * 1.6, (Math.floor(index / 5) - 9.5) * 0.75, (index % 3) * -1)
+                scale: Qt.vector3d(0.007, 0.007, 0.007)
                 eulerRotation: Qt.vector3d(index * 7, index * 13, 0)
-                materials: PrincipledMaterial { baseColor: Qt.hsla((index % 12) / 12, 0.6, 0.55, 1); roughness: 0.6 }
+                materials: DefaultMaterial { diffuseColor: Qt.hsla((index % 12) / 12, 0.6, 0.55, 1) }
             }
         }
     }
