@@ -9,12 +9,14 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 #include <ranges>
 
 namespace Engine {
@@ -41,6 +43,21 @@ bool ProcessEvents()
     const bool didSomething = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return didSomething;
+}
+
+nanoseconds ThreadProcessorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return seconds(time.tv_sec) + nanoseconds(time.tv_nsec);
+}
+
+bool IsLoadingPicture(const QQuickItem* item)
+{
+    constexpr int Loading = 2;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == Loading)
+        return true;
+    return std::ranges::any_of(item->childItems(), IsLoadingPicture);
 }
 
 std::runtime_error Failure(std::string_view what)
@@ -99,7 +116,12 @@ void Harness::Step(int frames)
         now += round<TimeSpan>(duration<double>(seconds));
         BeforeFrame();
         Settle();
+        QElapsedTimer work;
+        const nanoseconds processor = ThreadProcessorTime();
+        work.start();
         app->Step(seconds);
+        if (frameTimed)
+            frameTimed({nanoseconds(work.nsecsElapsed()), ThreadProcessorTime() - processor});
         Settle();
         if (Time::Frame() % FramesPerDrawing == 0)
             Draw();
@@ -324,7 +346,19 @@ Json Harness::Dump()
 QImage Harness::Screenshot()
 {
     app->Window().contentItem()->setSize(app->Window().size());
+    AwaitPictures();
     return app->Window().grabWindow();
+}
+
+void Harness::AwaitPictures()
+{
+    QElapsedTimer waited;
+    for (waited.start(); IsLoadingPicture(app->Window().contentItem());) {
+        if (waited.hasExpired(LongestSettleMilliseconds))
+            throw std::runtime_error("A picture did not load");
+        QThread::usleep(100);
+        ProcessEvents();
+    }
 }
 
 int Harness::CountLogged(std::string_view text) const

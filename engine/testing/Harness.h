@@ -88,6 +88,13 @@ public:
     bool keepsRealTime = false;
     /// How long the next frames are, unless they keep real time.
     double frameSeconds = FrameSeconds;
+    /// How long one frame kept the application busy, without the settling of sockets around it.
+    struct FrameWork {
+        std::chrono::nanoseconds wall;
+        /// What the main thread itself spent, which the other programs of a busy machine do not stretch.
+        std::chrono::nanoseconds processor;
+    };
+    std::function<void(FrameWork)> frameTimed;
 
 protected:
     /// For a server in this process.
@@ -100,6 +107,8 @@ protected:
 private:
     void Settle();
     void Draw();
+    /// Pictures are drawn beside the frames, and a screenshot shows them all.
+    void AwaitPictures();
     std::optional<QPointF> TapPoint(std::string_view name);
     void SendMouse(QEvent::Type type, QPointF point);
     void SendKey(int key, const QString& text);

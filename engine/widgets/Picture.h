@@ -14,6 +14,9 @@ class Picture : public Engine::Widget {
     Q_PROPERTY(QUrl source READ Source NOTIFY imageChanged)
     /// How much of the picture is shown, from its left edge.
     Q_PROPERTY(float fillAmount MEMBER fillAmount NOTIFY fillAmountChanged)
+    /// Whether the picture is drawn on a worker thread. A decoded image is at hand already, and its provider is
+    /// not made to be called from another thread.
+    Q_PROPERTY(bool drawnAside READ IsDrawnAside NOTIFY imageChanged)
 
 public:
     const Image& GetImage() const { return image; }
@@ -30,6 +33,7 @@ private:
     QString Resource() const { return resource; }
     void SetResource(const QString& path);
     QUrl Source() const { return image.Url(); }
+    bool IsDrawnAside() const { return image.Url().scheme() != "image"; }
 
     QString resource;
     Image image;

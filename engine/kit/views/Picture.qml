@@ -26,6 +26,8 @@ PictureBase {
             sourceSize.width: Math.ceil(width * Display.pixelRatio)
             sourceSize.height: Math.ceil(height * Display.pixelRatio)
             fillMode: Image.PreserveAspectFit
+            // Drawing a vector picture can take longer than a frame, so it happens beside the frames.
+            asynchronous: root.drawnAside
         }
     }
 }
