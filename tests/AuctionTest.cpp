@@ -7,6 +7,13 @@
 #include "game/core/rooms/MatchMakingClient.h"
 #include "tests/harness/game/AuctionHarness.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+#include <SQLiteCpp/Database.h>
+
 namespace {
 
 using namespace Zarvex;
@@ -213,6 +220,123 @@ TEST_F(OnlineAuction, AFailedPayoutReturnsToTheLobbyWithNothingCollectedOrCharge
     EXPECT_EQ(CountLogged("Failed to Send Rewards!"), 1);
     EXPECT_EQ(PlayerOnServer().currencies, before.currencies);
     EXPECT_FALSE(HasSavedAuction());
+}
+
+/// Two games of their own, on the real clock, against the server of this process.
+struct TwoGames : HarnessTest<AuctionHarness> {
+    void SetUp() override
+    {
+        SkipTime(std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()) - Now());
+        GetServer().GetSwitches().bots = BotPlay::AlwaysOutbid;
+    }
+
+    void TearDown() override
+    {
+        for (QProcess& game : games) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+
+    void Launch(QProcess& game, const QString& folder)
+    {
+        QDir().mkpath(folder);
+        // A player who has been through the tutorial already.
+        SQLite::Database prefs(folder.toStdString() + "/VNDatabase.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        prefs.exec(R"(CREATE TABLE "VNUserPrefs" ("id" varchar primary key not null, "data" varchar,)"
+                   R"( "objectFullNameType" varchar))");
+        prefs.exec("INSERT INTO VNUserPrefs VALUES ('HAS_SHOWN_TUTORIAL', 'true', 'System.Boolean')");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        game.setProcessEnvironment(environment);
+        game.start(QCoreApplication::applicationDirPath() + "/lockerfray-drive",
+                   {"--server", options.server->c_str(), "--data-dir", folder});
+    }
+
+    /// Serves until the game has answered that many commands, and yields the answers.
+    std::vector<std::string> Answers(QProcess& game, std::size_t count)
+    {
+        std::vector<std::string> answers;
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(6);
+             answers.size() < count && std::chrono::steady_clock::now() < end &&
+             game.state() != QProcess::NotRunning;) {
+            while (game.canReadLine())
+                answers.push_back(game.readLine().trimmed().toStdString());
+            SkipTime(std::chrono::milliseconds(5));
+            GetServer().Tick();
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return answers;
+    }
+
+    static std::vector<std::string> Texts(const std::string& dump, const std::string& name)
+    {
+        std::vector<std::string> texts;
+        const Json screen = ParseJson(dump).value_or(Json::object());
+        for (const Json& item : screen.value("items", Json::array())) {
+            if (item.at("name") == name)
+                texts.push_back(item.at("text"));
+        }
+        return texts;
+    }
+
+    std::array<QProcess, 2> games;
+};
+
+TEST_F(TwoGames, BidAgainstEachOtherInOneRoomAndSeeTheSameResults)
+{
+    // Each game goes on by itself, so both ask for a seat while the room gathers its bidders.
+    const std::vector<std::string> commands{"until LobbyUI 120",
+                                            "tap playButton 60",
+                                            "until ProgressionUI 60",
+                                            "dump",
+                                            "tap cityPlayButton 60",
+                                            "until AuctionUI 120",
+                                            "tap bidButton 5",
+                                            "wait 0.5",
+                                            "dump",
+                                            "until ResultsScene 300",
+                                            "wait 2",
+                                            "dump",
+                                            "tap resultsOkButton 10",
+                                            "until LobbyUI 60"};
+    // The answers of the three dumps.
+    constexpr std::size_t InTheLobby = 3, WhileBidding = 8, AtTheResults = 11;
+    const QTemporaryDir folder;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Launch(games[i], folder.filePath(QString::number(i)));
+        for (const std::string& command : commands)
+            games[i].write((command + "\n").c_str());
+    }
+
+    std::array<std::vector<std::string>, 2> answers;
+    std::array<std::string, 2> names;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        answers[i] = Answers(games[i], commands.size());
+        ASSERT_EQ(answers[i].size(), commands.size()) << games[i].readAllStandardError().toStdString();
+        for (std::size_t line = 0; line < commands.size(); ++line) {
+            if (commands[line] != "dump")
+                EXPECT_EQ(answers[i][line], "ok") << commands[line];
+        }
+        names[i] = Texts(answers[i][InTheLobby], "playerName").at(0);
+    }
+
+    std::array<std::vector<std::string>, 2> results;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        // Each saw the other's bid on that player's panel.
+        const std::vector<std::string> panels = Texts(answers[i][WhileBidding], "playerNameText");
+        const auto other = std::ranges::find(panels, names[1 - i]);
+        ASSERT_NE(other, panels.end()) << names[1 - i];
+        EXPECT_NE(Texts(answers[i][WhileBidding], "lastBidValue").at(std::size_t(other - panels.begin())), "Nope");
+
+        for (const char* column : {"playerName", "playerProfit", "playerTrophyCurrency", "roomIdText"})
+            std::ranges::copy(Texts(answers[i][AtTheResults], column), std::back_inserter(results[i]));
+    }
+    EXPECT_THAT(results[0], testing::IsSupersetOf(names));
+    EXPECT_EQ(results[0], results[1]);
 }
 
 } // namespace

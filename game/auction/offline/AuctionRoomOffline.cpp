@@ -153,8 +153,12 @@ void AuctionRoomOffline::SetLotStatus(const std::string& lotStatus, int lotIndex
     if (PlayerState* buyer = state.players.Find(lot->bidOwner); buyer && isFinished)
         buyer->money -= lot->bidValue;
     ReportLotChange(Resolve(lotIndex), "status");
-    if (isFinished)
-        ++state.currentLot;
+    if (!isFinished)
+        return;
+    ++state.currentLot;
+    // As on a server, the panels of the next lot start without a bid.
+    for (auto& [playerId, player] : state.players)
+        player.lastBid = 0;
 }
 
 void AuctionRoomOffline::SetLotBidOwner(const std::string& owner, int lotIndex)

@@ -42,6 +42,7 @@ TEST_F(OfflineAuction, BidsRiseByTheIncrementAndTheFinishedLotsOwnerPays)
     EXPECT_EQ(signals.Take(), "1 sold:" + room.GetPlayerDataById("enemy2").PlayerName);
     EXPECT_EQ(room.GetPlayerDataById("enemy2").Money, 900);
     EXPECT_EQ(room.GetPlayerDataById("enemy1").Money, 1000);
+    EXPECT_EQ(room.GetPlayerDataById("enemy1").LastBid, 0);
 
     std::vector<std::string> standings;
     for (const Results& line : room.GetResults())
