@@ -26,6 +26,8 @@ public:
     Task<> InitializeModules();
     void ShutdownModules();
     void ForcePersist();
+    /// In the order of registration.
+    const std::vector<std::shared_ptr<IVNAppComponent>>& RegisteredModules() const { return modules; }
 
     /// From 0 to 1.
     Event<float> ModuleProgressEvent;

@@ -1,6 +1,22 @@
+#include "framework/app/VNAppLifecycleManager.h"
+#include "framework/clocks/VNRealWorldClocks.h"
+#include "framework/saves/ISaveArchive.h"
+#include "framework/saves/VNLocalSave.h"
 #include "framework/storage/LibraryDatabase.h"
+#include "modules/appevents/IRatingProvider.h"
+#include "modules/audio/AudioAnalyticsHandler.h"
+#include "modules/audio/IAudioManager.h"
+#include "modules/cloudsave/ICloudSaveServices.h"
+#include "modules/cloudstorage/ICloudStorage.h"
+#include "modules/credits/ICredits.h"
+#include "modules/dlc/IDLCManager.h"
+#include "modules/login/IVNLogin.h"
 #include "modules/notifications/VNNotificationSystem.h"
+#include "modules/privacy/IPrivacyPolicy.h"
+#include "modules/push/VNPushNotifications.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
+#include "modules/shop/IShop.h"
+#include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
 namespace Kestrel {
@@ -8,7 +24,43 @@ namespace {
 
 using StartUp = ModulesTest;
 
-TEST_F(StartUp, SixteenModulesTakeTheirTurnsAndEachIsHandedOut)
+/// The object behind a pointer, whichever of its bases it is seen through.
+template <class Module>
+const void* Identity(const std::shared_ptr<Module>& module)
+{
+    return dynamic_cast<const void*>(module.get());
+}
+
+std::string NameOf(const std::shared_ptr<IVNAppComponent>& module)
+{
+    const VNModules& app = VNApp::Modules();
+    const std::vector<std::pair<const void*, std::string>> handedOut{{Identity(app.DLC), "DLC"},
+                                                                     {Identity(app.PrivacyPolicy), "PrivacyPolicy"},
+                                                                     {Identity(app.RemoteConfig), "RemoteConfig"},
+                                                                     {Identity(app.Session), "Session"},
+                                                                     {Identity(app.Auth), "Auth"},
+                                                                     {Identity(app.SaveArchive), "SaveArchive"},
+                                                                     {Identity(app.LocalSave), "LocalSave"},
+                                                                     {Identity(app.Audio), "Audio"},
+                                                                     {Identity(app.Clocks), "Clocks"},
+                                                                     {Identity(app.Social), "Social"},
+                                                                     {Identity(app.Login), "Login"},
+                                                                     {Identity(app.Credits), "Credits"},
+                                                                     {Identity(app.Shop), "Shop"},
+                                                                     {Identity(app.Rating), "Rating"},
+                                                                     {Identity(app.CloudStorage), "CloudStorage"},
+                                                                     {Identity(app.CloudSave), "CloudSave"}};
+    for (const auto& [object, name] : handedOut)
+        if (object == Identity(module))
+            return name;
+    if (std::dynamic_pointer_cast<AudioAnalyticsHandler>(module))
+        return "AudioAnalytics";
+    if (std::dynamic_pointer_cast<VNPushNotifications>(module))
+        return "PushNotifications";
+    return "unknown";
+}
+
+TEST_F(StartUp, SixteenModulesTakeTheirTurnsInOrderAndEachIsHandedOut)
 {
     Launch();
     std::vector<float> progress;
@@ -27,6 +79,14 @@ TEST_F(StartUp, SixteenModulesTakeTheirTurnsAndEachIsHandedOut)
         app.DevTools,     app.DLC,         app.LocalSave, app.Login,     app.PrivacyPolicy, app.Rating,
         app.RemoteConfig, app.SaveArchive, app.Session,   app.Shop,      app.Social};
     EXPECT_THAT(modules, testing::Each(testing::NotNull()));
+
+    // Every later lifecycle call follows this order; the two cloud clients take no part.
+    std::vector<std::string> order;
+    for (const auto& module : VNApp::CoroutineManager()->RegisteredModules())
+        order.push_back(NameOf(module));
+    EXPECT_THAT(order, testing::ElementsAre("DLC", "PrivacyPolicy", "RemoteConfig", "Session", "AudioAnalytics", "Auth",
+                                            "SaveArchive", "LocalSave", "Audio", "Clocks", "Social", "Login", "Credits",
+                                            "Shop", "PushNotifications", "Rating"));
 }
 
 TEST_F(StartUp, ASilentServerHoldsAFirstStartForTenSecondsAndTheStartIsStillReported)
