@@ -90,6 +90,9 @@ bool Application::HasDisplay()
     static const bool answers = [] {
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             return false;
+        // Once Qt runs, its choice stands.
+        if (QCoreApplication::instance())
+            return QGuiApplication::platformName() != "offscreen";
         const pid_t child = fork();
         if (child == 0) {
             std::signal(SIGABRT, [](int) { _exit(EXIT_FAILURE); });
