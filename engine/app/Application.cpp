@@ -25,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 
 namespace Engine {
@@ -79,9 +83,32 @@ void Application::PrepareProcess(bool hasWindow)
     qInstallMessageHandler(LogQtMessage);
 }
 
+// A display that is named but refuses us (gone, or closed to this user) makes Qt abort with a page of advice, so a
+// child process tries it first, quietly.
 bool Application::HasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    static const bool answers = [] {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return false;
+        // Once Qt runs, its choice stands.
+        if (QCoreApplication::instance())
+            return QGuiApplication::platformName() != "offscreen";
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGABRT, [](int) { _exit(EXIT_FAILURE); });
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
+            int argc = 1;
+            char name[] = "lockerfray";
+            char* argv[] = {name, nullptr};
+            const QGuiApplication trial(argc, argv);
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }();
+    return answers;
 }
 
 Application::Application(Options chosen) : options(std::move(chosen))

@@ -21,6 +21,7 @@ class Application : public QObject {
 public:
     /// Must come before the QGuiApplication. Without a display only a run without a window is possible.
     static void PrepareProcess(bool hasWindow);
+    /// Whether a window can be opened: a display is named and lets this process in.
     static bool HasDisplay();
 
     /// Throws std::runtime_error when the data folder cannot be used.

@@ -160,24 +160,34 @@ TEST_F(AuctionRules, InEveryCityCarefulBiddingPaysAndRecklessBiddingDoesNot)
     }
 }
 
-TEST_F(AuctionRules, FiveCarefulAuctionsUsuallyBringAChestAndTheSecondCity)
+TEST_F(AuctionRules, ANewCarefulPlayerSellsAtOnceAndWithinFiveAuctionsOpensAChestAndMovesOn)
 {
     constexpr int Players = 20;
+    constexpr int QuickSaleSeconds = 60;
+    const Content& content = backend.content;
+    int soldQuickly = 0;
     int reached = 0;
     for (int i = 0; i < Players; ++i) {
-        Reset(backend.content.milestones.front().softCurrency);
+        Reset(content.milestones.front().softCurrency);
         int tokens = 0;
         for (int played = 0; played < 5; ++played) {
             Play("City01", 0.85);
             Player player = Me();
+            if (played == 0) {
+                soldQuickly += std::ranges::any_of(player.storage, [&](const Stack& stack) {
+                    return content.GetItem(stack.itemId).pawnTimerSeconds <= QuickSaleSeconds;
+                });
+            }
             for (const Stack& stack : std::exchange(player.storage, {})) {
-                player.AddMoney(stack.quantity * backend.content.Price(stack.itemId, stack.state));
-                tokens += stack.quantity * backend.content.GetItem(stack.itemId).pawnTokens;
+                player.AddMoney(stack.quantity * content.Price(stack.itemId, stack.state));
+                tokens += stack.quantity * content.GetItem(stack.itemId).pawnTokens;
             }
             backend.SavePlayer(player);
         }
-        reached += Me().currencies.rank >= 1 && tokens >= backend.content.game.pawnTokensToGacha;
+        reached += Me().currencies.rank >= 1 && tokens >= content.game.pawnTokensToGacha;
     }
+    // Careful bidding leaves some first auctions empty-handed; bidding up to a lot's worth seldom does.
+    EXPECT_GE(soldQuickly, Players / 2);
     EXPECT_GE(reached, Players * 2 / 3);
 }
 

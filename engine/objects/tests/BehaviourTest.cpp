@@ -121,6 +121,25 @@ TEST_F(Behaviours, OneDestroyedWhileItWaitsIsNeverTouchedAgainAndTheServiceFinis
     Stop();
 }
 
+TEST_F(Behaviours, ADelayedDestructionCountsGameTimeAndComesAtTheEndOfTheFrame)
+{
+    std::string calls;
+    const SceneObject object = SceneObject::Create("doomed");
+    object.Add<Recorder>(&calls);
+    Step();
+    Time::SetScale(0.5f);
+    object.Destroy(1);
+    object.Destroy(5);
+    StepFor(1.9);
+    EXPECT_TRUE(object);
+
+    calls.clear();
+    StepFor(0.2);
+    EXPECT_FALSE(object);
+    EXPECT_THAT(calls, testing::EndsWith("update late disable destroy "));
+    StepFor(10);
+}
+
 TEST_F(Behaviours, ALoadReplacesAllButTheKeptObjectsOnceItMayActivate)
 {
     std::vector<std::string> unloaded;
