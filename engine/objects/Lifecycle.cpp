@@ -121,8 +121,22 @@ void Lifecycle::StartNew()
 void Lifecycle::Update()
 {
     std::erase(RunState<Registry>().behaviours, nullptr);
-    // Scenes change `visible` too, through bindings and animations.
-    ForEach([](Behaviour& behaviour) { Refresh(behaviour); });
+    // Scenes change `visible` too, through bindings and animations. Most frames change nothing, which is found out
+    // with each 3D ancestor looked at once; a behaviour whose state changes goes the usual way, and as its handlers
+    // may change anything, what was learnt is forgotten.
+    SceneObject::ActivityCache known;
+    ForEach([&known](Behaviour& behaviour) {
+        using enum Behaviour::Phase;
+        if (behaviour.lifePhase == Building || behaviour.lifePhase == Destroyed)
+            return;
+        const bool isActive = behaviour.Object().IsActive(known);
+        const bool changes =
+            behaviour.lifePhase == Built ? isActive : behaviour.isLive != (behaviour.enabled && isActive);
+        if (changes) {
+            Refresh(behaviour);
+            known.clear();
+        }
+    });
     StartNew();
     ForEach([](Behaviour& behaviour) {
         if (behaviour.isLive && behaviour.lifePhase == Behaviour::Phase::Started)

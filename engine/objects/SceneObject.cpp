@@ -84,6 +84,17 @@ bool SceneObject::IsActive() const
     return visual->property("visible").toBool() && Parent().IsActive();
 }
 
+bool SceneObject::IsActive(ActivityCache& known) const
+{
+    if (!visual || Item())
+        return IsActive();
+    if (const auto found = known.find(visual); found != known.end())
+        return found->second;
+    const bool active = visual->property("visible").toBool() && Parent().IsActive(known);
+    known.emplace(visual, active);
+    return active;
+}
+
 void SceneObject::SetActive(bool active) const
 {
     const bool wasActive = IsActive();

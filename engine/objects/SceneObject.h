@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     void SetName(std::string_view name) const;
 
     bool IsActive() const;
+    /// For a pass over many objects during which nothing changes: each 3D ancestor is looked at once.
+    using ActivityCache = std::unordered_map<const QObject*, bool>;
+    bool IsActive(ActivityCache& known) const;
     void SetActive(bool active) const;
 
     SceneObject Parent() const;

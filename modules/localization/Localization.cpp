@@ -37,6 +37,8 @@ struct State {
     std::unique_ptr<SQLDatabase> database;
     /// The player's choice, when the database would not take it.
     std::optional<std::string> unsavedLanguage;
+    /// What the database holds, read once: every text on the screen asks for it.
+    std::optional<std::string> savedLanguage;
     Event<const std::string&, const std::string&> languageChanged;
 };
 
@@ -47,13 +49,16 @@ Json& Data()
 
 std::string StoredLanguage()
 {
-    const State& state = RunState<State>();
+    State& state = RunState<State>();
     if (state.unsavedLanguage || !state.database)
         return state.unsavedLanguage.value_or("");
 
-    const auto row =
-        state.database->GetObjectOrDefault<LocalizationDao>(LocalizationDao::PrimaryKey, LocalizationDao::Main);
-    return row ? row->CurrentLanguage : "";
+    if (!state.savedLanguage) {
+        const auto row =
+            state.database->GetObjectOrDefault<LocalizationDao>(LocalizationDao::PrimaryKey, LocalizationDao::Main);
+        state.savedLanguage = row ? row->CurrentLanguage : "";
+    }
+    return *state.savedLanguage;
 }
 
 void StoreLanguage(const std::string& language)
@@ -62,6 +67,7 @@ void StoreLanguage(const std::string& language)
     if (state.database) {
         const bool isSaved = state.database->InsertData(LocalizationDao{.CurrentLanguage = language});
         state.unsavedLanguage = isSaved ? std::nullopt : std::optional(language);
+        state.savedLanguage = isSaved ? std::optional(language) : std::nullopt;
     }
 }
 
@@ -147,6 +153,7 @@ void Dispose()
     State& state = RunState<State>();
     state.database.reset();
     state.unsavedLanguage.reset();
+    state.savedLanguage.reset();
     state.data = Json::object();
 }
 
