@@ -8,6 +8,7 @@
 #include "game/economy/pawnshop/PawnShopSignals.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace Zarvex {
@@ -28,20 +29,26 @@ Task<> PawnShopModel::Init()
     timers.clear();
     if (const auto window = std::exchange(openWindow, nullptr))
         window->items.clear();
-    isServerTimerOutdated = true;
+    MarkOutdated();
 
-    co_await GetCurrentSellTimers();
+    co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
     AssignSlots(co_await GetPlayerSlotAmount());
-    for (const SellTimer& timer : serverTimers)
-        timers.emplace(timer->TimerId, timer);
 }
 
 void PawnShopModel::AssignSlots(int slotAmount)
 {
+    const auto isKnown = std::bind_front(&PawnShopModel::IsPlaced, this);
+    if (std::ranges::all_of(serverTimers, isKnown))
+        return;
+
     const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
     std::set<int> taken;
+    for (const SellTimer& timer : serverTimers | std::views::filter(isKnown))
+        taken.insert(timer->SlotIndex);
     SellTimers unplaced;
     for (const SellTimer& timer : std::views::reverse(serverTimers)) {
+        if (isKnown(timer))
+            continue;
         const auto row = std::ranges::find(rows, timer->TimerId, &PawnShopTimersDAO::TimerId);
         if (row == rows.end()) {
             unplaced.push_back(timer);
@@ -55,15 +62,33 @@ void PawnShopModel::AssignSlots(int slotAmount)
     for (const SellTimer& timer : unplaced) {
         while (taken.contains(slot))
             ++slot;
-        if (slot >= slotAmount)
-            return VNDebug::LogError("User has more timers than slots!");
+        if (slot >= slotAmount) {
+            VNDebug::LogError("User has more timers than slots!");
+            break;
+        }
         timer->SlotIndex = slot++;
         pawnShopDAO->PersistTimerOnLocalDatabase(timer->SlotIndex, *timer);
     }
+    for (const SellTimer& timer : serverTimers)
+        timers.emplace(timer->TimerId, timer);
+}
+
+bool PawnShopModel::IsPlaced(const SellTimer& timer) const
+{
+    return timers.contains(timer->TimerId);
+}
+
+void PawnShopModel::PlaceUnknownTimers()
+{
+    // The server grants no more sales than there are slots, so every timer finds a free one.
+    if (!IsSelling())
+        AssignSlots(std::numeric_limits<int>::max());
+    else if (!std::ranges::all_of(serverTimers, std::bind_front(&PawnShopModel::IsPlaced, this)))
+        MarkOutdated();
 }
 
 template <class Answer>
-Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> call)
+Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> call, bool paysOut)
 {
     const Semaphore::Permit permit = co_await claimSemaphore.Acquire();
     try {
@@ -71,9 +96,27 @@ Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> 
         co_await Milliseconds(ClaimItemsCooldownMilliseconds);
         co_return answer;
     } catch (const RequestFailureException& failure) {
+        // An attempt whose answer was lost may have been carried out before a later one was refused.
+        NoteUnknownOutcome(paysOut);
         OnRequestFailure.Raise(failure);
         co_return std::nullopt;
+    } catch (...) {
+        NoteUnknownOutcome(paysOut);
+        throw;
     }
+}
+
+void PawnShopModel::NoteUnknownOutcome(bool mayHavePaid)
+{
+    MarkOutdated();
+    if (mayHavePaid)
+        currencyModel->InvalidateCache();
+}
+
+void PawnShopModel::MarkOutdated()
+{
+    isServerTimerOutdated = true;
+    ++outdatedCount;
 }
 
 Task<> PawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQualityState itemState)
@@ -101,7 +144,7 @@ Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
         isSold = !window->items.empty() && co_await SellAllItems(window->items);
     } catch (...) {
         // The server may have begun the sales, although its answer could not be read.
-        isServerTimerOutdated = true;
+        MarkOutdated();
         Log::Exception();
     }
     --unfinishedBatches;
@@ -110,11 +153,11 @@ Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
 
 Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
 {
-    const auto answer = co_await InTurn<PawnTimerStatusList>([&] { return pawnShopDAO->PawnItem(batch); });
+    const auto answer = co_await InTurn<PawnTimerStatusList>([&] { return pawnShopDAO->PawnItem(batch); }, false);
     if (!answer)
         co_return false;
 
-    isServerTimerOutdated = true;
+    MarkOutdated();
     const SaleBatch sold = MatchTimers(batch, *answer);
     for (const ItemSellingStatus& entry : sold) {
         timers[entry.TimerStatus->TimerId] = entry.TimerStatus;
@@ -127,7 +170,7 @@ Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
 Task<> PawnShopModel::ClaimSell(std::string timerId)
 {
     const SellTimer timer = GetTimerById(timerId);
-    if (!co_await InTurn<IdQuantityPair>([&] { return pawnShopDAO->ClaimItem(timerId); }))
+    if (!co_await InTurn<IdQuantityPair>([&] { return pawnShopDAO->ClaimItem(timerId); }, true))
         co_return;
 
     pawnShopDAO->RemoveTimerFromLocalDatabase(timerId);
@@ -136,7 +179,7 @@ Task<> PawnShopModel::ClaimSell(std::string timerId)
 
 Task<std::optional<std::vector<std::string>>> PawnShopModel::ClaimAllItems()
 {
-    const auto ids = co_await InTurn<std::vector<std::string>>([&] { return pawnShopDAO->ClaimAllItems(); });
+    const auto ids = co_await InTurn<std::vector<std::string>>([&] { return pawnShopDAO->ClaimAllItems(); }, true);
     if (ids) {
         SellTimers claimed;
         for (const std::string& id : *ids)
@@ -152,24 +195,28 @@ void PawnShopModel::NoteClaimed(const SellTimers& claimed)
         if (timer)
             analytics->LogItemSold(*timer);
     }
-    isServerTimerOutdated = true;
+    MarkOutdated();
     currencyModel->InvalidateCache();
 }
 
 Task<> PawnShopModel::HurryTimers()
 {
-    return UpdateServerTimers(pawnShopDAO->HurryTimers());
+    co_await UpdateServerTimers(pawnShopDAO->HurryTimers());
+    PlaceUnknownTimers();
 }
 
 Task<SellTimers> PawnShopModel::GetCurrentSellTimers()
 {
-    if (isServerTimerOutdated)
+    if (isServerTimerOutdated) {
         co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
+        PlaceUnknownTimers();
+    }
     co_return serverTimers;
 }
 
 Task<> PawnShopModel::UpdateServerTimers(Task<PawnTimerStatusList> request)
 {
+    const int outdatedBefore = outdatedCount;
     try {
         const PawnTimerStatusList answer = co_await request;
         SellTimers converted;
@@ -179,9 +226,16 @@ Task<> PawnShopModel::UpdateServerTimers(Task<PawnTimerStatusList> request)
             converted.back()->SlotIndex = known ? known->SlotIndex : 0;
         }
         serverTimers = std::move(converted);
-        isServerTimerOutdated = false;
+        // A change that the server made after this answer left would be missing from it.
+        if (outdatedCount == outdatedBefore)
+            isServerTimerOutdated = false;
     } catch (const RequestFailureException& failure) {
+        // A hurry whose answer was lost may still have been made.
+        MarkOutdated();
         OnRequestFailure.Raise(failure);
+        throw;
+    } catch (...) {
+        MarkOutdated();
         throw;
     }
 }
