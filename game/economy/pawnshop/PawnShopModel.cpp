@@ -41,20 +41,33 @@ void PawnShopModel::AssignSlots(int slotAmount)
     if (std::ranges::all_of(serverTimers, isKnown))
         return;
 
-    const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
+    // The slots of items placed and not yet answered for are taken, and a timer of such an item may be one of
+    // theirs: it waits for that answer, which gives it the slot that the player chose.
     std::set<int> taken;
+    std::set<std::string> awaitedItems;
+    for (const auto& window : unfinishedWindows) {
+        for (const ItemSellingStatus& entry : window->items) {
+            taken.insert(entry.Index);
+            awaitedItems.insert(entry.Id);
+        }
+    }
     for (const SellTimer& timer : serverTimers | std::views::filter(isKnown))
         taken.insert(timer->SlotIndex);
+
+    const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
+    std::set<std::string> awaited;
     SellTimers unplaced;
     for (const SellTimer& timer : std::views::reverse(serverTimers)) {
         if (isKnown(timer))
             continue;
         const auto row = std::ranges::find(rows, timer->TimerId, &PawnShopTimersDAO::TimerId);
-        if (row == rows.end()) {
-            unplaced.push_back(timer);
-        } else {
+        if (row != rows.end()) {
             timer->SlotIndex = row->SlotIndex;
             taken.insert(row->SlotIndex);
+        } else if (awaitedItems.contains(timer->ItemId)) {
+            awaited.insert(timer->TimerId);
+        } else {
+            unplaced.push_back(timer);
         }
     }
 
@@ -69,8 +82,13 @@ void PawnShopModel::AssignSlots(int slotAmount)
         timer->SlotIndex = slot++;
         pawnShopDAO->PersistTimerOnLocalDatabase(timer->SlotIndex, *timer);
     }
-    for (const SellTimer& timer : serverTimers)
-        timers.emplace(timer->TimerId, timer);
+    for (const SellTimer& timer : serverTimers) {
+        if (!awaited.contains(timer->TimerId))
+            timers.emplace(timer->TimerId, timer);
+    }
+    // Whatever is left waiting is placed by the next read.
+    if (!awaited.empty())
+        MarkOutdated();
 }
 
 bool PawnShopModel::IsPlaced(const SellTimer& timer) const
@@ -81,10 +99,7 @@ bool PawnShopModel::IsPlaced(const SellTimer& timer) const
 void PawnShopModel::PlaceUnknownTimers()
 {
     // The server grants no more sales than there are slots, so every timer finds a free one.
-    if (!IsSelling())
-        AssignSlots(std::numeric_limits<int>::max());
-    else if (!std::ranges::all_of(serverTimers, std::bind_front(&PawnShopModel::IsPlaced, this)))
-        MarkOutdated();
+    AssignSlots(std::numeric_limits<int>::max());
 }
 
 template <class Answer>
@@ -134,7 +149,7 @@ Task<> PawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQualitySta
 
 Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
 {
-    ++unfinishedBatches;
+    unfinishedWindows.push_back(window);
     co_await Milliseconds(sellBatchTimeout);
     if (openWindow == window)
         openWindow = nullptr;
@@ -147,7 +162,7 @@ Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
         MarkOutdated();
         Log::Exception();
     }
-    --unfinishedBatches;
+    std::erase(unfinishedWindows, window);
     window->isSold.Resolve(isSold);
 }
 

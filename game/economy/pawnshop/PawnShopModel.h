@@ -20,7 +20,7 @@ public:
     Task<> Init() override;
 
     Task<> SellItem(std::string itemId, int slotIndex, ItemQualityState itemState) override;
-    bool IsSelling() const override { return unfinishedBatches > 0; }
+    bool IsSelling() const override { return !unfinishedWindows.empty(); }
     Task<> ClaimSell(std::string timerId) override;
     Task<std::optional<std::vector<std::string>>> ClaimAllItems() override;
     Task<> HurryTimers() override;
@@ -45,7 +45,6 @@ private:
     /// Gives each timer of the list that has no slot here the slot of its row, or else the lowest free one.
     void AssignSlots(int slotAmount);
     /// Timers that nobody here has placed, such as the sales of a batch whose answer was lost, take free slots.
-    /// While a batch is on its way they may be its own, and wait for its answer.
     void PlaceUnknownTimers();
     /// Whether the timer has a slot here.
     bool IsPlaced(const SellTimer& timer) const;
@@ -73,7 +72,8 @@ private:
     std::map<std::string, SellTimer> timers;
 
     std::shared_ptr<Window> openWindow;
-    int unfinishedBatches = 0;
+    /// Those being gathered or on their way, until their answer has been handled.
+    std::vector<std::shared_ptr<Window>> unfinishedWindows;
     int sellBatchTimeout = 1000;
     Semaphore claimSemaphore;
 };

@@ -121,6 +121,30 @@ TEST_F(PawnShop, AListThatLeftBeforeASaleWasMadeDoesNotHideTheSale)
     EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
 }
 
+TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.AddItems({"jukebox"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Stall});
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN));
+
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Delay, .delay = 5s});
+    const Task<> sale = model->SellItem("jukebox", 1, ItemQualityState::WORN);
+    StepFor(2);
+    Await(model->Init());
+    Await(sale);
+
+    std::map<int, std::string> bySlot;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
+    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "toaster"), testing::Pair(1, "jukebox")));
+}
+
 TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
 {
     const std::string end = "2020-01-01T10:05:00Z";
