@@ -8,6 +8,7 @@
 #include "game/economy/pawnshop/PawnShopSignals.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace Zarvex {
@@ -28,26 +29,45 @@ Task<> PawnShopModel::Init()
     timers.clear();
     if (const auto window = std::exchange(openWindow, nullptr))
         window->items.clear();
-    isServerTimerOutdated = true;
+    MarkOutdated();
 
-    co_await GetCurrentSellTimers();
+    co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
     AssignSlots(co_await GetPlayerSlotAmount());
-    for (const SellTimer& timer : serverTimers)
-        timers.emplace(timer->TimerId, timer);
 }
 
 void PawnShopModel::AssignSlots(int slotAmount)
 {
-    const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
+    const auto isKnown = std::bind_front(&PawnShopModel::IsPlaced, this);
+    if (std::ranges::all_of(serverTimers, isKnown))
+        return;
+
+    // The slots of items placed and not yet answered for are taken, and a timer of such an item may be one of
+    // theirs: it waits for that answer, which gives it the slot that the player chose.
     std::set<int> taken;
+    std::set<std::string> awaitedItems;
+    for (const auto& window : unfinishedWindows) {
+        for (const ItemSellingStatus& entry : window->items) {
+            taken.insert(entry.Index);
+            awaitedItems.insert(entry.Id);
+        }
+    }
+    for (const SellTimer& timer : serverTimers | std::views::filter(isKnown))
+        taken.insert(timer->SlotIndex);
+
+    const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
+    std::set<std::string> awaited;
     SellTimers unplaced;
     for (const SellTimer& timer : std::views::reverse(serverTimers)) {
+        if (isKnown(timer))
+            continue;
         const auto row = std::ranges::find(rows, timer->TimerId, &PawnShopTimersDAO::TimerId);
-        if (row == rows.end()) {
-            unplaced.push_back(timer);
-        } else {
+        if (row != rows.end()) {
             timer->SlotIndex = row->SlotIndex;
             taken.insert(row->SlotIndex);
+        } else if (awaitedItems.contains(timer->ItemId)) {
+            awaited.insert(timer->TimerId);
+        } else {
+            unplaced.push_back(timer);
         }
     }
 
@@ -55,15 +75,35 @@ void PawnShopModel::AssignSlots(int slotAmount)
     for (const SellTimer& timer : unplaced) {
         while (taken.contains(slot))
             ++slot;
-        if (slot >= slotAmount)
-            return VNDebug::LogError("User has more timers than slots!");
+        if (slot >= slotAmount) {
+            VNDebug::LogError("User has more timers than slots!");
+            break;
+        }
         timer->SlotIndex = slot++;
         pawnShopDAO->PersistTimerOnLocalDatabase(timer->SlotIndex, *timer);
     }
+    for (const SellTimer& timer : serverTimers) {
+        if (!awaited.contains(timer->TimerId))
+            timers.emplace(timer->TimerId, timer);
+    }
+    // Whatever is left waiting is placed by the next read.
+    if (!awaited.empty())
+        MarkOutdated();
+}
+
+bool PawnShopModel::IsPlaced(const SellTimer& timer) const
+{
+    return timers.contains(timer->TimerId);
+}
+
+void PawnShopModel::PlaceUnknownTimers()
+{
+    // The server grants no more sales than there are slots, so every timer finds a free one.
+    AssignSlots(std::numeric_limits<int>::max());
 }
 
 template <class Answer>
-Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> call)
+Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> call, bool paysOut)
 {
     const Semaphore::Permit permit = co_await claimSemaphore.Acquire();
     try {
@@ -71,9 +111,27 @@ Task<std::optional<Answer>> PawnShopModel::InTurn(std::function<Task<Answer>()> 
         co_await Milliseconds(ClaimItemsCooldownMilliseconds);
         co_return answer;
     } catch (const RequestFailureException& failure) {
+        // An attempt whose answer was lost may have been carried out before a later one was refused.
+        NoteUnknownOutcome(paysOut);
         OnRequestFailure.Raise(failure);
         co_return std::nullopt;
+    } catch (...) {
+        NoteUnknownOutcome(paysOut);
+        throw;
     }
+}
+
+void PawnShopModel::NoteUnknownOutcome(bool mayHavePaid)
+{
+    MarkOutdated();
+    if (mayHavePaid)
+        currencyModel->InvalidateCache();
+}
+
+void PawnShopModel::MarkOutdated()
+{
+    isServerTimerOutdated = true;
+    ++outdatedCount;
 }
 
 Task<> PawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQualityState itemState)
@@ -91,7 +149,7 @@ Task<> PawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQualitySta
 
 Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
 {
-    ++unfinishedBatches;
+    unfinishedWindows.push_back(window);
     co_await Milliseconds(sellBatchTimeout);
     if (openWindow == window)
         openWindow = nullptr;
@@ -101,20 +159,20 @@ Task<> PawnShopModel::ScheduleSell(std::shared_ptr<Window> window)
         isSold = !window->items.empty() && co_await SellAllItems(window->items);
     } catch (...) {
         // The server may have begun the sales, although its answer could not be read.
-        isServerTimerOutdated = true;
+        MarkOutdated();
         Log::Exception();
     }
-    --unfinishedBatches;
+    std::erase(unfinishedWindows, window);
     window->isSold.Resolve(isSold);
 }
 
 Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
 {
-    const auto answer = co_await InTurn<PawnTimerStatusList>([&] { return pawnShopDAO->PawnItem(batch); });
+    const auto answer = co_await InTurn<PawnTimerStatusList>([&] { return pawnShopDAO->PawnItem(batch); }, false);
     if (!answer)
         co_return false;
 
-    isServerTimerOutdated = true;
+    MarkOutdated();
     const SaleBatch sold = MatchTimers(batch, *answer);
     for (const ItemSellingStatus& entry : sold) {
         timers[entry.TimerStatus->TimerId] = entry.TimerStatus;
@@ -127,7 +185,7 @@ Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
 Task<> PawnShopModel::ClaimSell(std::string timerId)
 {
     const SellTimer timer = GetTimerById(timerId);
-    if (!co_await InTurn<IdQuantityPair>([&] { return pawnShopDAO->ClaimItem(timerId); }))
+    if (!co_await InTurn<IdQuantityPair>([&] { return pawnShopDAO->ClaimItem(timerId); }, true))
         co_return;
 
     pawnShopDAO->RemoveTimerFromLocalDatabase(timerId);
@@ -136,7 +194,7 @@ Task<> PawnShopModel::ClaimSell(std::string timerId)
 
 Task<std::optional<std::vector<std::string>>> PawnShopModel::ClaimAllItems()
 {
-    const auto ids = co_await InTurn<std::vector<std::string>>([&] { return pawnShopDAO->ClaimAllItems(); });
+    const auto ids = co_await InTurn<std::vector<std::string>>([&] { return pawnShopDAO->ClaimAllItems(); }, true);
     if (ids) {
         SellTimers claimed;
         for (const std::string& id : *ids)
@@ -152,24 +210,28 @@ void PawnShopModel::NoteClaimed(const SellTimers& claimed)
         if (timer)
             analytics->LogItemSold(*timer);
     }
-    isServerTimerOutdated = true;
+    MarkOutdated();
     currencyModel->InvalidateCache();
 }
 
 Task<> PawnShopModel::HurryTimers()
 {
-    return UpdateServerTimers(pawnShopDAO->HurryTimers());
+    co_await UpdateServerTimers(pawnShopDAO->HurryTimers());
+    PlaceUnknownTimers();
 }
 
 Task<SellTimers> PawnShopModel::GetCurrentSellTimers()
 {
-    if (isServerTimerOutdated)
+    if (isServerTimerOutdated) {
         co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
+        PlaceUnknownTimers();
+    }
     co_return serverTimers;
 }
 
 Task<> PawnShopModel::UpdateServerTimers(Task<PawnTimerStatusList> request)
 {
+    const int outdatedBefore = outdatedCount;
     try {
         const PawnTimerStatusList answer = co_await request;
         SellTimers converted;
@@ -179,9 +241,16 @@ Task<> PawnShopModel::UpdateServerTimers(Task<PawnTimerStatusList> request)
             converted.back()->SlotIndex = known ? known->SlotIndex : 0;
         }
         serverTimers = std::move(converted);
-        isServerTimerOutdated = false;
+        // A change that the server made after this answer left would be missing from it.
+        if (outdatedCount == outdatedBefore)
+            isServerTimerOutdated = false;
     } catch (const RequestFailureException& failure) {
+        // A hurry whose answer was lost may still have been made.
+        MarkOutdated();
         OnRequestFailure.Raise(failure);
+        throw;
+    } catch (...) {
+        MarkOutdated();
         throw;
     }
 }

@@ -20,7 +20,7 @@ public:
     Task<> Init() override;
 
     Task<> SellItem(std::string itemId, int slotIndex, ItemQualityState itemState) override;
-    bool IsSelling() const override { return unfinishedBatches > 0; }
+    bool IsSelling() const override { return !unfinishedWindows.empty(); }
     Task<> ClaimSell(std::string timerId) override;
     Task<std::optional<std::vector<std::string>>> ClaimAllItems() override;
     Task<> HurryTimers() override;
@@ -42,13 +42,21 @@ private:
 
     Task<> ScheduleSell(std::shared_ptr<Window> window);
     Task<bool> SellAllItems(SaleBatch batch);
+    /// Gives each timer of the list that has no slot here the slot of its row, or else the lowest free one.
     void AssignSlots(int slotAmount);
+    /// Timers that nobody here has placed, such as the sales of a batch whose answer was lost, take free slots.
+    void PlaceUnknownTimers();
+    /// Whether the timer has a slot here.
+    bool IsPlaced(const SellTimer& timer) const;
     void NoteClaimed(const SellTimers& claimed);
+    /// The server may have done what a failed call asked, or not: only its list can tell.
+    void NoteUnknownOutcome(bool mayHavePaid);
+    void MarkOutdated();
     Task<> UpdateServerTimers(Task<PawnTimerStatusList> request);
 
     /// Makes a call that changes money or items, one at a time and with a pause after each. None when it failed.
     template <class Answer>
-    Task<std::optional<Answer>> InTurn(std::function<Task<Answer>()> call);
+    Task<std::optional<Answer>> InTurn(std::function<Task<Answer>()> call, bool paysOut);
 
     std::shared_ptr<IPawnShopAnalytics> analytics;
     std::shared_ptr<SignalDispatcher> signalDispatcher;
@@ -58,11 +66,14 @@ private:
     /// The server's last list.
     SellTimers serverTimers;
     bool isServerTimerOutdated = false;
+    /// How often the list went out of date, so that the answer to a request sent before then leaves it so.
+    int outdatedCount = 0;
     /// Every sale that got a slot since Init.
     std::map<std::string, SellTimer> timers;
 
     std::shared_ptr<Window> openWindow;
-    int unfinishedBatches = 0;
+    /// Those being gathered or on their way, until their answer has been handled.
+    std::vector<std::shared_ptr<Window>> unfinishedWindows;
     int sellBatchTimeout = 1000;
     Semaphore claimSemaphore;
 };

@@ -10,6 +10,7 @@ namespace Zarvex {
 namespace {
 
 using namespace std::chrono_literals;
+using Server::Fault;
 
 using PawnShop = HarnessTest<GameHarness>;
 
@@ -49,6 +50,99 @@ TEST_F(PawnShop, AFailedBatchReportsNothingAndHoldsNothingUp)
     const auto placed = RecordedAnalytics::Events("pawn_item_placed");
     ASSERT_EQ(placed.size(), 1);
     EXPECT_EQ(placed[0]["item_id"], "toaster");
+}
+
+TEST_F(PawnShop, AnExchangeWhoseAnswerIsLostIsReadBackFromTheServer)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    const auto currencies = GameServices::GetService<CurrencyModel>();
+    Await(model->Init());
+    int failures = 0;
+    model->OnRequestFailure.Add([&] { ++failures; });
+
+    // Each exchange below is carried out by the server, whose answer stalls; the repeated request is then refused.
+    const auto serversSalesBySlot = [&] {
+        std::map<int, std::string> bySlot;
+        std::set<std::string> shown, stored;
+        for (const SellTimer& timer : Await(model->GetCurrentSellTimers())) {
+            EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->TimerId).second)
+                << "Two sales in slot " << timer->SlotIndex;
+            EXPECT_TRUE(model->GetTimerById(timer->TimerId));
+            shown.insert(timer->TimerId);
+        }
+        for (const Server::Sale& sale : PlayerOnServer().sales)
+            stored.insert(sale.id);
+        EXPECT_EQ(shown, stored);
+        EXPECT_EQ(Await(currencies->Require()).SoftCurrency, PlayerOnServer().currencies.softCurrency);
+        return bySlot;
+    };
+
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Stall});
+    Await(model->SellItem("toaster", 1, ItemQualityState::WORN));
+    const auto afterSale = serversSalesBySlot();
+    ASSERT_THAT(afterSale, testing::ElementsAre(testing::Pair(0, "old"), testing::Pair(1, testing::_)));
+    const std::string sold = afterSale.at(1);
+    const auto rows = GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>();
+    const auto row = std::ranges::find(rows, sold, &PawnShopTimersDAO::TimerId);
+    EXPECT_TRUE(row != rows.end() && row->SlotIndex == 1);
+
+    GetServer().Inject({.path = "/old/actions/claim", .kind = Fault::Kind::Stall});
+    Await(model->ClaimSell("old"));
+    EXPECT_THAT(serversSalesBySlot(), testing::ElementsAre(testing::Pair(1, sold)));
+
+    SkipTime(2h);
+    GetServer().Inject({.path = "/claim-all", .kind = Fault::Kind::Stall});
+    GetServer().Inject({.path = "/claim-all", .status = 409});
+    EXPECT_EQ(Await(model->ClaimAllItems()), std::nullopt);
+    EXPECT_THAT(serversSalesBySlot(), testing::IsEmpty());
+    EXPECT_EQ(failures, 3);
+}
+
+TEST_F(PawnShop, AListThatLeftBeforeASaleWasMadeDoesNotHideTheSale)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    Await(model->ClaimSell("old"));
+
+    GetServer().Inject({.path = "/pawn", .kind = Fault::Kind::Delay, .delay = 4s, .method = "GET"});
+    const Task<SellTimers> early = model->GetCurrentSellTimers();
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN));
+    EXPECT_THAT(Await(early), testing::IsEmpty());
+    EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
+}
+
+TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.AddItems({"jukebox"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Stall});
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN));
+
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Delay, .delay = 5s});
+    const Task<> sale = model->SellItem("jukebox", 1, ItemQualityState::WORN);
+    StepFor(2);
+    Await(model->Init());
+    Await(sale);
+
+    std::map<int, std::string> bySlot;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
+    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "toaster"), testing::Pair(1, "jukebox")));
 }
 
 TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
