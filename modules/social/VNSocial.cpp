@@ -92,7 +92,8 @@ Task<std::optional<VNSocialUser>> VNSocial::FetchUserData(std::string userId)
 
     const Platform::SocialAnswer answer =
         co_await Network().Api(fmt::format("/{0}?fields=id,name,picture.fields(url)", Http::Escape(userId)));
-    if (const auto content = ContentOf(answer))
+    // Every user the network knows has an id, so an answer without one is not a user at all.
+    if (const auto content = ContentOf(answer); content && !TextAt(*content, "/id").value_or("").empty())
         co_return ParseUser(*content);
 
     VNDebug::LogError(fmt::format("Error fetching user data: {0}. {1}", answer.error, answer.rawResult), LogSource);

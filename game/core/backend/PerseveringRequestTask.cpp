@@ -22,6 +22,11 @@ Task<> PerseveringRequestTask::Run(std::function<Task<>()> callback, int attempt
             if (attempt == 1)
                 dispatcher->Dispatch(TryingToReconnectSignal());
             Log::Error("Error on request: retrying. {}", failure.ToString());
+        } catch (...) {
+            // A retry that was announced is also ended, or its pop-up would wait for nothing.
+            if (attempt > 1)
+                dispatcher->Dispatch(ReconnectionFinishedSignal{.status = false});
+            throw;
         }
         co_await retryDelay.Next();
     }

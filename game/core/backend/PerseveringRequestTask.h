@@ -20,7 +20,8 @@ namespace PerseveringRequestTask {
 
 constexpr int UsualAttempts = 5;
 
-/// `callback` starts one attempt. Fails with the last attempt's error, and at once with one of any other type.
+/// `callback` starts one attempt. Fails with the last attempt's error, and at once with one of any other type, which
+/// ends the run without a signal unless a retry had been announced.
 Task<> Run(std::function<Task<>()> callback, int attempts = UsualAttempts);
 
 /// The same for a call with a result: `co_await Fetch([client] { return client->GetProfileInfo(); })`.

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "game/core/backend/GameApiClient.h"
+#include "game/core/backend/RequestErrors.h"
 #include "game/core/backend/RetryDelay.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/social/FacebookClient.h"
@@ -25,6 +26,11 @@ Task<> UpdateProfile(std::shared_ptr<FacebookClient> client)
             co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(name, pictureUrl);
             co_return;
         } catch (const RequestFailureException& failure) {
+            // The login stands; only the name on the profile stays as it was.
+            if (HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
+                Log::Error(failure.what());
+                co_return;
+            }
             Log::Warning(failure.what());
         }
     }

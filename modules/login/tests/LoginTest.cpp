@@ -163,6 +163,7 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
     const std::pair<Fault, std::string> failures[]{
         {{.path = "/social/v1/login"}, "500"},
         {{.path = "/graph/me"}, ""},
+        {{.path = "/graph/me", .status = 200, .body = R"({"currencies":[]})"}, ""},
         {{.path = "/auth/v3/users", .method = "GET"}, "Game Project on VN Server failure. Error: 412"},
         {{.path = "/auth/v3/users", .kind = Fault::Kind::Garbage, .method = "GET"}, "failure. Error: 412"},
         {{.path = "/facebook/login", .status = 404}, "Login with Facebook on VN Server failure. Error: 404"},

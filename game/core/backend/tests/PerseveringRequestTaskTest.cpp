@@ -56,12 +56,24 @@ TEST_F(Persevering, RepeatsServerErrorsWithGrowingPausesAndGivesUpOnClientErrors
     }
 }
 
-TEST_F(Persevering, AnyOtherErrorEndsTheRunWithoutASignal)
+TEST_F(Persevering, AnyOtherErrorEndsTheRunAtOnceAndClosesOnlyARetryItAnnounced)
 {
     const Heard<ReconnectionFinishedSignal> finished;
     const Task<> run = PerseveringRequestTask::Run([]() -> Task<> { throw ServerMaintenanceException(); });
     EXPECT_THROW(run.Result(), ServerMaintenanceException);
     EXPECT_TRUE(finished.empty());
+
+    // A garbled answer after a time-out: the pop-up that the retry opened must not stay.
+    int attempts = 0;
+    const Task<> retried = PerseveringRequestTask::Run([&]() -> Task<> {
+        if (++attempts == 1)
+            throw RequestFailureException(0, "");
+        throw std::runtime_error("Expected JSON");
+    });
+    EXPECT_THROW(Await(retried), std::runtime_error);
+    EXPECT_EQ(attempts, 2);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished[0].status);
 }
 
 Task<std::vector<double>> MeasurePauses(int firstMilliseconds, int count)
