@@ -219,5 +219,60 @@ TEST(Content, HangsTogether)
         << "the client notices a new chest only by the tokens falling";
 }
 
+// The results screen gives equal profits one position, so they share the trophies of the places they take up.
+TEST_F(AuctionRules, EqualProfitsShareTheMeanOfTheTrophiesOfTheirPlaces)
+{
+    backend.switches.bots = BotPlay::NeverBid;
+    const std::vector<int>& rewards = backend.content.GetCity("City01").trophyRewards;
+    // The bots never bid, so they tie at nothing: three of them beside one buyer, two beside two buyers.
+    for (const int buyers : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << buyers << " buyers");
+        matchmaker.rooms.clear();
+        std::vector<std::string> users{userId};
+        if (buyers == 2)
+            users.push_back(CreateGuest(backend));
+        for (const std::string& user : users) {
+            Player player = backend.LoadPlayer(user);
+            player.AddTrophies(1'000, backend.content);
+            backend.SavePlayer(player);
+        }
+        Enter();
+        std::vector<std::string> sessions{me};
+        for (std::size_t i = 1; i < users.size(); ++i) {
+            sessions.push_back(matchmaker.Reserve(users[i], "City01", "char2").seat.sessionId);
+            auction->Connect(sessions.back());
+        }
+
+        // The first buyer takes the first lot, the last one the rest.
+        RunUntil([&] {
+            for (const std::string& session : sessions)
+                auction->Ready(session);
+            if (!State().lots.empty() && Lot().status == "PLAY" && Lot().bidOwner.empty())
+                auction->Bid(sessions[std::min<std::size_t>(std::size_t(State().currentLot), sessions.size() - 1)]);
+            return State().status == "FINISHED";
+        });
+
+        std::map<int, std::vector<std::size_t>> placesByProfit;
+        const std::vector<std::string> standings = Standings(State());
+        for (std::size_t place = 0; place < standings.size(); ++place)
+            placesByProfit[ProfitOf(State(), standings[place])].push_back(place);
+        ASSERT_EQ(placesByProfit.size(), std::size_t(buyers) + 1) << "each buyer's profit is his own";
+        ASSERT_EQ(placesByProfit[0].size(), std::size_t(4 - buyers));
+
+        for (const auto& [profit, places] : placesByProfit) {
+            const int sharers = int(places.size());
+            int shared = 0;
+            std::set<int> earned;
+            for (const std::size_t place : places) {
+                shared += rewards.at(place);
+                earned.insert(State().players.Find(standings[place])->trophiesEarned);
+            }
+            EXPECT_EQ(earned.size(), 1u) << "profit " << profit;
+            // The mean, whichever way it is rounded.
+            EXPECT_LT(std::abs(*earned.begin() * sharers - shared), sharers) << "profit " << profit;
+        }
+    }
+}
+
 } // namespace
 } // namespace Server
