@@ -175,5 +175,46 @@ TEST_F(RewardedVideos, ACriterionThatThrowsIsAskedAgainAfterFiveSeconds)
     EXPECT_FALSE(Service().CanShowVideoAd(City));
 }
 
+// The game hears of the failure first, so that it may ask for the next video before the locations load again.
+TEST_F(RewardedVideos, AFailedShowCallsBackThenLoadsAgainAndOnlyThenReportsTheError)
+{
+    /// Notes when the mediation asks which locations to load again.
+    struct Probe : FakeNetwork {
+        using FakeNetwork::FakeNetwork;
+
+        AdLocations GetAffectedLocations(const AdLocation& location) const override
+        {
+            heard();
+            return FakeNetwork::GetAffectedLocations(location);
+        }
+
+        std::function<void()> heard;
+    };
+    const auto probe = std::make_shared<Probe>("a");
+    a = probe;
+    Begin();
+
+    std::vector<std::string> order;
+    const auto note = [&](const std::string& what) {
+        order.push_back(fmt::format("{} after {} errors", what, analytics->events["vn_ads_network_error"].size()));
+    };
+    probe->heard = [&] { note("reload"); };
+    for (const bool throwsAtOnce : {false, true}) {
+        SCOPED_TRACE(throwsAtOnce ? "throws at once" : "fails later");
+        order.clear();
+        const std::size_t errorsBefore = analytics->events["vn_ads_network_error"].size();
+        probe->throwsOnShow = throwsAtOnce;
+        probe->Offer();
+        RequestAds();
+        Service().ShowRewardedVideo(City, [&](bool rewarded) { note(rewarded ? "reward" : "no reward"); });
+        if (!throwsAtOnce)
+            probe->showing.Reject(AdNetworkException("E12"));
+
+        const std::string before = std::to_string(errorsBefore);
+        EXPECT_THAT(order, ElementsAre("no reward after " + before + " errors", "reload after " + before + " errors"));
+        EXPECT_EQ(analytics->events["vn_ads_network_error"].size(), errorsBefore + 1);
+    }
+}
+
 } // namespace
 } // namespace Kestrel
