@@ -20,17 +20,39 @@ Overlay {
     }
 
     GuideSpeech {
+        objectName: "guideSpeech"
+
         readonly property real authoredY: (root.height - height) * (guide.line ? guide.line.place : 0)
+        readonly property real gap: 10
 
         anchors.horizontalCenter: parent.horizontalCenter
-        // On a tall screen that place may reach down into the spot.
-        y: guide.spot.top > authoredY ? Math.min(authoredY, guide.spot.top - height - 10) : authoredY
+        // The authored place may reach into the spot, on a tall screen or for a target near an edge. Then the guide
+        // steps off it and its hand, to the side that the place leans to, or to the other one if that has no room.
+        y: {
+            if (guide.spot.height <= 0)
+                return authoredY;
+            // What is kept in sight: the spot, and the hand that points at it.
+            const top = hand.visible ? Math.min(guide.spot.top, hand.reachTop) : guide.spot.top;
+            const bottom = hand.visible ? Math.max(guide.spot.bottom, hand.reachBottom) : guide.spot.bottom;
+            if (authoredY + height + gap <= top || authoredY >= bottom + gap)
+                return authoredY;
+            const above = top - gap - height;
+            const below = bottom + gap;
+            const fitsAbove = above >= 0;
+            const fitsBelow = below + height <= root.height;
+            const leansUp = authoredY + height / 2 <= (top + bottom) / 2;
+            if (fitsAbove && (leansUp || !fitsBelow))
+                return above;
+            return fitsBelow ? below : authoredY;
+        }
         key: guide.line ? guide.line.key : "TutorialTapAnywhere"
         speaks: guide.isSpeaking
         awaitsTap: root.asks === GuideLine.TapAnywhere
     }
 
     PointingHand {
+        id: hand
+
         spot: guide.opening
         drags: root.asks === GuideLine.Swipe
     }

@@ -11,6 +11,9 @@ Item {
     readonly property bool pointsDown: spot.bottom > parent.height - 90
     // Swings between -1 and 1.
     property real swing
+    // How far up or down the hand reaches from its fingertip, whatever its swing.
+    readonly property real reachTop: y - (pointsDown ? 24 + hand.height : 0)
+    readonly property real reachBottom: y + (pointsDown ? 0 : 24 + hand.height)
 
     x: spot.x + spot.width / 2 + (drags ? swing * 110 : 0)
     y: spot.y + spot.height * (drags ? 0.5 : pointsDown ? 0.15 : 0.75)
@@ -26,6 +29,8 @@ Item {
     }
 
     Picture {
+        id: hand
+
         objectName: "guideHand"
         x: -width * 27 / 64
         y: root.drags ? 0 : 12 + 12 * root.swing
