@@ -8,6 +8,8 @@ Item {
     id: root
 
     default property alias pages: row.data
+    // Where pages made later go.
+    readonly property Item pageRow: row
     property real pageWidth
     property int page: -1
     readonly property int count: row.children.length
