@@ -22,6 +22,8 @@ public:
     const std::shared_ptr<IAuctionRoom>& Room() const { return room; }
     /// The instance's room, or null.
     static std::shared_ptr<IAuctionRoom> CurrentRoom();
+    /// Starts compiling the scenes of an online auction aside, while the player joins one.
+    static void PrepareScenes();
 
     /// Seconds that the sold panel stays, and that collecting a lot lasts at least.
     float LotFinishedDelay = 4;
