@@ -79,6 +79,18 @@ TEST_F(Cities, CardsShowTermsLocksAndProgress)
     EXPECT_TRUE(CanTap("cityPlayButton"));
 }
 
+TEST_F(Cities, LeavingWhileTheCardsAreBuiltEndsTheBuilding)
+{
+    Tap("playButton");
+    StepUntilScene("ProgressionUI", 1);
+    ASSERT_LT(FindAll<CityPanelUI>().size(), 6u);
+    Tap("auctionButton");
+    StepFor(0.5);
+    EXPECT_FALSE(Scenes::IsLoadedOrLoading("ProgressionUI"));
+    EXPECT_THAT(FindAll<CityPanelUI>(), testing::IsEmpty());
+    EXPECT_TRUE(CanTap("playButton"));
+}
+
 TEST_F(Cities, ARankUpFillsTheBarAndRevealsTheCityOnce)
 {
     Progression()->SetTrophiesEarned(19);
