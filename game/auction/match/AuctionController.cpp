@@ -62,8 +62,14 @@ std::shared_ptr<IAuctionRoom> AuctionController::CurrentRoom()
 
 void AuctionController::PrepareScenes()
 {
-    for (const char* scene : {SceneNameConstants::GameMain, "AuctionWorld", "MatchmakingUI", "AuctionUI",
-                              "AuctioneerUI", "LotFinishedUI", "CollectUI", "ResultsScene"})
+    Resources::PrepareScene(SceneNameConstants::GameMain);
+    Resources::PrepareScene("AuctionWorld");
+}
+
+void AuctionController::PrepareScreens()
+{
+    for (const char* scene :
+         {"MatchmakingUI", "AuctionUI", "AuctioneerUI", "LotFinishedUI", "CollectUI", "ResultsScene"})
         Resources::PrepareScene(scene);
 }
 

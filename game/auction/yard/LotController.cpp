@@ -54,6 +54,7 @@ Task<> LotController::PreloadModels()
         co_await NextFrame();
         Resources::LoadTemplate(model);
     }
+    AuctionController::PrepareScreens();
 }
 
 void LotController::EnterRunningAuction()
