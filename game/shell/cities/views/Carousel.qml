@@ -3,7 +3,7 @@ import QtQuick
 import Lockerfray.Core
 import Lockerfray.Engine
 
-// A row of equally wide pages that always comes to rest on one. It appears once it is given a page.
+// A row of equally wide pages that always comes to rest on one. It appears, and takes taps, once it is given a page.
 Item {
     id: root
 
@@ -24,6 +24,8 @@ Item {
     }
 
     opacity: page < 0 ? 0 : 1
+    // Nothing on a page that is not shown yet takes a tap.
+    enabled: page >= 0
     onPageChanged: {
         if (!appear.hasRun) {
             position = page;
