@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -33,7 +34,7 @@ QString Lookup(std::string_view path, ResourceIndex::Folder ResourceIndex::* fol
     return {};
 }
 
-Template* Compile(const QString& file)
+Template* Compile(const QString& file, Template::CompilationMode mode = Template::PreferSynchronous)
 {
     if (!file.endsWith(".qml"))
         return nullptr;
@@ -42,9 +43,12 @@ Template* Compile(const QString& file)
         std::map<QString, QPointer<Template>> templates;
     };
     QPointer<Template>& compiled = RunState<Compiled>().templates[file];
+    // A template that is still being compiled aside cannot be copied yet; a new one waits for that same work.
+    if (compiled && compiled->isLoading() && mode != Template::Asynchronous)
+        std::exchange(compiled, nullptr)->deleteLater();
     if (!compiled) {
         QQmlEngine& qml = Application::Current().Qml();
-        compiled = new Template(&qml, QUrl("qrc" + file), &qml);
+        compiled = new Template(&qml, QUrl("qrc" + file), mode, &qml);
     }
     return compiled;
 }
@@ -101,6 +105,11 @@ Template* Resources::LoadTemplate(std::string_view path)
 Template* Resources::LoadScene(std::string_view name)
 {
     return Compile(Lookup(name, &ResourceIndex::scenes));
+}
+
+void Resources::PrepareScene(std::string_view name)
+{
+    Compile(Lookup(name, &ResourceIndex::scenes), Template::Asynchronous);
 }
 
 } // namespace Engine

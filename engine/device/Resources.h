@@ -24,5 +24,8 @@ std::optional<Json> LoadJson(std::string_view path);
 Template* LoadTemplate(std::string_view path);
 /// The file of that name in a scenes/ folder, or null.
 Template* LoadScene(std::string_view name);
+/// Starts compiling that scene on the QML loader's thread, so that its first load waits less or not at all.
+/// An unknown name does nothing here; its load fails as ever.
+void PrepareScene(std::string_view name);
 
 } // namespace Engine::Resources

@@ -4,6 +4,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Resources.h"
 #include "engine/device/Settings.h"
+#include "engine/scene/Scenes.h"
 #include "engine/testing/gtest/EngineTest.h"
 
 namespace Engine {
@@ -46,6 +47,21 @@ TEST_F(DeviceState, OutsideNamesReachNeitherOtherFoldersNorLocalPrograms)
     Device::OpenUrl("file:///bin/sh");
     Device::OpenUrl("https://store.test/");
     EXPECT_EQ(CountLogged("Opened"), 1);
+}
+
+TEST_F(DeviceState, AScenePreparedAsideIsReadyWhenItIsWantedAtOnceOrLater)
+{
+    Resources::PrepareScene("KitFixture");
+    Resources::PrepareScene("OtherFixture");
+    Resources::PrepareScene("NoSuchScene");
+    const Template* kit = Resources::LoadScene("KitFixture");
+    ASSERT_TRUE(kit);
+    EXPECT_TRUE(kit->isReady()) << kit->errorString().toStdString();
+    EXPECT_FALSE(Resources::LoadScene("NoSuchScene"));
+
+    Step(5);
+    Await(Scenes::Load("OtherFixture"));
+    EXPECT_TRUE(Scenes::IsLoaded("OtherFixture"));
 }
 
 } // namespace

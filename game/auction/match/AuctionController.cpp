@@ -1,5 +1,6 @@
 #include "game/auction/match/AuctionController.h"
 
+#include "engine/device/Resources.h"
 #include "framework/signals/WaitForSignal.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/auction/screens/sold/LotFinishedUI.h"
@@ -8,6 +9,7 @@
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
 #include "game/core/flow/RouterService.h"
+#include "game/core/flow/SceneNames.h"
 #include "game/core/player/ProgressionModel.h"
 
 namespace Zarvex {
@@ -56,6 +58,19 @@ AuctionController* AuctionController::GetInstance()
 std::shared_ptr<IAuctionRoom> AuctionController::CurrentRoom()
 {
     return Instance() ? Instance()->room : nullptr;
+}
+
+void AuctionController::PrepareScenes()
+{
+    Resources::PrepareScene(SceneNameConstants::GameMain);
+    Resources::PrepareScene("AuctionWorld");
+}
+
+void AuctionController::PrepareScreens()
+{
+    for (const char* scene :
+         {"MatchmakingUI", "AuctionUI", "AuctioneerUI", "LotFinishedUI", "CollectUI", "ResultsScene"})
+        Resources::PrepareScene(scene);
 }
 
 void AuctionController::Awake()

@@ -22,6 +22,12 @@ public:
     const std::shared_ptr<IAuctionRoom>& Room() const { return room; }
     /// The instance's room, or null.
     static std::shared_ptr<IAuctionRoom> CurrentRoom();
+    /// Starts compiling the scenes that an online auction opens first aside, while the player joins one.
+    static void PrepareScenes();
+    /// The same for the screens that follow, in the order in which they are first shown. The loader's thread does one
+    /// file at a time, and a compile that is needed at once waits for all that was asked before it; so this comes once
+    /// nothing else is being compiled.
+    static void PrepareScreens();
 
     /// Seconds that the sold panel stays, and that collecting a lot lasts at least.
     float LotFinishedDelay = 4;

@@ -47,13 +47,14 @@ void LotController::OnDisable()
     dispatcher->RemoveListener<OnLotStartedSignal>(this, &LotController::OnLotStarted);
 }
 
-// All units are built in one frame, which is much shorter when their models are compiled already.
+// Building a unit is much quicker when its models are compiled already.
 Task<> LotController::PreloadModels()
 {
     for (const std::string& model : Resources::List("Items")) {
         co_await NextFrame();
         Resources::LoadTemplate(model);
     }
+    AuctionController::PrepareScreens();
 }
 
 void LotController::EnterRunningAuction()
@@ -70,22 +71,32 @@ void LotController::EnterRunningAuction()
     }
 }
 
-void LotController::OnAuctionStarted()
+// The first lot is inspected at once, and the others much later: one unit a frame keeps each frame short.
+Task<> LotController::OnAuctionStarted()
 {
-    if (!lotsInitialized)
-        CreateStorageDisplays();
+    if (std::exchange(lotsInitialized, true))
+        co_return;
+    for (int lot = 0; lot < room->GetLotCount(); ++lot) {
+        if (lot > 0)
+            co_await NextFrame();
+        CreateStorageDisplay(lot);
+    }
 }
 
 void LotController::CreateStorageDisplays()
 {
-    for (int lot = 0; lot < room->GetLotCount(); ++lot) {
-        auto* unit = Instantiate<StorageDisplay>(lotPrefab, Object(), {{"lotIndex", lot}});
-        unit->Init(room);
-        storageDisplays.append(unit);
-        unit->Distribute(lot);
-        unit->Object().SetPosition({lotWidth * float(lot), 0, 0});
-    }
     lotsInitialized = true;
+    for (int lot = 0; lot < room->GetLotCount(); ++lot)
+        CreateStorageDisplay(lot);
+}
+
+void LotController::CreateStorageDisplay(int lot)
+{
+    auto* unit = Instantiate<StorageDisplay>(lotPrefab, Object(), {{"lotIndex", lot}});
+    unit->Init(room);
+    storageDisplays.append(unit);
+    unit->Distribute(lot);
+    unit->Object().SetPosition({lotWidth * float(lot), 0, 0});
     Q_EMIT rowChanged();
 }
 

@@ -41,7 +41,8 @@ private:
 
     Task<> PreloadModels();
     void EnterRunningAuction();
-    void OnAuctionStarted();
+    Task<> OnAuctionStarted();
+    void CreateStorageDisplay(int lot);
     void OnLotInspect(const OnLotInspectSignal& signal);
     void OnLotStarted(const OnLotStartedSignal& signal);
     void OnLotFinished(const OnLotFinishedSignal& signal);

@@ -8,30 +8,38 @@ Task<> CitySelectionUI::Init()
 {
     const auto progressionModel = GameServices::GetService<ProgressionModel>();
     const auto milestones = co_await progressionModel->GetCityMilestones();
-    if (!milestones.empty() && !milestones.front().PlayerHasMinimumMoney)
-        OfferVideoAd();
+    // The milestones tell which city to reveal, once.
+    progressionModel->ConsumeNewRank();
 
     int lastUnlocked = 0;
-    for (int position = 0; position < cityPanels.size(); ++position) {
+    for (int position = 0; position < cardCount; ++position) {
+        // Building and laying out a card takes several milliseconds, so that all of them at once would stall a frame.
+        if (position > 0)
+            co_await NextFrame();
+
+        CityPanelUI* panel = Instantiate<CityPanelUI>(cardTemplate, cardsRoot);
+        cityPanels.emplace_back(panel);
         if (position >= std::ssize(milestones)) {
-            cityPanels[position]->InitAsComingSoon();
+            panel->InitAsComingSoon();
             continue;
         }
 
         const ProgressionModel::CityMilestone& milestone = milestones[std::size_t(position)];
-        cityPanels[position]->Init(milestone);
+        panel->Init(milestone);
         if (milestone.Unlocked)
             lastUnlocked = position;
     }
 
-    progressionModel->ConsumeNewRank();
+    if (!milestones.empty() && !milestones.front().PlayerHasMinimumMoney)
+        OfferVideoAd();
+    // The carousel appears once it has a page, and so with all its cards.
     snap.SetProperty("page", lastUnlocked);
 }
 
 void CitySelectionUI::OfferVideoAd()
 {
     const auto ads = GameServices::GetService<IAdsService>();
-    if (ads && ads->CanShowVideoAd(AdLocation::Default()))
+    if (ads && ads->CanShowVideoAd(AdLocation::Default()) && !cityPanels.empty() && cityPanels.front())
         cityPanels.front()->OfferAdReward();
 }
 

@@ -4,11 +4,15 @@
 
 namespace Zarvex {
 
-/// Fills one card for each city and turns to the latest that the player has unlocked.
+/// Builds one card for each city and turns to the latest that the player has unlocked.
 class CitySelectionUI : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<Zarvex::CityPanelUI> cityPanels READ cityPanels)
+    Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
+    /// Where the cards go, in order: the carousel's row of pages.
+    Q_PROPERTY(QObject* cardsRoot MEMBER cardsRoot REQUIRED)
+    /// Places past the last city show what is to come.
+    Q_PROPERTY(int cardCount MEMBER cardCount REQUIRED)
     /// A Carousel of the cards.
     Q_PROPERTY(QObject* snap MEMBER snap REQUIRED)
 
@@ -20,8 +24,11 @@ public:
 private:
     void Start() override { Init(); }
 
-    SceneList<CityPanelUI> cityPanels{this};
+    QQmlComponent* cardTemplate = nullptr;
+    SceneObject cardsRoot;
+    int cardCount = 0;
     SceneObject snap;
+    std::vector<QPointer<CityPanelUI>> cityPanels;
 };
 
 } // namespace Zarvex

@@ -1,5 +1,6 @@
 #include "game/shell/lobby/LobbyController.h"
 
+#include "game/auction/match/AuctionController.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/analytics/GameServerConnectionAnalytics.h"
@@ -123,6 +124,7 @@ void LobbyController::InitAuction(std::string cityId, bool offline)
 
 Task<> LobbyController::JoinAuction(std::string cityId)
 {
+    AuctionController::PrepareScenes();
     for (int attempt = 0; attempt < JoinAttempts; ++attempt) {
         if (co_await TryToJoin(cityId)) {
             // The seat is taken by now, so a report that fails must not keep the player from it.

@@ -7,7 +7,9 @@ Scene {
     z: Layer.screen
 
     CitySelectionUI {
-        cityPanels: [first.panel, second.panel, third.panel, fourth.panel, fifth.panel, sixth.panel]
+        cardTemplate: CityCard {}
+        cardsRoot: carousel.pageRow
+        cardCount: 6
         snap: carousel
     }
 
@@ -26,12 +28,5 @@ Scene {
         width: parent.width
         height: 640
         pageWidth: 400
-
-        CityCard { id: first }
-        CityCard { id: second }
-        CityCard { id: third }
-        CityCard { id: fourth }
-        CityCard { id: fifth }
-        CityCard { id: sixth }
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/testing/gtest/EngineTest.h"
+#include "engine/world/ScreenRect.h"
 #include "framework/signals/WaitForSignal.h"
 #include "game/shell/cities/CitySelectionUI.h"
 #include "game/shell/cities/LobbyProgressionUI.h"
@@ -77,6 +78,32 @@ TEST_F(Cities, CardsShowTermsLocksAndProgress)
     StepFor(0.5);
     EXPECT_EQ(Page(), 0);
     EXPECT_TRUE(CanTap("cityPlayButton"));
+}
+
+TEST_F(Cities, CardsTakeTapsOnceShownAndAnUnloadWhileTheyAreBuiltEndsTheBuilding)
+{
+    OpenSelection();
+    const QPointF play = ScreenRect(FindVisible("cityPlayButton")).center();
+    Tap("auctionButton");
+    StepUntilGone("ProgressionUI", 5);
+
+    // The cards are built one a frame and shown together.
+    Tap("playButton");
+    StepUntilScene("ProgressionUI", 1);
+    ASSERT_LT(FindAll<CityPanelUI>().size(), 6u);
+    Tap(play);
+    StepFor(0.5);
+    EXPECT_FALSE(Scenes::IsLoadedOrLoading("GameScene"));
+    EXPECT_FALSE(FindVisible("loadingGamePanel"));
+    Tap("auctionButton");
+    StepUntilGone("ProgressionUI", 5);
+
+    Tap("playButton");
+    StepUntilScene("ProgressionUI", 1);
+    ASSERT_LT(FindAll<CityPanelUI>().size(), 6u);
+    Scenes::Remove("ProgressionUI");
+    StepFor(0.5);
+    EXPECT_THAT(FindAll<CityPanelUI>(), testing::IsEmpty());
 }
 
 TEST_F(Cities, ARankUpFillsTheBarAndRevealsTheCityOnce)

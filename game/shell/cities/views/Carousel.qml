@@ -3,11 +3,13 @@ import QtQuick
 import Lockerfray.Core
 import Lockerfray.Engine
 
-// A row of equally wide pages that always comes to rest on one. It appears once it is given a page.
+// A row of equally wide pages that always comes to rest on one. It appears, and takes taps, once it is given a page.
 Item {
     id: root
 
     default property alias pages: row.data
+    // Where pages made later go.
+    readonly property Item pageRow: row
     property real pageWidth
     property int page: -1
     readonly property int count: row.children.length
@@ -22,6 +24,8 @@ Item {
     }
 
     opacity: page < 0 ? 0 : 1
+    // Nothing on a page that is not shown yet takes a tap.
+    enabled: page >= 0
     onPageChanged: {
         if (!appear.hasRun) {
             position = page;

@@ -8,7 +8,6 @@ import Lockerfray.Shell
 Panel {
     id: root
 
-    readonly property CityPanelUI panel: city
     readonly property bool isComing: animator.current === "Coming"
     // 1 while the city is locked; the reveal takes it to 0.
     property real locked: 0
