@@ -21,7 +21,20 @@ Item {
         glide.restart();
     }
 
+    // How far a page lies from the middle, in pages, at most one.
+    function distanceOf(index: int): real {
+        return Math.min(1, Math.abs(position - index));
+    }
+
     opacity: page < 0 ? 0 : 1
+    // The neighbours recede, so that the page in the middle reads as the one to choose, however much of them shows.
+    Component.onCompleted: {
+        for (let index = 0; index < row.children.length; ++index) {
+            const page = row.children[index];
+            page.scale = Qt.binding(() => 1 - 0.08 * root.distanceOf(index));
+            page.opacity = Qt.binding(() => 1 - 0.35 * root.distanceOf(index));
+        }
+    }
     onPageChanged: {
         if (!appear.hasRun) {
             position = page;
