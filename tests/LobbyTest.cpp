@@ -189,7 +189,7 @@ TEST_F(LobbyPlaythrough, ASocialLoginKeepsTheProgressAndTakesNameAndPhoto)
     RestartToLobby();
     Open("settingsButton", "SettingsUI");
     StepFor(1);
-    EXPECT_EQ(TextOf("loginButton"), "Logged");
+    EXPECT_EQ(TextOf("loginButton"), "Logged in");
     EXPECT_FALSE(CanTap("loginButton"));
     EXPECT_NE(FindVisible("photo").Get<Picture>()->GetImage(), guestPhoto);
 }
