@@ -20,7 +20,8 @@ Overlay {
     }
 
     GuideSpeech {
-        readonly property real authoredY: (root.height - height) * (guide.line ? guide.line.place : 0)
+        readonly property real authoredY: Theme.safeTop
+            + (root.height - height - Theme.safeTop - Theme.safeBottom) * (guide.line ? guide.line.place : 0)
 
         anchors.horizontalCenter: parent.horizontalCenter
         // On a tall screen that place may reach down into the spot.
