@@ -1,5 +1,7 @@
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/net/Http.h"
+#include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
@@ -88,6 +90,49 @@ TEST_F(LobbyPlaythrough, EveryScreenOpensAndLeadsBackToTheHub)
     EXPECT_TRUE(FindVisible("shopNotice"));
     EXPECT_EQ(RecordedAnalytics::Events("screen_store").size(), 1u);
     EXPECT_TRUE(CanTap("playButton"));
+}
+
+/// A phone whose notch and home bar cover the edges of the screen.
+class NotchedLobby : public LobbyPlaythrough {
+protected:
+    static constexpr double Top = 48;
+    static constexpr double Bottom = 30;
+
+    NotchedLobby() { options.settings["device"]["safeAreaInsets"] = {0, Top, 0, Bottom}; }
+
+    void ExpectClearOfTheNotches(std::string_view name)
+    {
+        const QRectF rect = ScreenRect(FindVisible(name));
+        EXPECT_GE(rect.top(), Top) << name;
+        EXPECT_LE(rect.bottom(), Screen::Height() - Bottom) << name;
+    }
+};
+
+TEST_F(NotchedLobby, EverythingToTapLiesClearOfTheNotches)
+{
+    for (const std::string_view name :
+         {"editPlayerName", "settingsButton", "shopButton", "catalogButton", "playButton"})
+        ExpectClearOfTheNotches(name);
+
+    for (const auto& [opener, scene] : {std::pair{"", ""},
+                                        {"playButton", "ProgressionUI"},
+                                        {"pawnShopButton", "PawnShopUI"},
+                                        {"catalogButton", "CatalogUI"},
+                                        {"chooseCharacterButton", "CharScreenUI"}}) {
+        SCOPED_TRACE(opener);
+        if (*opener) {
+            Open(opener, scene);
+            StepFor(0.5);
+        }
+        for (const SceneObject& object : Inspection::VisibleObjects()) {
+            if (const auto point = Inspection::TapPoint(object); point && object.Get<Button>()) {
+                EXPECT_GE(point->y(), Top) << object.Name();
+                EXPECT_LE(point->y(), Screen::Height() - Bottom) << object.Name();
+            }
+        }
+        if (*opener)
+            Close("auctionButton", scene);
+    }
 }
 
 TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)
@@ -189,7 +234,7 @@ TEST_F(LobbyPlaythrough, ASocialLoginKeepsTheProgressAndTakesNameAndPhoto)
     RestartToLobby();
     Open("settingsButton", "SettingsUI");
     StepFor(1);
-    EXPECT_EQ(TextOf("loginButton"), "Logged");
+    EXPECT_EQ(TextOf("loginButton"), "Logged in");
     EXPECT_FALSE(CanTap("loginButton"));
     EXPECT_NE(FindVisible("photo").Get<Picture>()->GetImage(), guestPhoto);
 }

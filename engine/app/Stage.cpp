@@ -1,6 +1,7 @@
 #include "engine/app/Stage.h"
 
 #include "engine/app/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/objects/Group.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/world/Camera.h"
@@ -67,11 +68,23 @@ void Stage::Fit()
 Display::Display()
 {
     connect(&Stage::Current(), &QQuickItem::scaleChanged, this, &Display::pixelRatioChanged);
+    connect(&Stage::Current(), &QQuickItem::widthChanged, this, &Display::safeAreaChanged);
+    connect(&Stage::Current(), &QQuickItem::heightChanged, this, &Display::safeAreaChanged);
 }
 
 double Display::PixelRatio() const
 {
     return Stage::Current().scale() * Stage::Current().window()->devicePixelRatio();
+}
+
+double Display::SafeTop() const
+{
+    return std::max(0.0, Screen::SafeArea().top());
+}
+
+double Display::SafeBottom() const
+{
+    return std::max(0.0, Stage::Current().height() - Screen::SafeArea().bottom());
 }
 
 bool Display::Has3D() const

@@ -26,7 +26,7 @@ private:
     QQuickItem* picker;
 };
 
-/// What scenes need to know of the window to draw sharply.
+/// What scenes need to know of the window to draw sharply and to keep clear of its notches.
 class Display : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,15 +35,21 @@ class Display : public QObject {
     Q_PROPERTY(double pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
     /// False where the renderer draws no 3D.
     Q_PROPERTY(bool has3D READ Has3D CONSTANT)
+    /// Logical units at the top and at the bottom of the screen that a notch or a system bar may cover.
+    Q_PROPERTY(double safeTop READ SafeTop NOTIFY safeAreaChanged)
+    Q_PROPERTY(double safeBottom READ SafeBottom NOTIFY safeAreaChanged)
 
 public:
     Display();
 
     double PixelRatio() const;
     bool Has3D() const;
+    double SafeTop() const;
+    double SafeBottom() const;
 
 Q_SIGNALS:
     void pixelRatioChanged();
+    void safeAreaChanged();
 };
 
 } // namespace Engine

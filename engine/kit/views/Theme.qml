@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Lockerfray.Engine
 
 // The game's one look: a sunny storage yard in bold, rounded shapes.
 QtObject {
@@ -35,9 +36,12 @@ QtObject {
     readonly property int radius: 20
     readonly property int margin: 20
     readonly property int gap: 14
-    // The lobby's bars lie above its sub-screens, which keep clear of them.
-    readonly property int topBarHeight: 92
-    readonly property int bottomBarHeight: 104
+    // What a notch or a system bar covers at the screen's edges; what lies there keeps clear of it.
+    readonly property int safeTop: Math.ceil(Display.safeTop)
+    readonly property int safeBottom: Math.ceil(Display.safeBottom)
+    // The lobby's bars lie above its sub-screens, which keep clear of them. They reach under the notches.
+    readonly property int topBarHeight: 92 + safeTop
+    readonly property int bottomBarHeight: 104 + safeBottom
 
     // Milliseconds.
     readonly property int quick: 90

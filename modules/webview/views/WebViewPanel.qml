@@ -29,8 +29,8 @@ Group {
     Panel {
         anchors.fill: parent
         anchors.margins: Theme.gap
-        anchors.topMargin: 70
-        anchors.bottomMargin: 28
+        anchors.topMargin: 70 + Theme.safeTop
+        anchors.bottomMargin: 28 + Theme.safeBottom
         radius: 28
 
         Well {

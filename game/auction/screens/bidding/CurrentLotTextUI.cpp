@@ -1,6 +1,7 @@
 #include "game/auction/screens/bidding/CurrentLotTextUI.h"
 
 #include "engine/widgets/Label.h"
+#include "modules/localization/Localization.h"
 
 namespace Zarvex {
 
@@ -16,7 +17,8 @@ void CurrentLotTextUI::Start()
 
 void CurrentLotTextUI::UpdateLotCounter(int lotIndex, int lotCount)
 {
-    Object().GetInChildren<Label>()->SetText(fmt::format("UNIT {}/{}", lotIndex + 1, lotCount));
+    Object().GetInChildren<Label>()->SetText(
+        Localization::GetAndFormat("LotCounterText", {std::to_string(lotIndex + 1), std::to_string(lotCount)}));
 }
 
 } // namespace Zarvex

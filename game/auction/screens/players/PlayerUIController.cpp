@@ -3,6 +3,7 @@
 #include "game/auction/screens/players/PlayerPictures.h"
 #include "game/core/audio/Sounds.h"
 #include "game/core/text/Text.h"
+#include "modules/localization/Localization.h"
 
 namespace Zarvex {
 
@@ -54,7 +55,7 @@ void PlayerUIController::UpdateBidOwner(bool leads)
 
 std::string PlayerUIController::GetLastBidText(int lastBid)
 {
-    return lastBid == 0 ? "Nope" : MoneyText(lastBid);
+    return lastBid == 0 ? Localization::Get("NoBidYetText") : MoneyText(lastBid);
 }
 
 Task<> PlayerUIController::OnBidOwnerChanged(OnChangeBidOwnerSignal signal)

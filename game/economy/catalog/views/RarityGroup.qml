@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lockerfray.Economy
 import Lockerfray.Engine
+import Lockerfray.Modules
 
 // The items of one rarity, under its name.
 Column {
@@ -22,7 +23,18 @@ Column {
         lip: 3
         color: name.text === "Epic" ? Theme.epic : name.text === "Rare" ? Theme.rare : Theme.common
 
-        Heading { id: name; objectName: "rarityName"; x: 16; y: 3; size: 24 }
+        // The book gives the rarity as it is named in the catalogue; the player reads it in their language.
+        Heading { id: name; objectName: "rarityName"; visible: false }
+
+        Heading {
+            x: 16
+            y: 3
+            width: parent.width - 2 * x
+            align: Text.AlignLeft
+            size: 24
+
+            TextLocalize { key: name.text === "" ? "" : "Category" + name.text + "Text" }
+        }
     }
 
     Grid { id: cells; columns: 4; spacing: 8 }

@@ -83,7 +83,8 @@ Scene {
             objectName: "slotsRoot"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 16
-            columns: root.columns
+            // Rows of equal length: six slots lie three and three rather than five and one.
+            columns: Math.ceil(Math.max(1, children.length) / Math.ceil(Math.max(1, children.length) / root.columns))
             spacing: 8
         }
 

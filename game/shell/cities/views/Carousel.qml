@@ -23,9 +23,25 @@ Item {
         glide.restart();
     }
 
+    // How far a page lies from the middle, in pages, at most one.
+    function distanceOf(index: int): real {
+        return Math.min(1, Math.abs(position - index));
+    }
+
     opacity: page < 0 ? 0 : 1
+<<<<<<< HEAD
     // Nothing on a page that is not shown yet takes a tap.
     enabled: page >= 0
+=======
+    // The neighbours recede, so that the page in the middle reads as the one to choose, however much of them shows.
+    Component.onCompleted: {
+        for (let index = 0; index < row.children.length; ++index) {
+            const page = row.children[index];
+            page.scale = Qt.binding(() => 1 - 0.08 * root.distanceOf(index));
+            page.opacity = Qt.binding(() => 1 - 0.35 * root.distanceOf(index));
+        }
+    }
+>>>>>>> screens
     onPageChanged: {
         if (!appear.hasRun) {
             position = page;

@@ -30,66 +30,73 @@ Item {
         Blocker {}
     }
 
-    TapArea {
-        id: player
+    // The bar's own row, below whatever notch the screen has.
+    Item {
+        y: Theme.safeTop
+        width: parent.width
+        height: parent.height - y
 
-        objectName: "editPlayerName"
-        x: 8
-        y: 9
-        width: trophies.x - x - 6
-        height: 66
+        TapArea {
+            id: player
 
-        Cue {}
-        PlayerPanel { playerPhoto: photo.picture }
+            objectName: "editPlayerName"
+            x: 8
+            y: 9
+            width: trophies.x - x - 6
+            height: 66
 
-        Panel {
-            x: 40
-            y: 11
-            width: parent.width - x
-            height: 46
-            radius: 14
-            lip: 3
+            Cue {}
+            PlayerPanel { playerPhoto: photo.picture }
 
-            Label { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21 }
+            Panel {
+                x: 40
+                y: 11
+                width: parent.width - x
+                height: 46
+                radius: 14
+                lip: 3
+
+                Label { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21 }
+            }
+
+            FramedPhoto { id: photo; width: 66 }
+            Picture { x: 42; y: 44; width: 28; resource: "Icons/edit" }
         }
 
-        FramedPhoto { id: photo; width: 66 }
-        Picture { x: 42; y: 44; width: 28; resource: "Icons/edit" }
-    }
+        HudCounter {
+            id: trophies
 
-    HudCounter {
-        id: trophies
+            anchors.right: money.left
+            anchors.rightMargin: 6
+            width: 112
+            name: "trophiesTxt"
+            icon: "Icons/trophy"
+        }
 
-        anchors.right: money.left
-        anchors.rightMargin: 6
-        width: 112
-        name: "trophiesTxt"
-        icon: "Icons/trophy"
-    }
+        HudCounter {
+            id: money
 
-    HudCounter {
-        id: money
+            anchors.right: settings.left
+            anchors.rightMargin: 8
+            width: 146
+            name: "currencyTxt"
+            icon: "Icons/cash"
+            format: "${VALUE}"
+            textColor: Theme.yellow
+        }
 
-        anchors.right: settings.left
-        anchors.rightMargin: 8
-        width: 146
-        name: "currencyTxt"
-        icon: "Icons/cash"
-        format: "${VALUE}"
-        textColor: Theme.yellow
-    }
+        IconButton {
+            id: settings
 
-    IconButton {
-        id: settings
+            objectName: "settingsButton"
+            x: parent.width - width - 8
+            y: 16
+            width: 54
+            iconSize: 34
+            icon: "Icons/settings"
+            onClicked: root.settingsTapped()
 
-        objectName: "settingsButton"
-        x: parent.width - width - 8
-        y: 16
-        width: 54
-        iconSize: 34
-        icon: "Icons/settings"
-        onClicked: root.settingsTapped()
-
-        Cue {}
+            Cue {}
+        }
     }
 }

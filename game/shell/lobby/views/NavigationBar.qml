@@ -31,6 +31,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 2
         anchors.rightMargin: 2
+        anchors.bottomMargin: Theme.safeBottom
 
         NavigationTab {
             id: shop

@@ -39,7 +39,7 @@ TapArea {
     }
 
     Heading {
-        x: 9
+        x: 4
         y: 72
         width: root.width - 2 * x
         size: 18

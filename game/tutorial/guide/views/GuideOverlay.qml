@@ -22,7 +22,8 @@ Overlay {
     GuideSpeech {
         objectName: "guideSpeech"
 
-        readonly property real authoredY: (root.height - height) * (guide.line ? guide.line.place : 0)
+        readonly property real authoredY: Theme.safeTop
+            + (root.height - height - Theme.safeTop - Theme.safeBottom) * (guide.line ? guide.line.place : 0)
         readonly property real gap: 10
 
         anchors.horizontalCenter: parent.horizontalCenter
@@ -38,8 +39,8 @@ Overlay {
                 return authoredY;
             const above = top - gap - height;
             const below = bottom + gap;
-            const fitsAbove = above >= 0;
-            const fitsBelow = below + height <= root.height;
+            const fitsAbove = above >= Theme.safeTop;
+            const fitsBelow = below + height <= root.height - Theme.safeBottom;
             const leansUp = authoredY + height / 2 <= (top + bottom) / 2;
             if (fitsAbove && (leansUp || !fitsBelow))
                 return above;

@@ -60,7 +60,7 @@ GuideOverlay {
             key: "TutorialCity"
             target: "cityPlayButton"
             asks: GuideLine.OneTap
-            place: 0.2
+            place: 0.24
             isAside: true
         }
     }

@@ -101,7 +101,7 @@ Scene {
         id: bubble
 
         x: 168
-        y: 12 - 120 * (1 - root.shown)
+        y: 12 + Theme.safeTop - (120 + Theme.safeTop) * (1 - root.shown)
         width: root.width - x - 14
         height: 86
         color: root.mood
@@ -139,6 +139,7 @@ Scene {
     // He stands behind a lectern that hangs from the screen's edge.
     Item {
         x: -200 * (1 - root.shown)
+        y: Theme.safeTop
         width: 200
         height: 150
         clip: true
@@ -188,7 +189,7 @@ Scene {
 
     Panel {
         x: -200 * (1 - root.shown) - 30
-        y: 142
+        y: 142 + Theme.safeTop
         width: 214
         height: 28
         radius: 10

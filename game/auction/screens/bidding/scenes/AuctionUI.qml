@@ -55,7 +55,7 @@ Scene {
 
     Panel {
         x: root.width - (width + 14) * root.shown
-        y: 106
+        y: 106 + Theme.safeTop
         width: 140
         height: 42
         radius: 14
@@ -76,7 +76,7 @@ Scene {
     Item {
         id: desk
 
-        y: root.height - (height + 30) * root.shown + 30
+        y: root.height - (height + 30 + Theme.safeBottom) * root.shown + 30
         width: root.width
         height: 326
 

@@ -83,7 +83,7 @@ Scene {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 12 - 130 * (1 - root.shown + root.reckoning)
+        y: 12 + Theme.safeTop - (130 + Theme.safeTop) * (1 - root.shown + root.reckoning)
         width: 516
         height: 104
 
@@ -144,7 +144,7 @@ Scene {
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height - 122 + 170 * (1 - root.shown + root.reckoning)
+        y: root.height - 122 - Theme.safeBottom + (170 + Theme.safeBottom) * (1 - root.shown + root.reckoning)
         width: 516
         height: 104
 

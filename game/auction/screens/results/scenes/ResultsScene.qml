@@ -86,7 +86,7 @@ Scene {
     Label {
         objectName: "roomIdText"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: 10 + Theme.safeBottom
         x: Theme.margin
         width: parent.width - 2 * x
         size: 14

@@ -39,7 +39,7 @@ Scene {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 26
+        anchors.bottomMargin: 26 + Theme.safeBottom
         width: 500
         height: 290
         transform: Translate { id: slide; y: 520 }
