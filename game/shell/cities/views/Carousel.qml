@@ -29,19 +29,8 @@ Item {
     }
 
     opacity: page < 0 ? 0 : 1
-<<<<<<< HEAD
     // Nothing on a page that is not shown yet takes a tap.
     enabled: page >= 0
-=======
-    // The neighbours recede, so that the page in the middle reads as the one to choose, however much of them shows.
-    Component.onCompleted: {
-        for (let index = 0; index < row.children.length; ++index) {
-            const page = row.children[index];
-            page.scale = Qt.binding(() => 1 - 0.08 * root.distanceOf(index));
-            page.opacity = Qt.binding(() => 1 - 0.35 * root.distanceOf(index));
-        }
-    }
->>>>>>> screens
     onPageChanged: {
         if (!appear.hasRun) {
             position = page;
@@ -106,6 +95,16 @@ Item {
 
             x: root.margin - root.position * root.step
             spacing: 22
+            // The neighbours recede, so that the page in the middle reads as the one to choose, however much of them
+            // shows. Pages may come one a frame, so each is bound as it arrives.
+            onChildrenChanged: {
+                for (let index = 0; index < children.length; ++index) {
+                    const page = children[index];
+                    const at = index;
+                    page.scale = Qt.binding(() => 1 - 0.08 * root.distanceOf(at));
+                    page.opacity = Qt.binding(() => 1 - 0.35 * root.distanceOf(at));
+                }
+            }
         }
 
         // A tap on a neighbour turns to it, and never reaches its buttons.
