@@ -12,6 +12,7 @@ struct Seat {
     std::string ticket;
     std::string userId;
     bool wasTaken = false;
+    /// Given up for a seat elsewhere, after the auction had begun.
     bool hasLeft = false;
     bool isReady = false;
     /// Set by a payout that raised the player's rank.
