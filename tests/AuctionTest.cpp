@@ -210,6 +210,21 @@ TEST_F(OnlineAuction, CancelInTheWaitingRoomReturnsToTheLobbyFromWhereAnotherCan
     TakeTheLead(0);
 }
 
+TEST_F(OnlineAuction, CancelAsTheAuctionStartsRejoinsItAndTheLobbyThenShowsItsTrophies)
+{
+    // While the news of the start is held back the waiting room still offers its way out.
+    Switches().muteRooms = true;
+    StepUntil([&] { return GetServer().IsInRunningAuction(before.id); }, 5);
+    Tap("cancelButton");
+    Switches().muteRooms = false;
+
+    FinishAuction();
+    StepFor(3);
+    const int trophies = PlayerOnServer().currencies.trophies;
+    EXPECT_NE(trophies, before.currencies.trophies);
+    EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
+}
+
 TEST_F(OnlineAuction, AFailedPayoutReturnsToTheLobbyWithNothingCollectedOrCharged)
 {
     Switches().failPayout = true;

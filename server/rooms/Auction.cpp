@@ -79,6 +79,16 @@ void Auction::Disconnect(const std::string& sessionId)
 
 void Auction::Leave(const std::string& sessionId)
 {
+    // Once the auction has begun the seat stays the player's, as after a drop, so that a game which comes back sees
+    // the auction through to its payout.
+    if (IsGathering())
+        GiveUp(sessionId);
+    else
+        Disconnect(sessionId);
+}
+
+void Auction::GiveUp(const std::string& sessionId)
+{
     Disconnect(sessionId);
     if (!IsGathering()) {
         SeatOf(sessionId).hasLeft = true;

@@ -12,6 +12,7 @@ struct Seat {
     std::string ticket;
     std::string userId;
     bool wasTaken = false;
+    /// Given up for a seat elsewhere, after the auction had begun.
     bool hasLeft = false;
     bool isReady = false;
     /// Set by a payout that raised the player's rank.
@@ -40,7 +41,10 @@ public:
     const Seat& Reserve(const Player& player, const std::string& character, int money);
     void Connect(const std::string& sessionId);
     void Disconnect(const std::string& sessionId);
+    /// A consented leave. Only while the room gathers does it give the seat up.
     void Leave(const std::string& sessionId);
+    /// The player has reserved another seat, and does not come back to this one.
+    void GiveUp(const std::string& sessionId);
     void Ready(const std::string& sessionId);
     void Bid(const std::string& sessionId);
     void Tick();

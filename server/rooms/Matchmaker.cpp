@@ -46,7 +46,7 @@ void Matchmaker::GiveUpSeats(const std::string& userId)
     for (AuctionRoom& room : rooms) {
         const auto& seats = room.auction.Seats();
         if (const auto seat = std::ranges::find(seats, userId, &Seat::userId); seat != seats.end())
-            room.auction.Leave(std::string(seat->sessionId));
+            room.auction.GiveUp(std::string(seat->sessionId));
     }
 }
 

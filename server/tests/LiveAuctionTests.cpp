@@ -147,7 +147,7 @@ TEST_F(LiveAuction, AQuietRoomStaysOpenButAMutedOneIsLost)
     EXPECT_EQ(closeCode, Wire::CloseCode::Lost);
 }
 
-TEST_F(LiveAuction, ASeatComesBackAfterADropOrARestartButNotAfterALeave)
+TEST_F(LiveAuction, ASeatComesBackAfterADropARestartOrALeaveButNotOnceAnotherIsReserved)
 {
     const SeatReservation seat = Reserve(guest);
     Room room = Consume(seat);
@@ -173,6 +173,12 @@ TEST_F(LiveAuction, ASeatComesBackAfterADropOrARestartButNotAfterALeave)
     StepUntil([&] { return !resumed->IsOpen(); }, 0ms);
 
     room->Leave();
+    StepUntil([&] { return !room->IsOpen(); }, 0ms);
+    room = Consume(seat);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->State().status, "PLAY");
+
+    Reserve(guest);
     EXPECT_EQ(Consume(seat), nullptr);
 }
 
