@@ -136,6 +136,34 @@ TEST_F(NotchedLobby, EverythingToTapLiesClearOfTheNotches)
     }
 }
 
+TEST_F(NotchedLobby, TheMatchmakingTitlesAndTheCloseButtonOfAnAdLieClearOfTheNotches)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 0; });
+    ReloadLobby();
+    Tap("playButton");
+    Tap("adRewardedButton");
+    StepFor(1);
+    ExpectClearOfTheNotches("adCloseButton");
+    Tap("adCloseButton");
+
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 1500; });
+    ReloadLobby();
+    Tap("playButton");
+    Tap("cityPlayButton");
+    StepUntilScene("MatchmakingUI");
+    StepFor(1.5);
+    int texts = 0;
+    for (const SceneObject& object : Inspection::VisibleObjects()) {
+        if (const auto text = Inspection::TextOf(object); text && !text->empty()) {
+            ++texts;
+            const QRectF rect = ScreenRect(object);
+            EXPECT_GE(rect.top(), Top) << *text;
+            EXPECT_LE(rect.bottom(), Screen::Height() - Bottom) << *text;
+        }
+    }
+    EXPECT_GE(texts, 3);
+}
+
 TEST_F(LobbyPlaythrough, TheBackKeyClosesAWebPageAsItsCloseButtonDoes)
 {
     EditPlayer([](Server::Player& player) { player.currencies.rank = 1; });
