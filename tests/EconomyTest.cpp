@@ -1,3 +1,4 @@
+#include "engine/device/Input.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "game/core/flow/RouterService.h"
@@ -285,6 +286,26 @@ TEST_F(Economy, TheBookShowsWhatWasFoundAndWhereTheRestIs)
     Tap("backButton");
     Tap("toys");
     EXPECT_EQ(TextOf("starsProgressionBarAmount"), "0/24");
+}
+
+TEST_F(Economy, TheBackKeyClosesAnItemOfTheBookButNotTheBook)
+{
+    StartWith([](Server::Player& player) { player.AddItems({"toaster", 1, "NEW"}); });
+    Tap("catalogButton");
+    Tap("home");
+
+    for (const char* item : {"toaster", "desk_lamp"}) {
+        SCOPED_TRACE(item);
+        Tap(item);
+        StepUntilScene("CatalogItemUI", 5);
+        PressKey(Input::BackKey);
+        StepUntilGone("CatalogItemUI", 5);
+    }
+    // Nothing is left to close, so the key leaves the page of the book as it is.
+    PressKey(Input::BackKey);
+    StepFor(0.5);
+    EXPECT_TRUE(CanTap("toaster"));
+    EXPECT_TRUE(Scenes::IsLoadedOrLoading("CatalogUI"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Inspection.h"
@@ -133,6 +134,60 @@ TEST_F(NotchedLobby, EverythingToTapLiesClearOfTheNotches)
         if (*opener)
             Close("auctionButton", scene);
     }
+}
+
+TEST_F(NotchedLobby, TheMatchmakingTitlesAndTheCloseButtonOfAnAdLieClearOfTheNotches)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 0; });
+    ReloadLobby();
+    Tap("playButton");
+    Tap("adRewardedButton");
+    StepFor(1);
+    ExpectClearOfTheNotches("adCloseButton");
+    Tap("adCloseButton");
+
+    EditPlayer([](Server::Player& player) { player.currencies.softCurrency = 1500; });
+    ReloadLobby();
+    Tap("playButton");
+    Tap("cityPlayButton");
+    StepUntilScene("MatchmakingUI");
+    StepFor(1.5);
+    int texts = 0;
+    for (const SceneObject& object : Inspection::VisibleObjects()) {
+        if (const auto text = Inspection::TextOf(object); text && !text->empty()) {
+            ++texts;
+            const QRectF rect = ScreenRect(object);
+            EXPECT_GE(rect.top(), Top) << *text;
+            EXPECT_LE(rect.bottom(), Screen::Height() - Bottom) << *text;
+        }
+    }
+    EXPECT_GE(texts, 3);
+}
+
+TEST_F(LobbyPlaythrough, TheBackKeyClosesAWebPageAsItsCloseButtonDoes)
+{
+    EditPlayer([](Server::Player& player) { player.currencies.rank = 1; });
+    ReloadLobby();
+
+    for (const auto& [opener, scene] : {std::pair{"newsButton", "NewsPopup"}, {"surveyButton", "SurveyScene"}}) {
+        SCOPED_TRACE(scene);
+        Open(opener, scene);
+        StepFor(0.5);
+        PressKey(Input::BackKey);
+        StepUntilGone(scene, 5);
+        EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LobbyUI"));
+        EXPECT_TRUE(CanTap("playButton"));
+    }
+
+    // A page closed by its button takes its handler along, so a later press has nothing of it left to call.
+    Open("newsButton", "NewsPopup");
+    Close("closeButton", "NewsPopup");
+    PressKey(Input::BackKey);
+    StepFor(0.5);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LobbyUI"));
+    Open("newsButton", "NewsPopup");
+    PressKey(Input::BackKey);
+    StepUntilGone("NewsPopup", 5);
 }
 
 TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)

@@ -2,6 +2,7 @@
 
 #include "engine/app/Stage.h"
 #include "engine/device/Screen.h"
+#include "framework/screens/VNBackKeyManager.h"
 #include "platform/webview/WebView.h"
 
 namespace Kestrel {
@@ -14,6 +15,8 @@ void WebViewWrapper::LoadUrl(const std::string& url)
 void WebViewWrapper::Awake()
 {
     closeButton->OnClick.Add(this, &WebViewWrapper::Close);
+    // On a phone the back key closes the page, as its button does; the handler goes with the page.
+    VNBackKeyManager::RegisterRecurringBackKeyEvent([this] { Close(); });
     View();
 }
 
@@ -27,6 +30,8 @@ void WebViewWrapper::OnDestroy()
 {
     if (closeButton)
         closeButton->OnClick.Clear();
+    if (VNBackKeyManager::Exists())
+        VNBackKeyManager::DeRegisterBackKeyEvent();
 }
 
 Platform::WebView& WebViewWrapper::View()

@@ -1,5 +1,6 @@
 #include "game/economy/catalog/CategoryItemUI.h"
 
+#include "framework/screens/VNBackKeyManager.h"
 #include "game/core/flow/ILobby.h"
 #include "game/core/text/Text.h"
 #include "game/economy/inventory/ItemLooks.h"
@@ -42,6 +43,14 @@ Task<> CategoryItemButton::OnButtonClick()
 void CategoryItemUI::Awake()
 {
     btnOk->OnClick.Add(this, &CategoryItemUI::UnloadScene);
+    // On a phone the back key closes the pop-up on top, as its button does.
+    VNBackKeyManager::RegisterRecurringBackKeyEvent(&CategoryItemUI::UnloadScene);
+}
+
+void CategoryItemUI::OnDestroy()
+{
+    if (VNBackKeyManager::Exists())
+        VNBackKeyManager::DeRegisterBackKeyEvent();
 }
 
 void CategoryItemUI::InitItemData(const CatalogItem& item)

@@ -62,6 +62,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnCatalogLoseFocus() { UnloadScene(); }
 
     QPointer<Button> btnOk;

@@ -31,75 +31,89 @@ Scene {
         Blocker {}
     }
 
-    // The player's half, cut on a slant
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height / 2 + 10
-        width: root.width + 300
-        height: root.height
-        rotation: -6
-        transformOrigin: Item.Top
-        color: Theme.blue
-        border.color: Theme.cream
-        border.width: 8
-        antialiasing: true
-    }
+    // The bidders and the titles, laid out for a screen 960 high. They keep to the part that no notch or home bar
+    // covers, and shrink a little where that is shorter.
+    Item {
+        id: stage
 
-    Picture {
-        anchors.centerIn: versus
-        width: 1000
-        resource: "Art/rays"
-        opacity: 0.35
+        readonly property real room: root.height - Theme.safeTop - Theme.safeBottom
 
-        NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
-    }
+        width: root.width
+        height: 960
+        y: Theme.safeTop + (room - height) / 2
+        // What it shows spans 900 of its units; it keeps a little off the edges.
+        scale: Math.min(1, (room - 16) / 900)
 
-    Ribbon {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height / 2 - 435
-        tint: Theme.purple
+        // The player's half, cut on a slant
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.height / 2 + 10
+            width: root.width + 300
+            height: root.height
+            rotation: -6
+            transformOrigin: Item.Top
+            color: Theme.blue
+            border.color: Theme.cream
+            border.width: 8
+            antialiasing: true
+        }
 
-        TextLocalize { key: "MatchmakingTitle" }
-    }
+        Picture {
+            anchors.centerIn: versus
+            width: 1000
+            resource: "Art/rays"
+            opacity: 0.35
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height / 2 - 345
-        spacing: 12
+            NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
+        }
 
-        BidderPoster { id: first; delay: 300 }
-        BidderPoster { id: second; delay: 500 }
-        BidderPoster { id: third; delay: 700 }
-    }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.height / 2 - 435
+            tint: Theme.purple
 
-    BidderPoster {
-        id: own
+            TextLocalize { key: "MatchmakingTitle" }
+        }
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height / 2 + 70
-        width: 220
-        height: 320
-        color: Theme.green
-    }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.height / 2 - 345
+            spacing: 12
 
-    Heading {
-        id: versus
+            BidderPoster { id: first; delay: 300 }
+            BidderPoster { id: second; delay: 500 }
+            BidderPoster { id: third; delay: 700 }
+        }
 
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 10
-        size: 104
-        color: Theme.yellow
-        rotation: -6
-        scale: 3
-        opacity: 0
+        BidderPoster {
+            id: own
 
-        TextLocalize { key: "MatchmakingVersus" }
-    }
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.height / 2 + 70
+            width: 220
+            height: 320
+            color: Theme.green
+        }
 
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height / 2 + 412
+        Heading {
+            id: versus
 
-        TextLocalize { key: "MatchmakingGoal" }
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 10
+            size: 104
+            color: Theme.yellow
+            rotation: -6
+            scale: 3
+            opacity: 0
+
+            TextLocalize { key: "MatchmakingVersus" }
+        }
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.height / 2 + 412
+
+            TextLocalize { key: "MatchmakingGoal" }
+        }
     }
 }

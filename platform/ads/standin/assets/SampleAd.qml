@@ -140,7 +140,7 @@ Group {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.margin
-        anchors.topMargin: 2 * Theme.margin
+        anchors.topMargin: 2 * Theme.margin + Theme.safeTop
         color: root.finished ? Theme.green : Theme.red
     }
 
@@ -157,7 +157,7 @@ Group {
         id: track
 
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60
+        anchors.bottomMargin: 60 + Theme.safeBottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: 460
         height: 24
