@@ -262,6 +262,30 @@ TEST_F(Economy, AChestWhoseAnswerIsLostStillShowsItsMoney)
     EXPECT_FALSE(CanTap("openChestButton"));
 }
 
+TEST_F(Economy, MoneyClaimedWhileAChestIsOnShowOutlastsTheChestsTotal)
+{
+    StartWith([](Server::Player& player) {
+        player.chests["pawn_chest"] = 1;
+        player.sales.push_back({.id = "old", .item = "toaster", .state = "NEW"});
+    });
+    // The claim's first attempt never reaches the server, so the chest opens before the sale pays.
+    GetServer().Inject({.path = "/actions/claim", .kind = Fault::Kind::Silence});
+    Tap("pawnShopButton");
+    Tap("slot0");
+    Tap("auctionButton");
+    Tap("openChestButton");
+    StepUntilScene("GachaOpen");
+    StepUntil([&] { return PlayerOnServer().sales.empty(); });
+    ExpectHudToMatchServer();
+
+    for (int taps = 0; taps < 20 && Scenes::IsLoaded("GachaOpen"); ++taps) {
+        Tap("revealArea");
+        StepFor(2);
+    }
+    EXPECT_FALSE(Scenes::IsLoaded("GachaOpen"));
+    ExpectHudToMatchServer();
+}
+
 TEST_F(Economy, TheBookShowsWhatWasFoundAndWhereTheRestIs)
 {
     StartWith([](Server::Player& player) {

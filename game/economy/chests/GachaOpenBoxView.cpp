@@ -61,12 +61,14 @@ Task<> GachaOpenBoxView::OpenBox(GachaOpenBoxSignal signal)
     PrepareFinalCards();
     co_await PlayThrough(endPlayableDirector);
 
+    // The answer's total is as old as the answer: a sale claimed while the rewards were on show has paid since, and
+    // the currency model, which took that total when the chest opened, knows of it.
     const auto dispatcher = GameServices::GetService<SignalDispatcher>();
     for (const auto& reward : rewards.gachaRewards) {
         if (reward.rewardId == CurrencyAmounts::SoftTrophiesString)
             dispatcher->Dispatch(OnUpdateProgression());
         if (reward.rewardId == CurrencyAmounts::SoftCurrencyString)
-            dispatcher->Dispatch(OnUpdateSoftCurrency{.currency = rewards.currencies.softCurrency});
+            AnnounceSoftCurrency();
     }
     if (ILobby* lobby = ILobby::GetInstance())
         lobby->CloseGachaOpenScene();

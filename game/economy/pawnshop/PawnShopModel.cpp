@@ -232,8 +232,17 @@ Task<SellTimers> PawnShopModel::GetCurrentSellTimers()
 Task<> PawnShopModel::UpdateServerTimers(Task<PawnTimerStatusList> request)
 {
     const int outdatedBefore = outdatedCount;
+    const int read = ++readCount;
     try {
         const PawnTimerStatusList answer = co_await request;
+        // A slow answer that comes in after the list of a later read would put back what that one has moved past,
+        // and with the list marked as up to date. It may still hold a change of its own, such as a hurry that a
+        // repeated attempt made, so the list is read once more.
+        if (read < lastAppliedRead) {
+            MarkOutdated();
+            co_return;
+        }
+        lastAppliedRead = read;
         SellTimers converted;
         for (const PawnTimerStatus& status : answer.PawnTimerStatuses) {
             const SellTimer known = GetTimerById(status.id);

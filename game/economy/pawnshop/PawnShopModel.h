@@ -68,6 +68,9 @@ private:
     bool isServerTimerOutdated = false;
     /// How often the list went out of date, so that the answer to a request sent before then leaves it so.
     int outdatedCount = 0;
+    /// Reads of the list, counted as they leave, and the latest of them whose answer the list holds.
+    int readCount = 0;
+    int lastAppliedRead = 0;
     /// Every sale that got a slot since Init.
     std::map<std::string, SellTimer> timers;
 

@@ -121,6 +121,26 @@ TEST_F(PawnShop, AListThatLeftBeforeASaleWasMadeDoesNotHideTheSale)
     EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
 }
 
+TEST_F(PawnShop, AListThatLeftBeforeALaterOneCameInDoesNotReplaceIt)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    Await(model->ClaimSell("old"));
+
+    // The slow read leaves before the sale, and the read after the sale overtakes it.
+    GetServer().Inject({.path = "/pawn", .kind = Fault::Kind::Delay, .delay = 6s, .method = "GET"});
+    const Task<SellTimers> slow = model->GetCurrentSellTimers();
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN));
+    EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
+    Await(slow);
+    EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
+}
+
 TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
 {
     StepToServices();
