@@ -32,7 +32,8 @@ public:
     /// Raises LoggedOffFromGameAuth even when there is no game user.
     virtual void LogoutGameUser() = 0;
     virtual void LogoutCrossUser() = 0;
-    /// Signs in as a new guest; fails at once when there already is a game user.
+    /// Signs in as a new guest; fails at once when there already is a game user. Asked for before the module's
+    /// initialisation, it waits for it, since only then is the installation's user known.
     virtual Task<> LoginWithInstallation() = 0;
     /// False also when there is no game user.
     virtual bool IsAnonymous() const = 0;

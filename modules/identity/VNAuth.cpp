@@ -62,6 +62,7 @@ void VNAuth::Initialize()
     gameProject = sdk.DefaultApp();
     useDevAuthServer = BuildConfig::Get().isServerDevEnvironment;
     serverProject = sdk.CreateApp(SERVER_APP_NAME, GetVNServerOptions(useDevAuthServer));
+    projectsTaken.Resolve();
 }
 
 void VNAuth::LogoutGameUser()
@@ -142,6 +143,8 @@ Task<> VNAuth::Settle(Task<> signIn, Promise<> login)
 
 Task<> VNAuth::SignInAsGuest()
 {
+    // Until then the module cannot know whether the installation already has its user.
+    co_await projectsTaken;
     if (UserOf(gameProject))
         Fail(SIGN_IN_IN_ANONYMOUSLY_IS_FAULTED, USER_AREADY_LOGGED_IN);
 

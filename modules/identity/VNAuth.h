@@ -51,6 +51,8 @@ private:
     Task<VNAuthResult> GetUserTokenAsync(std::shared_ptr<Platform::IdentityApp> project, Providers providerId);
 
     bool useDevAuthServer = false;
+    /// Settled by the first initialisation; a guest sign-in asked for earlier waits for it.
+    Promise<> projectsTaken;
     std::shared_ptr<Platform::IdentityApp> gameProject;
     std::shared_ptr<Platform::IdentityApp> serverProject;
 };

@@ -24,6 +24,9 @@ void VNLogin::Initialize()
     if (IsLoggedIntoSocial())
         RestoreLoggedUser();
     UpdateCloudSaveUserId();
+    isInitialized = true;
+    if (std::exchange(isCheckDue, false))
+        CheckConnection();
 }
 
 void VNLogin::Login(IVNLoginResult callback, Providers provider)
@@ -133,6 +136,12 @@ Task<> VNLogin::LogoutFromFacebook(IVNLoginResult callback, Guest guest)
 
 Task<> VNLogin::CheckConnection()
 {
+    // Before its own turn at start-up the identity module may not have found its users yet, and a logout then would
+    // judge a guest that it cannot see.
+    if (!isInitialized) {
+        isCheckDue = true;
+        co_return;
+    }
     if (!IsLoggedIntoSocial() || isRefreshingLoginStatus)
         co_return;
 

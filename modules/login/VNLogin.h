@@ -48,6 +48,9 @@ private:
     std::shared_ptr<ICloudSaveServices> cloudSaveServices;
     std::shared_ptr<SocialAnalytics> socialAnalytics;
     bool isRefreshingLoginStatus = false;
+    bool isInitialized = false;
+    /// A resume or focus came before the initialisation, which then checks the connection.
+    bool isCheckDue = false;
     std::optional<VNLoginUser> loggedUser;
 };
 

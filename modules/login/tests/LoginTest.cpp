@@ -240,6 +240,33 @@ TEST_F(Login, OnReturnOnlyTheNetworksRefusalLogsThePlayerOut)
     ExpectOnlyTheGuest(UserId());
 }
 
+TEST_F(Login, WhatComesBeforeTheIdentityModulesTurnWaitsForItsUsers)
+{
+    ASSERT_TRUE(LogInSocially().success);
+    const std::string accountUser = UserId();
+
+    // The remote values hold up the start-up before the identity module has had its turn.
+    Launch();
+    GetServer().Inject({.path = "/remote-config", .kind = Fault::Kind::Delay, .delay = 5s});
+    GetServer().Inject({.path = "/graph/me", .count = Fault::Always, .status = 401});
+    StepUntil([] { return VNApp::Login() != nullptr; });
+    const Task<> guest = VNApp::Auth()->LoginWithInstallation();
+    for (const bool isAway : {true, false}) {
+        Application::Current().SetPaused(isAway);
+        Application::Current().SetFocused(!isAway);
+    }
+    StepFor(2);
+    ASSERT_EQ(UserId(), "");
+    EXPECT_TRUE(guest.IsRunning());
+
+    StepUntilReady();
+    ASSERT_TRUE(guest.Failed());
+    EXPECT_THAT([&] { guest.Result(); }, testing::ThrowsMessage<std::exception>(HasSubstr("Already logged in")));
+    // The network's refusal, heard on return, replaces the account's user once the module knows it.
+    StepUntil([&] { return !UserId().empty() && UserId() != accountUser; });
+    ExpectOnlyTheGuest(UserId());
+}
+
 TEST_F(Login, NoTokenIsLoggedOrReportedAndCredentialsAreTheOwnersAlone)
 {
     LogInAsGuest();
