@@ -23,6 +23,7 @@ struct RandomPlay : Soak {
             play();
             EXPECT_FALSE(Screenshot().isNull());
             FindTheHub();
+            CatchUpWithAnAuctionLeftBehind();
             ExpectScreensToMatchServer();
             if (HasFailure())
                 return;

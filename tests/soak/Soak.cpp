@@ -1,6 +1,8 @@
 #include "tests/soak/Soak.h"
 
 #include "engine/net/Http.h"
+#include "framework/storage/VNPlayerPrefs.h"
+#include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/economy/inventory/InventoryItemUI.h"
 #include "game/economy/pawnshop/SlotButtonUI.h"
@@ -77,6 +79,24 @@ void Soak::FindTheHub()
         else if (++idleSeconds > PatienceSeconds)
             player.Act();
     }
+}
+
+void Soak::CatchUpWithAnAuctionLeftBehind()
+{
+    // A rejoin that fails leaves the player in the lobby, with the auction still saved and the figures that the start
+    // flow read before it tried. The room keeps the seat and pays it all the same, and only the next pass through the
+    // start flow reads the record again (and tries the saved auction again), so until then the lobby rightly shows
+    // the figures from before the payout. A player sees it after starting the game again, and so does this check:
+    // once for each saved auction, since the game keeps one that it cannot rejoin until another replaces it.
+    if (!GameServices::GetService<AuctionConnectionService>()->HasActiveAuction())
+        return;
+    const auto saved = Kestrel::VNPlayerPrefs::Get<AuctionConnectionData>(AuctionConnectionService::currentRoomKey);
+    const std::string auction = saved.RoomId + " " + saved.SessionId + " " + saved.ReservationJson;
+    if (std::exchange(caughtUpWith, auction) == auction)
+        return;
+    player.Note("starts the game again, which kept an auction that it could not rejoin");
+    Start();
+    FindTheHub();
 }
 
 void Soak::ExpectScreensToMatchServer()

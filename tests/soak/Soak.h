@@ -16,10 +16,14 @@ protected:
     void GiveAllowance();
     /// Plays on as somebody who wants to get to the lobby's hub, without a restart. Throws at a dead end.
     void FindTheHub();
+    /// From the hub: when the game keeps an auction that it could not rejoin, starts it again and finds the hub.
+    void CatchUpWithAnAuctionLeftBehind();
     /// From the hub: the money, the trophies, the items and the sales on the screens are those of the server.
     void ExpectScreensToMatchServer();
 
     const bool isLong = qEnvironmentVariableIsSet("LOCKERFRAY_LONG");
     const std::uint32_t seed = qEnvironmentVariable("LOCKERFRAY_SEED", "1").toUInt();
     RandomPlayer player{*this, seed};
+    /// The saved auction that the game was last started again for.
+    std::string caughtUpWith;
 };
