@@ -5,6 +5,8 @@
 #include "game/core/backend/JsonFields.h"
 #include "game/core/text/Text.h"
 
+#include <stdexcept>
+
 namespace Zarvex {
 
 using Analytics = GameApiAnalytics;
@@ -54,6 +56,10 @@ PawnTimerStatusList PawnShopClient::ParsePawnTimers(const IWebRequestWrapper& re
     using namespace JsonFields;
     PawnTimerStatusList list{.serverDate = request.GetResponseHeader("X-Vendrel-ISO-Date")};
     const Json answer = Parse(request.GetResponseText());
+    // A member that is absent or null reads as an empty list, but a whole answer of null is no list at all: taken
+    // for "no sales", it would hide the player's sales until something else made the list be read again.
+    if (!answer.is_array())
+        throw std::runtime_error("The pawn shop's answer is no list of sales");
     for (const Json& timer : Entries(answer))
         list.PawnTimerStatuses.push_back(
             {Text(timer, "id"), Text(timer, "item"), Text(timer, "expiration"), Text(timer, "state")});

@@ -141,6 +141,26 @@ TEST_F(PawnShop, AListThatLeftBeforeALaterOneCameInDoesNotReplaceIt)
     EXPECT_THAT(Await(model->GetCurrentSellTimers()), testing::SizeIs(1));
 }
 
+TEST_F(PawnShop, AnAnswerOfNullIsNoListOfSales)
+{
+    ExpectLogged("no list of sales");
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+
+    // The sale and the read after it are both answered so, and neither is carried out.
+    GetServer().Inject({.path = "/pawn", .count = 2, .status = 200, .body = "null"});
+    Await(model->SellItem("toaster", 1, ItemQualityState::WORN));
+    EXPECT_THROW(Await(model->GetCurrentSellTimers()), std::runtime_error);
+    const SellTimers timers = Await(model->GetCurrentSellTimers());
+    ASSERT_THAT(timers, testing::SizeIs(1));
+    EXPECT_EQ(timers[0]->TimerId, "old");
+}
+
 TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
 {
     StepToServices();
