@@ -14,6 +14,19 @@ using Server::Fault;
 
 using PawnShop = HarnessTest<GameHarness>;
 
+/// Starts the pawn shop of a player who has a toaster to sell and a globe on sale, as "old".
+std::shared_ptr<IPawnShopModel> StartWithAToasterAndAnOldSale(GameHarness& game)
+{
+    game.StepToServices();
+    game.EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    game.Await(model->Init());
+    return model;
+}
+
 TEST_F(PawnShop, SalesWithoutARowTakeTheFreeSlotsFromTheLastToTheFirst)
 {
     ExpectLogged("User has more timers than slots!");
@@ -54,14 +67,8 @@ TEST_F(PawnShop, AFailedBatchReportsNothingAndHoldsNothingUp)
 
 TEST_F(PawnShop, AnExchangeWhoseAnswerIsLostIsReadBackFromTheServer)
 {
-    StepToServices();
-    EditPlayer([](Server::Player& player) {
-        player.AddItems({"toaster"});
-        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
-    });
-    const auto model = GameServices::GetService<IPawnShopModel>();
+    const auto model = StartWithAToasterAndAnOldSale(*this);
     const auto currencies = GameServices::GetService<CurrencyModel>();
-    Await(model->Init());
     int failures = 0;
     model->OnRequestFailure.Add([&] { ++failures; });
 
@@ -105,13 +112,7 @@ TEST_F(PawnShop, AnExchangeWhoseAnswerIsLostIsReadBackFromTheServer)
 
 TEST_F(PawnShop, AListThatLeftBeforeASaleWasMadeDoesNotHideTheSale)
 {
-    StepToServices();
-    EditPlayer([](Server::Player& player) {
-        player.AddItems({"toaster"});
-        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
-    });
-    const auto model = GameServices::GetService<IPawnShopModel>();
-    Await(model->Init());
+    const auto model = StartWithAToasterAndAnOldSale(*this);
     Await(model->ClaimSell("old"));
 
     GetServer().Inject({.path = "/pawn", .kind = Fault::Kind::Delay, .delay = 4s, .method = "GET"});
@@ -123,13 +124,7 @@ TEST_F(PawnShop, AListThatLeftBeforeASaleWasMadeDoesNotHideTheSale)
 
 TEST_F(PawnShop, AListThatLeftBeforeALaterOneCameInDoesNotReplaceIt)
 {
-    StepToServices();
-    EditPlayer([](Server::Player& player) {
-        player.AddItems({"toaster"});
-        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
-    });
-    const auto model = GameServices::GetService<IPawnShopModel>();
-    Await(model->Init());
+    const auto model = StartWithAToasterAndAnOldSale(*this);
     Await(model->ClaimSell("old"));
 
     // The slow read leaves before the sale, and the read after the sale overtakes it.
@@ -144,13 +139,7 @@ TEST_F(PawnShop, AListThatLeftBeforeALaterOneCameInDoesNotReplaceIt)
 TEST_F(PawnShop, AnAnswerOfNullIsNoListOfSales)
 {
     ExpectLogged("no list of sales");
-    StepToServices();
-    EditPlayer([](Server::Player& player) {
-        player.AddItems({"toaster"});
-        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
-    });
-    const auto model = GameServices::GetService<IPawnShopModel>();
-    Await(model->Init());
+    const auto model = StartWithAToasterAndAnOldSale(*this);
 
     // The sale and the read after it are both answered so, and neither is carried out.
     GetServer().Inject({.path = "/pawn", .count = 2, .status = 200, .body = "null"});
