@@ -8,7 +8,6 @@
 #include "game/economy/pawnshop/PawnShopSignals.h"
 
 #include <algorithm>
-#include <limits>
 #include <ranges>
 
 namespace Zarvex {
@@ -32,10 +31,11 @@ Task<> PawnShopModel::Init()
     MarkOutdated();
 
     co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
-    AssignSlots(co_await GetPlayerSlotAmount());
+    co_await GetPlayerSlotAmount();
+    AssignSlots();
 }
 
-void PawnShopModel::AssignSlots(int slotAmount)
+void PawnShopModel::AssignSlots()
 {
     const auto isKnown = std::bind_front(&PawnShopModel::IsPlaced, this);
     if (std::ranges::all_of(serverTimers, isKnown))
@@ -76,30 +76,27 @@ void PawnShopModel::AssignSlots(int slotAmount)
         while (taken.contains(slot))
             ++slot;
         if (slot >= slotAmount) {
+            // A slot that is held for an item on its way frees up if the server refuses that sale, which it does
+            // when a repeated attempt of an earlier one has filled the shop.
             VNDebug::LogError("User has more timers than slots!");
             break;
         }
         timer->SlotIndex = slot++;
         pawnShopDAO->PersistTimerOnLocalDatabase(timer->SlotIndex, *timer);
+        timers.emplace(timer->TimerId, timer);
     }
     for (const SellTimer& timer : serverTimers) {
-        if (!awaited.contains(timer->TimerId))
+        if (!awaited.contains(timer->TimerId) && std::ranges::find(unplaced, timer) == unplaced.end())
             timers.emplace(timer->TimerId, timer);
     }
-    // Whatever is left waiting is placed by the next read.
-    if (!awaited.empty())
+    // Whatever is left waiting or without a slot is placed by the next read.
+    if (!std::ranges::all_of(serverTimers, isKnown))
         MarkOutdated();
 }
 
 bool PawnShopModel::IsPlaced(const SellTimer& timer) const
 {
     return timers.contains(timer->TimerId);
-}
-
-void PawnShopModel::PlaceUnknownTimers()
-{
-    // The server grants no more sales than there are slots, so every timer finds a free one.
-    AssignSlots(std::numeric_limits<int>::max());
 }
 
 template <class Answer>
@@ -217,14 +214,14 @@ void PawnShopModel::NoteClaimed(const SellTimers& claimed)
 Task<> PawnShopModel::HurryTimers()
 {
     co_await UpdateServerTimers(pawnShopDAO->HurryTimers());
-    PlaceUnknownTimers();
+    AssignSlots();
 }
 
 Task<SellTimers> PawnShopModel::GetCurrentSellTimers()
 {
     if (isServerTimerOutdated) {
         co_await UpdateServerTimers(pawnShopDAO->GetPawnTimerStatus());
-        PlaceUnknownTimers();
+        AssignSlots();
     }
     co_return serverTimers;
 }
@@ -272,7 +269,8 @@ SellTimer PawnShopModel::GetTimerById(const std::string& timerId) const
 
 Task<int> PawnShopModel::GetPlayerSlotAmount()
 {
-    co_return (co_await currencyModel->Require()).StorageSlots;
+    slotAmount = (co_await currencyModel->Require()).StorageSlots;
+    co_return slotAmount;
 }
 
 std::shared_ptr<IInventoryModel> PawnShopModel::Inventory() const

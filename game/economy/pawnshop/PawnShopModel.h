@@ -42,10 +42,9 @@ private:
 
     Task<> ScheduleSell(std::shared_ptr<Window> window);
     Task<bool> SellAllItems(SaleBatch batch);
-    /// Gives each timer of the list that has no slot here the slot of its row, or else the lowest free one.
-    void AssignSlots(int slotAmount);
-    /// Timers that nobody here has placed, such as the sales of a batch whose answer was lost, take free slots.
-    void PlaceUnknownTimers();
+    /// Gives each timer of the list that has no slot here the slot of its row, or else the lowest free one. Those are
+    /// timers that nobody here has placed, such as the sales of a batch whose answer was lost.
+    void AssignSlots();
     /// Whether the timer has a slot here.
     bool IsPlaced(const SellTimer& timer) const;
     void NoteClaimed(const SellTimers& claimed);
@@ -73,6 +72,8 @@ private:
     int lastAppliedRead = 0;
     /// Every sale that got a slot since Init.
     std::map<std::string, SellTimer> timers;
+    /// The player's slots when last asked: no sale is placed beyond them.
+    int slotAmount = 0;
 
     std::shared_ptr<Window> openWindow;
     /// Those being gathered or on their way, until their answer has been handled.

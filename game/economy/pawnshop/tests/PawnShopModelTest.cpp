@@ -44,6 +44,45 @@ TEST_F(PawnShop, SalesWithoutARowTakeTheFreeSlotsFromTheLastToTheFirst)
         slots.push_back(timer->SlotIndex);
     EXPECT_THAT(slots, testing::ElementsAre(0, 3, 1, 2, 0));
     EXPECT_EQ(GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>().size(), 4);
+    EXPECT_FALSE(model->GetTimerById("a")) << "A sale beyond the slots has none of them";
+}
+
+TEST_F(PawnShop, ASaleMadeTwiceWaitsForASlotThatAnotherItemHolds)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.currencies.storageSlots = 3;
+        player.AddItems({"toaster", 2});
+        player.AddItems({"jukebox"});
+        player.sales.push_back({.id = "old", .item = "globe", .state = "OLD"});
+    });
+    GameServices::GetService<CurrencyModel>()->InvalidateCache();
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    ASSERT_EQ(Await(model->GetPlayerSlotAmount()), 3);
+
+    // The first attempt is carried out and its answer stalls; the repeated one sells the second toaster.
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Stall});
+    Await(model->SellItem("toaster", 1, ItemQualityState::WORN));
+    ASSERT_EQ(PlayerOnServer().sales.size(), 3);
+
+    // The jukebox holds the last slot until the server refuses it, and the list is read meanwhile.
+    GetServer().Inject({.path = "/pawn/multiple", .kind = Fault::Kind::Delay, .delay = 5s});
+    const Task<> refused = model->SellItem("jukebox", 2, ItemQualityState::WORN);
+    StepFor(2);
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers())) {
+        if (model->GetTimerById(timer->TimerId))
+            EXPECT_LT(timer->SlotIndex, 2) << "Only the held slot is free";
+    }
+    Await(refused);
+
+    std::map<int, std::string> bySlot;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers())) {
+        EXPECT_TRUE(model->GetTimerById(timer->TimerId));
+        bySlot.emplace(timer->SlotIndex, timer->ItemId);
+    }
+    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"),
+                                             testing::Pair(2, "toaster")));
 }
 
 TEST_F(PawnShop, AFailedBatchReportsNothingAndHoldsNothingUp)
