@@ -61,7 +61,7 @@ void PawnShopModel::AssignSlots()
         if (isKnown(timer))
             continue;
         const auto row = std::ranges::find(rows, timer->TimerId, &PawnShopTimersDAO::TimerId);
-        if (row != rows.end()) {
+        if (row != rows.end() && !taken.contains(row->SlotIndex)) {
             timer->SlotIndex = row->SlotIndex;
             taken.insert(row->SlotIndex);
         } else if (awaitedItems.contains(timer->ItemId)) {
@@ -172,6 +172,14 @@ Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
     MarkOutdated();
     const SaleBatch sold = MatchTimers(batch, *answer);
     for (const ItemSellingStatus& entry : sold) {
+        // A sale that a read placed while the screen still showed its slot free gives the slot up to the player's
+        // choice and is placed anew by the next read.
+        std::erase_if(timers, [&](const auto& known) {
+            const bool isInTheWay = known.second->SlotIndex == entry.Index;
+            if (isInTheWay)
+                pawnShopDAO->RemoveTimerFromLocalDatabase(known.first);
+            return isInTheWay;
+        });
         timers[entry.TimerStatus->TimerId] = entry.TimerStatus;
         pawnShopDAO->PersistTimerOnLocalDatabase(entry.Index, *entry.TimerStatus);
     }

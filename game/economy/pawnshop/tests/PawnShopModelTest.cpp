@@ -213,6 +213,31 @@ TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
     EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "toaster"), testing::Pair(1, "jukebox")));
 }
 
+TEST_F(PawnShop, ASlotChosenBeforeTheScreenLearntOfASaleThereGoesToTheChoice)
+{
+    const auto model = StartWithAToasterAndAnOldSale(*this);
+    // A sale whose answer was lost is read and given the lowest free slot, which the screen still shows free.
+    EditPlayer(
+        [](Server::Player& player) { player.sales.push_back({.id = "lost", .item = "jukebox", .state = "NEW"}); });
+    Await(model->HurryTimers());
+    ASSERT_EQ(model->GetTimerById("lost")->SlotIndex, 1);
+
+    Await(model->SellItem("toaster", 1, ItemQualityState::WORN));
+    std::map<int, std::string> bySlot;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
+    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"),
+                                             testing::Pair(2, "jukebox")));
+
+    // The next start finds each sale where it was last put.
+    Await(model->Init());
+    bySlot.clear();
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        bySlot.emplace(timer->SlotIndex, timer->ItemId);
+    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"),
+                                             testing::Pair(2, "jukebox")));
+}
+
 TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
 {
     const std::string end = "2020-01-01T10:05:00Z";
