@@ -127,7 +127,9 @@ Task<> PawnShopUI::SyncTimers()
     try {
         timers = co_await model->GetCurrentSellTimers();
     } catch (const std::exception&) {
-        // The model has reported it.
+        // The model has reported it. A slot shown free where a sale may be would take an item that the shop has no
+        // room for, so every slot stays as it was until a read succeeds.
+        co_return;
     }
     if (timers.size() > slots.size())
         Log::Error("There are more active timers than slots");

@@ -52,5 +52,31 @@ TEST_F(PawnShop, AScreenWithoutAClaimAllButtonStillSellsAndClaims)
     EXPECT_EQ(PlayerOnServer().sales[0].item, "toaster");
 }
 
+TEST_F(PawnShop, NoSlotIsFreeUntilTheSalesAreKnown)
+{
+    StepToServices();
+    EditPlayer([](Server::Player& player) {
+        player.AddItems({"toaster"});
+        player.sales.push_back({.id = "running", .item = "globe", .state = "OLD", .endsAt = 4102444800000});
+    });
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    GetServer().Inject({.path = "/pawn", .count = 2, .status = 200, .body = "null", .method = "GET"});
+    EXPECT_THROW(Await(model->Init()), std::runtime_error);
+    Await(Scenes::Add("PawnShopController"));
+    Await(Scenes::Add("BarePawnShopFixture"));
+    StepFor(1);
+
+    Tap("inventoryItem");
+    StepFor(2);
+    EXPECT_EQ(PlayerOnServer().sales.size(), 1u) << "An item went to a slot that looked free";
+
+    Scenes::Remove("BarePawnShopFixture");
+    StepFor(1);
+    Await(Scenes::Add("BarePawnShopFixture"));
+    StepFor(1);
+    const auto slots = SceneObject(&Stage::Current()).GetAllInChildren<SlotButtonUI>();
+    EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->IsTimerSet(); }), 1);
+}
+
 } // namespace
 } // namespace Zarvex
