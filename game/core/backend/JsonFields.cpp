@@ -29,6 +29,18 @@ Json Parse(std::string_view text)
     return std::move(*parsed);
 }
 
+Json ParseRecord(std::string_view text, std::initializer_list<std::string_view> required)
+{
+    Json record = Parse(text);
+    if (!record.is_object())
+        Refuse(record, "an object");
+    for (const std::string_view key : required) {
+        if (Member(record, key).is_null())
+            Refuse(record, fmt::format("an object with \"{}\"", key));
+    }
+    return record;
+}
+
 const Json& Member(const Json& object, std::string_view key)
 {
     static const Json absent;
