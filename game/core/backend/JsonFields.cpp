@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,11 +33,12 @@ Json Parse(std::string_view text)
 Json ParseRecord(std::string_view text, std::initializer_list<std::string_view> required)
 {
     Json record = Parse(text);
-    if (!record.is_object())
-        Refuse(record, "an object");
-    for (const std::string_view key : required) {
-        if (Member(record, key).is_null())
-            Refuse(record, fmt::format("an object with \"{}\"", key));
+    const auto holds = [&](std::string_view key) { return !Member(record, key).is_null(); };
+    if (!record.is_object() || !std::ranges::all_of(required, holds)) {
+        std::string expected = "an object";
+        for (const std::string_view key : required)
+            expected += fmt::format("{} \"{}\"", key == *required.begin() ? " with" : ",", key);
+        Refuse(record, expected);
     }
     return record;
 }
