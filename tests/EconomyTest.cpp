@@ -262,6 +262,35 @@ TEST_F(Economy, AChestWhoseAnswerIsLostStillShowsItsMoney)
     EXPECT_FALSE(CanTap("openChestButton"));
 }
 
+TEST_F(Economy, AChestOrAClaimWhoseAnswerSaysNothingIsLeftToBeDone)
+{
+    ExpectLogged("Could not open gacha chest");
+    ExpectLogged(R"(Expected an object with "claimedPawnIds" but got null)");
+    StartWith([](Server::Player& player) {
+        player.chests["pawn_chest"] = 1;
+        player.sales.push_back({.id = "old", .item = "toaster", .state = "NEW"});
+    });
+    // Each answer stands in for the work, which the server leaves undone.
+    GetServer().Inject({.path = "/actions/open", .status = 200, .body = "null"});
+    Tap("openChestButton");
+    StepUntil([&] { return CountLogged("Could not open gacha chest") > 0; });
+    StepFor(2);
+    EXPECT_FALSE(Scenes::IsLoadedOrLoading("GachaOpen"));
+    EXPECT_TRUE(CanTap("openChestButton"));
+
+    Tap("pawnShopButton");
+    StepFor(1);
+    GetServer().Inject({.path = "/claim-all", .status = 200, .body = "null"});
+    Tap("claimAllButton");
+    StepFor(2);
+    EXPECT_TRUE(Slot(0).timerId == "old" && CanTap("claimAllButton"));
+    ExpectHudToMatchServer();
+
+    Tap("claimAllButton");
+    ExpectHudToMatchServer();
+    EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
 TEST_F(Economy, MoneyClaimedWhileAChestIsOnShowOutlastsTheChestsTotal)
 {
     StartWith([](Server::Player& player) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,19 @@ Json Parse(std::string_view text)
     if (!parsed)
         Refuse(text, "JSON");
     return std::move(*parsed);
+}
+
+Json ParseRecord(std::string_view text, std::initializer_list<std::string_view> required)
+{
+    Json record = Parse(text);
+    const auto holds = [&](std::string_view key) { return !Member(record, key).is_null(); };
+    if (!record.is_object() || !std::ranges::all_of(required, holds)) {
+        std::string expected = "an object";
+        for (const std::string_view key : required)
+            expected += fmt::format("{} \"{}\"", key == *required.begin() ? " with" : ",", key);
+        Refuse(record, expected);
+    }
+    return record;
 }
 
 const Json& Member(const Json& object, std::string_view key)

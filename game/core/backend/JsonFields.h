@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace Zarvex::JsonFields {
 using Engine::Json;
 
 Json Parse(std::string_view text);
+/// A whole answer that reports what the server did: an object that holds each of `required` (not null). Unlike a
+/// member, such an answer is never read as empty, since null or an empty object would pass for "nothing was done"
+/// while the server may have done it.
+Json ParseRecord(std::string_view text, std::initializer_list<std::string_view> required);
 
 /// Null when it is absent.
 const Json& Member(const Json& object, std::string_view key);

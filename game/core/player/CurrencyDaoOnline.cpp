@@ -8,6 +8,7 @@ namespace Zarvex {
 
 void CurrencyDaoOnline::Put(const std::string& requestMessage)
 {
+    lastAppliedRead = ++readCount;
     currentAmountsCache = ParseCurrencies(requestMessage);
     AnnounceUpdate();
 }
@@ -18,7 +19,19 @@ Task<std::optional<CurrencyAmounts>> CurrencyDaoOnline::Get()
         co_return currentAmountsCache;
 
     try {
-        currentAmountsCache = co_await PerseveringRequestTask::Fetch(GetCurrenciesFromServer);
+        for (bool isStale = true; isStale;) {
+            const int read = ++readCount;
+            std::optional<CurrencyAmounts> amounts = co_await PerseveringRequestTask::Fetch(GetCurrenciesFromServer);
+            // A slow answer that comes in after that of a later read, or of a Put, would put back amounts that those
+            // have moved past. One to a read that left before the cache was emptied may not hold the change that
+            // emptied it, such as a claim: unless a later read has filled the cache meanwhile, it is read again.
+            isStale = read <= invalidatedAtRead;
+            if (read > lastAppliedRead && !isStale) {
+                lastAppliedRead = read;
+                currentAmountsCache = std::move(amounts);
+            }
+            isStale = isStale && !currentAmountsCache;
+        }
     } catch (const RequestFailureException& failure) {
         OnRequestFailure.Raise(failure);
     }
@@ -28,6 +41,7 @@ Task<std::optional<CurrencyAmounts>> CurrencyDaoOnline::Get()
 
 void CurrencyDaoOnline::InvalidateCache()
 {
+    invalidatedAtRead = readCount;
     currentAmountsCache.reset();
     OnInvalidateCache.Raise();
 }

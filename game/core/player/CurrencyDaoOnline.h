@@ -21,6 +21,11 @@ private:
     void AnnounceUpdate();
 
     std::optional<CurrencyAmounts> currentAmountsCache;
+    /// Reads of the amounts, and Puts, counted as they leave; the latest whose amounts the cache took; and the latest
+    /// that had left when the cache was last emptied.
+    int readCount = 0;
+    int lastAppliedRead = 0;
+    int invalidatedAtRead = 0;
 };
 
 } // namespace Zarvex

@@ -41,7 +41,7 @@ Task<GachaApiClient::OpenGachaChestResult> GachaApiClient::OpenGachaChest(std::s
     const auto request = co_await GameServices::GetService<GameApiClient>()->PostRequest(
         ReplaceAll(GACHA_OPEN_POST, GACHA_ID_KEY, Http::Escape(gachaId)), "{}");
     const std::string body = ReadAnswer(*request);
-    const Json answer = Parse(body);
+    const Json answer = ParseRecord(body, {"gachaRewards", "currencies"});
 
     const auto readReward = [](const Json& reward) {
         return GachaRewardResponse{Text(reward, "rewardId"), Text(reward, "rewardType"), Text(reward, "amount")};

@@ -45,6 +45,7 @@ public:
 
     /// None for an unreadable answer.
     static Task<ChestList> GetGachaChests();
+    /// Fails with std::runtime_error for an answer that does not name the rewards and the currencies.
     static Task<OpenGachaChestResult> OpenGachaChest(std::string gachaId);
 };
 

@@ -74,7 +74,15 @@ Task<std::optional<GachaApiClient::GachaChestRewardsResponse>> GachaController::
         if (TypeOf(chest.gachaChestConfigId, "OpenChest") != type || chest.amount <= 0)
             continue;
 
-        const auto result = co_await activeModel->OpenGachaChest(chest.gachaChestConfigId);
+        GachaApiClient::OpenGachaChestResult result;
+        try {
+            result = co_await activeModel->OpenGachaChest(chest.gachaChestConfigId);
+        } catch (...) {
+            // The server may have opened it, although its answer could not be read.
+            activeModel->InvalidateCachedGachaChest();
+            currencyModel->InvalidateCache();
+            throw;
+        }
         activeModel->InvalidateCachedGachaChest();
         if (!result.RawResponse.empty())
             currencyModel->Put(result.RawResponse);

@@ -16,7 +16,8 @@ public:
 
     /// These two fail when the chests cannot be read.
     virtual Task<int> GetGachaAmount(std::string type) = 0;
-    /// Opens one chest of that type; none when there was none to open, or the server refused.
+    /// Opens one chest of that type; none when there was none to open, or the server refused. Fails when the answer
+    /// cannot be read, after which the chests and the currencies are read again.
     virtual Task<std::optional<GachaApiClient::GachaChestRewardsResponse>> OpenGachaChest(std::string type) = 0;
 
     /// Above 1 when there are more tokens than a chest takes.

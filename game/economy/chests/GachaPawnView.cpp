@@ -58,7 +58,12 @@ Task<> GachaPawnView::OpenChest()
     if (co_await gachaController->GetGachaAmount(GachaType) <= 0)
         co_return;
 
-    const auto rewards = co_await gachaController->OpenGachaChest(GachaType);
+    std::optional<GachaApiClient::GachaChestRewardsResponse> rewards;
+    try {
+        rewards = co_await gachaController->OpenGachaChest(GachaType);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
     if (!rewards) {
         VNDebug::LogError("[GachaPawnView] Could not open gacha chest.");
         // The server may have opened it all the same, and only its answer was lost.

@@ -34,14 +34,14 @@ Task<IdQuantityPair> PawnShopClient::ClaimItem(std::string timerId)
     const auto request =
         co_await client->PostRequest(ReplaceAll(PAWN_CLAIM_ITEM_PATH, TIMER_ID_REPLACE, Http::Escape(timerId)), "{}");
     const std::string answer = ReadAnswer(*request, Analytics::LogClaimItemSuccess, Analytics::LogClaimItemFailed);
-    co_return IdQuantityPair::FromJson(JsonFields::Parse(answer));
+    co_return IdQuantityPair::FromJson(JsonFields::ParseRecord(answer, {"id", "quantity"}));
 }
 
 Task<std::vector<std::string>> PawnShopClient::ClaimAllItems()
 {
     const auto request = co_await client->PostRequest("/pawn/actions/claim-all", "{}");
     const std::string answer = ReadAnswer(*request, Analytics::LogClaimItemSuccess, Analytics::LogClaimItemFailed);
-    co_return StringArray::FromJson(JsonFields::Parse(answer)).claimedPawnIds;
+    co_return StringArray::FromJson(JsonFields::ParseRecord(answer, {"claimedPawnIds"})).claimedPawnIds;
 }
 
 Task<PawnTimerStatusList> PawnShopClient::HurryPawnShopTimers()

@@ -8,7 +8,8 @@ namespace Zarvex {
 class IGameApiClient;
 class IWebRequestWrapper;
 
-/// The backend's pawn shop. A call fails with RequestFailureException when its exchange has an error.
+/// The backend's pawn shop. A call fails with RequestFailureException when its exchange has an error, and with
+/// std::runtime_error when its answer is not of the expected shape.
 class IPawnShopClient {
 public:
     virtual ~IPawnShopClient() = default;

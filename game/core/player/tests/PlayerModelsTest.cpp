@@ -58,6 +58,45 @@ TEST_F(Currencies, AnUnreadableAnswerEmptiesTheCache)
     EXPECT_EQ(CountLogged("Could not parse storage json"), 4);
 }
 
+TEST_F(Currencies, AReadThatLeftBeforeAChangeDoesNotOutlastIt)
+{
+    using namespace std::chrono_literals;
+    const auto model = Service<CurrencyModel>();
+    const auto pay = [&](int amount) {
+        EditPlayer([amount](Server::Player& player) { player.currencies.softCurrency += amount; });
+        model->InvalidateCache();
+    };
+    const auto money = [&] { return Await(model->Require()).SoftCurrency; };
+    int onServer = money();
+
+    // Each slow read is served at once and answers after the change that follows it.
+    const auto startSlowRead = [&] {
+        GetServer().Inject({.path = "/v1/me", .kind = Server::Fault::Kind::Delay, .delay = 5s});
+        model->InvalidateCache();
+        return model->Get();
+    };
+
+    // A later read answers first.
+    Task<std::optional<CurrencyAmounts>> slow = startSlowRead();
+    pay(5);
+    EXPECT_EQ(money(), onServer += 5);
+    EXPECT_EQ(Await(slow)->SoftCurrency, onServer);
+    EXPECT_EQ(money(), onServer);
+
+    // No other read is made meanwhile.
+    slow = startSlowRead();
+    pay(7);
+    EXPECT_EQ(Await(slow)->SoftCurrency, onServer += 7);
+    EXPECT_EQ(money(), onServer);
+
+    // The amounts come with the answer to another request.
+    slow = startSlowRead();
+    model->Put(R"({"currencies": {"softCurrency": 1234}})");
+    EXPECT_EQ(Await(slow)->SoftCurrency, 1234);
+    EXPECT_EQ(money(), 1234);
+    EXPECT_EQ(CountRequests("/v1/me"), 5u);
+}
+
 TEST(SerializedCurrencies, TheTextFormListsCitiesOnlyWhenThereAreSome)
 {
     SerializedCurrencies currencies{1, 2, 3, 4, 5, 6, 7, 8, {}};

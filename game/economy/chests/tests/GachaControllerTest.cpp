@@ -65,5 +65,29 @@ TEST_F(Chests, ListenersSeeTheNewTokensAndAFailedReadStartsNoOther)
     EXPECT_THAT(heard, testing::ElementsAre(7));
 }
 
+TEST_F(Chests, AnOpeningAnsweredWithoutItsRewardsIsNoOpening)
+{
+    TakeServices();
+    EditPlayer([](Server::Player& player) { player.chests["pawn_chest"] = 1; });
+    controller->model().InvalidateCachedGachaChest();
+
+    // Each answer stands in for the opening, which the server leaves undone.
+    int held = 1;
+    for (const char* body : {"null", "{}", R"({"gachaRewards": []})", R"({"currencies": {}})"}) {
+        SCOPED_TRACE(body);
+        ASSERT_EQ(Await(controller->GetGachaAmount("pawn")), held);
+        Await(currencies->Require());
+        GetServer().Inject({.path = "/actions/open", .status = 200, .body = body});
+        EXPECT_THROW(Await(controller->OpenGachaChest("pawn")), std::runtime_error);
+        EXPECT_FALSE(currencies->HasCachedAmounts());
+
+        // The count is read again.
+        EditPlayer([&](Server::Player& player) { player.chests["pawn_chest"] = ++held; });
+    }
+    ASSERT_EQ(Await(controller->GetGachaAmount("pawn")), held);
+    EXPECT_TRUE(Await(controller->OpenGachaChest("pawn")));
+    EXPECT_EQ(PlayerOnServer().chests.at("pawn_chest"), held - 1);
+}
+
 } // namespace
 } // namespace Zarvex

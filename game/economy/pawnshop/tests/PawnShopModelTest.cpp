@@ -189,6 +189,41 @@ TEST_F(PawnShop, AnAnswerOfNullIsNoListOfSales)
     EXPECT_EQ(timers[0]->TimerId, "old");
 }
 
+TEST_F(PawnShop, AClaimAnsweredWithoutWhatItPaidIsNoClaim)
+{
+    const auto model = StartWithAToasterAndAnOldSale(*this);
+    const auto currencies = GameServices::GetService<CurrencyModel>();
+    const auto rows = [] { return GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>(); };
+    ASSERT_THAT(rows(), testing::SizeIs(1));
+
+    // Each answer stands in for the claim, which the server leaves undone.
+    const std::pair<const char*, const char*> answers[] = {
+        {"/old/actions/claim", "null"},
+        {"/old/actions/claim", "{}"},
+        {"/old/actions/claim", R"({"id": "softCurrency"})"},
+        {"/claim-all", "null"},
+        {"/claim-all", "{}"},
+        {"/claim-all", R"({"claimedPawnIds": null})"},
+    };
+    for (const auto& [path, body] : answers) {
+        SCOPED_TRACE(fmt::format("{} answered {}", path, body));
+        Await(currencies->Require());
+        GetServer().Inject({.path = path, .status = 200, .body = body});
+        const Task<> claim =
+            std::string_view(path) == "/claim-all" ? model->ClaimAllItems().Then([] {}) : model->ClaimSell("old");
+        EXPECT_THROW(Await(claim), std::runtime_error);
+        EXPECT_FALSE(currencies->HasCachedAmounts());
+        EXPECT_THAT(rows(), testing::SizeIs(1));
+        const SellTimers timers = Await(model->GetCurrentSellTimers());
+        ASSERT_THAT(timers, testing::SizeIs(1));
+        EXPECT_EQ(timers[0]->TimerId, "old");
+    }
+    EXPECT_THAT(RecordedAnalytics::Events("pawn_item_sold"), testing::IsEmpty());
+
+    EXPECT_EQ(Await(model->ClaimAllItems()), std::vector<std::string>{"old"});
+    EXPECT_EQ(Await(currencies->Require()).SoftCurrency, PlayerOnServer().currencies.softCurrency);
+}
+
 TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
 {
     StepToServices();
