@@ -192,6 +192,25 @@ TEST_F(Tutorial, GoesOnWhenTheSalesEndBeforeThePlayerHurriesThem)
     EXPECT_THAT(Actions(), ElementsAre(10, 11, 12, 13, 16, 17, 18, 19));
 }
 
+TEST_F(Tutorial, StartsTheLessonAgainWhenTheConfigurationLacksThePawnShopFigures)
+{
+    ExpectLogged("The configuration lacks");
+    StepUntilScene("LobbyUI");
+    OnboardingDAO().SetCurrentStep(OnboardingSteps::PawnShop);
+    GetServer().Inject({.path = "/lockerfray/v1/configs", .status = 200, .body = R"({"currencies":[]})"});
+    GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+    StepUntilGone("LobbyUI");
+    Obey("OpenShop", "pawnShopButton");
+    Obey("Sell", "inventoryItem");
+    StepUntilScene(RouterService::SceneName);
+
+    SellEverything();
+    Obey("Hurry", "hurryAdButton");
+    Obey("Hurried", "hurryOkButton");
+    Obey("ClaimAll", "claimAllButton");
+    LeaveLesson();
+}
+
 TEST_F(Tutorial, ARouteToThePawnShopDoesNotCoverWhatTheGuidePointsAt)
 {
     Hear("Welcome");

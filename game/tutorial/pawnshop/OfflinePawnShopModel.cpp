@@ -3,6 +3,7 @@
 #include "framework/text/Dates.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/config/ItemRepository.h"
+#include "game/core/flow/RouterService.h"
 #include "game/core/onboarding/CurrencyDaoOffline.h"
 #include "game/economy/pawnshop/PawnShopSignals.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
@@ -41,7 +42,6 @@ Task<> OfflinePawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQua
     itemsToSell.push_back({.Id = itemId, .Index = slotIndex, .State = itemState});
     if (!IsSelling())
         openBatch = ScheduleSell(SellBatchTimeout);
-    inventoryModel->RemoveItem(itemId, itemState);
 
     const Task<> batch = openBatch;
     co_await batch;
@@ -51,9 +51,21 @@ Task<> OfflinePawnShopModel::SellItem(std::string itemId, int slotIndex, ItemQua
 Task<> OfflinePawnShopModel::ScheduleSell(int millisecondsBeforeSell)
 {
     co_await Milliseconds(millisecondsBeforeSell);
-    const TimeSpan longestSale = co_await HurryReduction();
+    std::optional<TimeSpan> longestSale;
+    try {
+        longestSale = co_await HurryReduction();
+    } catch (const std::exception&) {
+        // The batch cannot be made without the game's figures, and a configuration that lacks them is kept until
+        // the next pass through the router. That pass downloads it again and starts the lesson anew, as a failed
+        // request of the online pawn shop does; the items stay in the inventory.
+        Log::Exception();
+        itemsToSell.clear();
+        openBatch = {};
+        GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::PawnShopScreen);
+        co_return;
+    }
     openBatch = {};
-    SellAllItems(longestSale);
+    SellAllItems(*longestSale);
 }
 
 void OfflinePawnShopModel::SellAllItems(TimeSpan longestSale)
@@ -68,9 +80,12 @@ void OfflinePawnShopModel::SellAllItems(TimeSpan longestSale)
                                             .state = NameOf(entry.State)});
     }
 
+    // An item leaves the inventory only once its sale is made.
     const SaleBatch sold = MatchTimers(batch, answer);
-    for (const ItemSellingStatus& entry : sold)
+    for (const ItemSellingStatus& entry : sold) {
+        inventoryModel->RemoveItem(entry.Id, entry.State);
         timers.push_back(entry.TimerStatus);
+    }
     OnItemsSuccessfullySold.Raise(sold);
     signalDispatcher->Dispatch(
         OnPawnShopSellItemSignal{.AllRepositoryItems = inventoryModel->InventoryItemCount() < 1});

@@ -1,6 +1,7 @@
 #include "game/tutorial/pawnshop/OfflinePawnShopModel.h"
 
 #include "engine/testing/gtest/EngineTest.h"
+#include "game/core/config/ConfigDownloader.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/onboarding/CurrencyDaoOffline.h"
 #include "game/economy/pawnshop/PawnShopSignals.h"
@@ -31,7 +32,7 @@ struct OfflinePawnShop : HarnessTest<GameHarness>, Owner {
         dispatcher->AddListener<OnCurrencyOfflineChangeValueSignal>(this, &OfflinePawnShop::OnPaid);
         dispatcher->AddListener<OnUpdatePawnShopSignal>(this, &OfflinePawnShop::OnUpdated);
 
-        const auto inventory =
+        inventory =
             std::make_shared<OfflineInventoryModel>(std::vector<OfflineInventoryItem>{{"radio", 2}, {"slow", 1}});
         Await(inventory->GetInventoryItems());
         shop = std::make_shared<OfflinePawnShopModel>(dispatcher, inventory);
@@ -43,6 +44,7 @@ struct OfflinePawnShop : HarnessTest<GameHarness>, Owner {
     void OnUpdated() { heard.emplace_back("update"); }
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 
+    std::shared_ptr<OfflineInventoryModel> inventory;
     std::shared_ptr<OfflinePawnShopModel> shop;
     std::vector<std::string> heard;
 };
@@ -90,6 +92,30 @@ TEST_F(OfflinePawnShop, InitDropsEverySaleButReusesNoId)
 
     Await(shop->SellItem("slow", 0, Worn));
     EXPECT_EQ(shop->GetTimerById("timer_2")->ItemId, "slow");
+}
+
+TEST_F(OfflinePawnShop, ABatchWithoutThePawnShopFiguresTakesNothingAndGoesThroughTheRouter)
+{
+    ExpectLogged("The configuration lacks");
+    GetServer().Inject({.path = "/lockerfray/v1/configs", .status = 200, .body = R"({"currencies":[]})"});
+    Await(GameServices::GetService<IConfigDownloader>()->DownloadCurrentConfig());
+    GetServer().ClearRequests();
+
+    shop->SellItem("radio", 0, Worn);
+    shop->SellItem("slow", 1, Worn);
+    StepFor(2);
+    EXPECT_THAT(Heard(), ElementsAre("update", "update"));
+    EXPECT_EQ(inventory->InventoryItemCount(), 3);
+    EXPECT_THAT(Await(shop->GetCurrentSellTimers()), IsEmpty());
+
+    // The router's pass brings a whole configuration, and the failed batch is gone.
+    StepUntilScene("LobbyUI");
+    EXPECT_EQ(GetServer().Requests("/configs").size(), 1u);
+    Await(shop->SellItem("slow", 2, Worn));
+    EXPECT_EQ(inventory->InventoryItemCount(), 2);
+    EXPECT_THAT(Heard(), ElementsAre("sold", "update"));
+    ASSERT_EQ(Await(shop->GetCurrentSellTimers()).size(), 1u);
+    EXPECT_EQ(shop->GetTimerById("timer_1")->ItemId, "slow");
 }
 
 } // namespace
