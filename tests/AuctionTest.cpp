@@ -225,6 +225,33 @@ TEST_F(OnlineAuction, CancelAsTheAuctionStartsRejoinsItAndTheLobbyThenShowsItsTr
     EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
 }
 
+TEST_F(OnlineAuction, ARestartThatRejoinsAsTheAuctionEndsShowsTheLobbyWithItsPayout)
+{
+    // The player bids on nothing, so the auction's end changes nothing but the trophies.
+    StepUntilLot(2, LotStatus::PLAY);
+    Start();
+    // The start flow has read the figures, and the room has taken the player back. Before the flow looks at the room,
+    // the server's clock runs the last lot out and the scoring comes, one step a frame.
+    StepUntil(
+        [] {
+            const auto connections = GameServices::GetService<AuctionConnectionService>();
+            return connections && connections->GetConnectedRoom();
+        },
+        60);
+    for (int frame = 0; frame < 5 && GetServer().IsInRunningAuction(before.id); ++frame) {
+        SkipTime(std::chrono::seconds(3));
+        Step();
+    }
+    ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+
+    StepUntilScene("LobbyUI", 30);
+    StepFor(3);
+    const int trophies = PlayerOnServer().currencies.trophies;
+    EXPECT_NE(trophies, before.currencies.trophies);
+    EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
+    EXPECT_FALSE(HasSavedAuction());
+}
+
 TEST_F(OnlineAuction, AFailedPayoutReturnsToTheLobbyWithNothingCollectedOrCharged)
 {
     Switches().failPayout = true;

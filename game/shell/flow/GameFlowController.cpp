@@ -70,6 +70,17 @@ Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
     co_return room->GetPlayersCount() > 0;
 }
 
+/// Until the server has paid out the room's auction or failed to, or the room is gone.
+Task<> WaitForPayout(std::shared_ptr<AuctionRoom> room)
+{
+    const double deadline = Time::Unscaled() + RoomSyncTimeout;
+    co_await ConditionalAwaiter([&] {
+        const AuctionStatus status = room->GetAuctionStatus();
+        return status == AuctionStatus::REWARDS || status == AuctionStatus::REWARDS_ERROR || room->HasEnded() ||
+               Time::Unscaled() >= deadline;
+    });
+}
+
 /// False when the router has been asked to open again, since its scene replaces this one only in the next frame.
 Task<bool> LoadScene(std::string name, std::string music)
 {
@@ -277,8 +288,14 @@ Task<bool> GameFlowController::TryToReconnect()
         if (room->GetAuctionStatus() == AuctionStatus::WAITING || room->GetAuctionStatus() == AuctionStatus::PLAY)
             co_return true;
 
+        // The auction ended while the player was away, and its payout may well have come after the currencies were
+        // read above: the lobby must not show the figures from before it.
+        co_await WaitForPayout(room);
         room->LeaveRoom();
         connections->DisposeCurrentRoom();
+        const auto currencyModel = GameServices::GetService<CurrencyModel>();
+        currencyModel->InvalidateCache();
+        co_await currencyModel->Get();
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
