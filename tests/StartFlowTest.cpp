@@ -4,6 +4,7 @@
 #include "framework/saves/VNLocalSave.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/RequestErrors.h"
+#include "game/core/config/ConfigDownloader.h"
 #include "game/core/flow/RouterService.h"
 #include "game/shell/startup/AppController.h"
 #include "tests/harness/game/GameHarness.h"
@@ -115,6 +116,18 @@ TEST_F(StartFlow, AnUnreadablePawnShopIsAskedForAgainAfterGrowingPauses)
 
     GetServer().ClearFaults();
     StepToLobby();
+}
+
+TEST_F(StartFlow, AConfigurationWithoutTheGameConstantsIsDownloadedAgainOnRetry)
+{
+    ExpectLogged("The configuration lacks");
+    GetServer().Inject({.path = "/lockerfray/v1/configs", .status = 200, .body = R"({"currencies":[]})"});
+    StepToStartFlow();
+    StepUntilShown("failurePanel");
+    Tap("retryButton");
+    StepToLobby();
+    EXPECT_EQ(CountRequests("/lockerfray/v1/configs"), 2u);
+    EXPECT_NO_THROW(Await(GameServices::GetService<IConfigDownloader>()->GetGameConfig()));
 }
 
 TEST_F(StartFlow, ARequiredUpdateLeadsOnlyToTheStore)

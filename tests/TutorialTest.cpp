@@ -192,17 +192,15 @@ TEST_F(Tutorial, GoesOnWhenTheSalesEndBeforeThePlayerHurriesThem)
     EXPECT_THAT(Actions(), ElementsAre(10, 11, 12, 13, 16, 17, 18, 19));
 }
 
-TEST_F(Tutorial, StartsTheLessonAgainWhenTheConfigurationLacksThePawnShopFigures)
+TEST_F(Tutorial, GoesOnWithTheLessonOnceAConfigurationThatLacksThePawnShopFiguresIsRetried)
 {
     ExpectLogged("The configuration lacks");
     StepUntilScene("LobbyUI");
     OnboardingDAO().SetCurrentStep(OnboardingSteps::PawnShop);
     GetServer().Inject({.path = "/lockerfray/v1/configs", .status = 200, .body = R"({"currencies":[]})"});
     GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
-    StepUntilGone("LobbyUI");
-    Obey("OpenShop", "pawnShopButton");
-    Obey("Sell", "inventoryItem");
-    StepUntilScene(RouterService::SceneName);
+    StepUntil([&] { return bool(FindVisible("retryButton")); });
+    Tap("retryButton");
 
     SellEverything();
     Obey("Hurry", "hurryAdButton");

@@ -229,6 +229,9 @@ Task<> GameFlowController::UpdateConfigs()
         GameServices::GetService<SignalDispatcher>()->Dispatch<ServerMaintenanceSignal>();
         throw ServerMaintenanceException();
     }
+    // The document is kept until the next pass, and one without the game's constants would leave the shops unable to
+    // price, sell or hurry: it fails this pass as a failed request does, and the player's retry downloads it anew.
+    co_await configDownloader->GetGameConfig();
 
     const auto currencyModel = GameServices::GetService<CurrencyModel>();
     currencyModel->InvalidateCache();

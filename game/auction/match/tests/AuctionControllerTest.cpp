@@ -95,7 +95,8 @@ TEST_F(Match, TheStartFlowForgetsAnAuctionThatIsOver)
     for (const char* status : {"FINISHED", "REWARDS_SENT", "REWARDS_ERROR"}) {
         script.state.status = status;
         RunTheStartFlow();
-        StepUntilScene("LobbyUI", 5);
+        // The flow gives a finished auction up to 10 s to be paid out, which this room never is.
+        StepUntilScene("LobbyUI", 15);
         EXPECT_FALSE(Service()->HasActiveAuction()) << status;
     }
 }
