@@ -13,6 +13,7 @@ GachaController::GachaController(std::shared_ptr<ICurrencyModel> currencies) : c
     currencyModel->OnUpdateCache.Add(this, &GachaController::OnCurrenciesUpdated);
     // A drop in tokens shows most new chests, but one claim can bring as many tokens as a chest takes.
     currencyModel->OnInvalidateCache.Add(this, [this] {
+        ++currencyChanges;
         onlineModel.InvalidateCachedGachaChest();
         mayHaveNewChests = true;
     });
@@ -20,6 +21,7 @@ GachaController::GachaController(std::shared_ptr<ICurrencyModel> currencies) : c
 
 Task<> GachaController::OnCurrenciesUpdated()
 {
+    ++currencyChanges;
     // A failed read raises the event too, and reading again from here would never end.
     if (!currencyModel->HasCachedAmounts())
         co_return;
@@ -75,6 +77,7 @@ Task<std::optional<GachaApiClient::GachaChestRewardsResponse>> GachaController::
             continue;
 
         GachaApiClient::OpenGachaChestResult result;
+        const int changesBefore = currencyChanges;
         try {
             result = co_await activeModel->OpenGachaChest(chest.gachaChestConfigId);
         } catch (...) {
@@ -84,7 +87,11 @@ Task<std::optional<GachaApiClient::GachaChestRewardsResponse>> GachaController::
             throw;
         }
         activeModel->InvalidateCachedGachaChest();
-        if (!result.RawResponse.empty())
+        // The answer's currencies are those of when the server opened the chest. A read or a change that came in
+        // while it was on its way, such as another opening or a claim, may be newer, so they are then read again.
+        if (currencyChanges != changesBefore)
+            currencyModel->InvalidateCache();
+        else if (!result.RawResponse.empty())
             currencyModel->Put(result.RawResponse);
         co_return result.Rewards;
     }

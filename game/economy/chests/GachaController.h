@@ -62,6 +62,8 @@ private:
     IGachaModel* activeModel = &onlineModel;
 
     bool mayHaveNewChests = false;
+    /// How often the currencies were read or emptied, so that an opening can tell whether its answer is the latest.
+    int currencyChanges = 0;
     std::optional<CurrencyAmounts> cachedCurrenciesAmounts;
     std::optional<GameConfig> cachedGameConfig;
     std::vector<GachaChestConfig> cachedGachaChestConfig;

@@ -89,5 +89,24 @@ TEST_F(Chests, AnOpeningAnsweredWithoutItsRewardsIsNoOpening)
     EXPECT_EQ(PlayerOnServer().chests.at("pawn_chest"), held - 1);
 }
 
+TEST_F(Chests, AnOpeningWhoseAnswerIsOvertakenLeavesTheNewerMoney)
+{
+    using namespace std::chrono_literals;
+    TakeServices();
+    EditPlayer([](Server::Player& player) { player.chests["pawn_chest"] = 1; });
+    controller->model().InvalidateCachedGachaChest();
+    ASSERT_EQ(Await(controller->GetGachaAmount("pawn")), 1);
+    Await(currencies->Require());
+
+    // The server opens the chest at once and answers late; meanwhile a sale pays out and the money is read again.
+    GetServer().Inject({.path = "/actions/open", .kind = Fault::Kind::Delay, .delay = 3s});
+    const auto opening = controller->OpenGachaChest("pawn");
+    StepFor(1);
+    EditPlayer([](Server::Player& player) { player.AddMoney(1000); });
+    Reread();
+    EXPECT_TRUE(Await(opening));
+    EXPECT_EQ(Await(currencies->Require()).SoftCurrency, PlayerOnServer().currencies.softCurrency);
+}
+
 } // namespace
 } // namespace Zarvex
