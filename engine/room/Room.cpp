@@ -48,9 +48,19 @@ Task<> RoomConnection::Open(std::string endpoint, Json request)
     co_await NextFrame();
     co_await Until([&] { return socket->HasMessage() || socket->HasEnded() || Time::Unscaled() >= deadline; });
 
-    if (!socket->HasMessage())
-        throw RoomError(socket->HasEnded() ? "Cannot connect to the game server" : "The game server did not answer");
-    ReadAnswer(socket->TakeMessage());
+    // A join that the server took but answered too late, or unreadably, would hold a seat that nobody here knows of,
+    // and the room would play it out and pay it: the seat is given back.
+    if (!socket->HasMessage()) {
+        const bool hasEnded = socket->HasEnded();
+        Leave();
+        throw RoomError(hasEnded ? "Cannot connect to the game server" : "The game server did not answer");
+    }
+    try {
+        ReadAnswer(socket->TakeMessage());
+    } catch (const RoomError&) {
+        Leave();
+        throw;
+    }
     Run(weak_from_this());
 }
 

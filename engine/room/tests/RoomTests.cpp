@@ -171,6 +171,11 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
         fail();
         StepUntil([&] { return joining.IsDone(); });
         EXPECT_THAT([&] { joining.Result(); }, ThrowsMessage<RoomError>(HasSubstr(reason)));
+        // A seat that the server may have given is handed back where the server can still hear it.
+        if (reason != "Cannot connect") {
+            StepUntil([&] { return heard.size() > 1; });
+            EXPECT_EQ(heard.back().kind, FrameKind::Leave) << reason;
+        }
     }
 
     for (const char* endpoint : {"ws://127.0.0.1:1", "", "nonsense"}) {
