@@ -27,6 +27,15 @@ std::shared_ptr<IPawnShopModel> StartWithAToasterAndAnOldSale(GameHarness& game)
     return model;
 }
 
+/// The items of the current sales by slot; no two may share one.
+std::map<int, std::string> ItemsBySlot(GameHarness& game, IPawnShopModel& model)
+{
+    std::map<int, std::string> bySlot;
+    for (const SellTimer& timer : game.Await(model.GetCurrentSellTimers()))
+        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
+    return bySlot;
+}
+
 TEST_F(PawnShop, SalesWithoutARowTakeTheFreeSlotsFromTheLastToTheFirst)
 {
     ExpectLogged("User has more timers than slots!");
@@ -242,10 +251,8 @@ TEST_F(PawnShop, AStartWhileASaleIsOnItsWayLeavesItsSlotToIt)
     Await(model->Init());
     Await(sale);
 
-    std::map<int, std::string> bySlot;
-    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
-        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
-    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "toaster"), testing::Pair(1, "jukebox")));
+    EXPECT_THAT(ItemsBySlot(*this, *model),
+                testing::ElementsAre(testing::Pair(0, "toaster"), testing::Pair(1, "jukebox")));
 }
 
 TEST_F(PawnShop, ASlotChosenBeforeTheScreenLearntOfASaleThereGoesToTheChoice)
@@ -258,19 +265,13 @@ TEST_F(PawnShop, ASlotChosenBeforeTheScreenLearntOfASaleThereGoesToTheChoice)
     ASSERT_EQ(model->GetTimerById("lost")->SlotIndex, 1);
 
     Await(model->SellItem("toaster", 1, ItemQualityState::WORN));
-    std::map<int, std::string> bySlot;
-    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
-        EXPECT_TRUE(bySlot.emplace(timer->SlotIndex, timer->ItemId).second) << "Two sales in slot " << timer->SlotIndex;
-    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"),
-                                             testing::Pair(2, "jukebox")));
+    const auto expected =
+        testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"), testing::Pair(2, "jukebox"));
+    EXPECT_THAT(ItemsBySlot(*this, *model), expected);
 
     // The next start finds each sale where it was last put.
     Await(model->Init());
-    bySlot.clear();
-    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
-        bySlot.emplace(timer->SlotIndex, timer->ItemId);
-    EXPECT_THAT(bySlot, testing::ElementsAre(testing::Pair(0, "globe"), testing::Pair(1, "toaster"),
-                                             testing::Pair(2, "jukebox")));
+    EXPECT_THAT(ItemsBySlot(*this, *model), expected);
 }
 
 TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
