@@ -19,18 +19,19 @@ Task<std::optional<CurrencyAmounts>> CurrencyDaoOnline::Get()
         co_return currentAmountsCache;
 
     try {
-        for (bool isStale = true; isStale;) {
+        // A slow answer that comes in after that of a later read, or of a Put, would put back amounts that those
+        // have moved past. One to a read that left before the cache was emptied may not hold the change that emptied
+        // it, such as a claim: unless a later read has filled the cache meanwhile, it is read again.
+        for (;;) {
             const int read = ++readCount;
             std::optional<CurrencyAmounts> amounts = co_await PerseveringRequestTask::Fetch(GetCurrenciesFromServer);
-            // A slow answer that comes in after that of a later read, or of a Put, would put back amounts that those
-            // have moved past. One to a read that left before the cache was emptied may not hold the change that
-            // emptied it, such as a claim: unless a later read has filled the cache meanwhile, it is read again.
-            isStale = read <= invalidatedAtRead;
-            if (read > lastAppliedRead && !isStale) {
+            const bool leftBeforeAChange = read <= invalidatedAtRead;
+            if (!leftBeforeAChange && read > lastAppliedRead) {
                 lastAppliedRead = read;
                 currentAmountsCache = std::move(amounts);
             }
-            isStale = isStale && !currentAmountsCache;
+            if (!leftBeforeAChange || currentAmountsCache)
+                break;
         }
     } catch (const RequestFailureException& failure) {
         OnRequestFailure.Raise(failure);

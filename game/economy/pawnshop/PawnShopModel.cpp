@@ -55,7 +55,6 @@ void PawnShopModel::AssignSlots()
         taken.insert(timer->SlotIndex);
 
     const std::vector<PawnShopTimersDAO> rows = pawnShopDAO->GetPersistedTimers();
-    std::set<std::string> awaited;
     SellTimers unplaced;
     for (const SellTimer& timer : std::views::reverse(serverTimers)) {
         if (isKnown(timer))
@@ -64,9 +63,8 @@ void PawnShopModel::AssignSlots()
         if (row != rows.end() && !taken.contains(row->SlotIndex)) {
             timer->SlotIndex = row->SlotIndex;
             taken.insert(row->SlotIndex);
-        } else if (awaitedItems.contains(timer->ItemId)) {
-            awaited.insert(timer->TimerId);
-        } else {
+            timers.emplace(timer->TimerId, timer);
+        } else if (!awaitedItems.contains(timer->ItemId)) {
             unplaced.push_back(timer);
         }
     }
@@ -84,10 +82,6 @@ void PawnShopModel::AssignSlots()
         timer->SlotIndex = slot++;
         pawnShopDAO->PersistTimerOnLocalDatabase(timer->SlotIndex, *timer);
         timers.emplace(timer->TimerId, timer);
-    }
-    for (const SellTimer& timer : serverTimers) {
-        if (!awaited.contains(timer->TimerId) && std::ranges::find(unplaced, timer) == unplaced.end())
-            timers.emplace(timer->TimerId, timer);
     }
     // Whatever is left waiting or without a slot is placed by the next read.
     if (!std::ranges::all_of(serverTimers, isKnown))

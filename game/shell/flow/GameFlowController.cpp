@@ -61,23 +61,26 @@ bool IsPlaying()
     return GameServices::GetService<AuctionConnectionService>()->HasActiveAuction();
 }
 
+/// Until `isDone`, the room is gone or the room-sync time-out has passed.
+Task<> WaitForRoom(std::shared_ptr<AuctionRoom> room, std::function<bool()> isDone)
+{
+    const double deadline = Time::Unscaled() + RoomSyncTimeout;
+    co_await ConditionalAwaiter([&] { return isDone() || room->HasEnded() || Time::Unscaled() >= deadline; });
+}
+
 /// Whether the room's first state has come in time.
 Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
 {
-    const double deadline = Time::Unscaled() + RoomSyncTimeout;
-    co_await ConditionalAwaiter(
-        [&] { return room->GetPlayersCount() > 0 || room->HasEnded() || Time::Unscaled() >= deadline; });
+    co_await WaitForRoom(room, [&] { return room->GetPlayersCount() > 0; });
     co_return room->GetPlayersCount() > 0;
 }
 
 /// Until the server has paid out the room's auction or failed to, or the room is gone.
 Task<> WaitForPayout(std::shared_ptr<AuctionRoom> room)
 {
-    const double deadline = Time::Unscaled() + RoomSyncTimeout;
-    co_await ConditionalAwaiter([&] {
+    co_await WaitForRoom(room, [&] {
         const AuctionStatus status = room->GetAuctionStatus();
-        return status == AuctionStatus::REWARDS || status == AuctionStatus::REWARDS_ERROR || room->HasEnded() ||
-               Time::Unscaled() >= deadline;
+        return status == AuctionStatus::REWARDS || status == AuctionStatus::REWARDS_ERROR;
     });
 }
 
