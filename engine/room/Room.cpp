@@ -35,9 +35,14 @@ void RoomConnection::SendText(const std::string& text)
 
 void RoomConnection::Leave()
 {
+    Depart({});
+}
+
+void RoomConnection::Depart(std::string_view note)
+{
     if (!socket)
         return;
-    socket->Send({FrameKind::Leave});
+    socket->Send({FrameKind::Leave, std::string(note)});
     Close(CloseCode::Normal);
 }
 
@@ -49,16 +54,19 @@ Task<> RoomConnection::Open(std::string endpoint, Json request)
     co_await Until([&] { return socket->HasMessage() || socket->HasEnded() || Time::Unscaled() >= deadline; });
 
     // A join that the server took but answered too late, or unreadably, would hold a seat that nobody here knows of,
-    // and the room would play it out and pay it: the seat is given back.
+    // and the room would play it out and pay it: the seat is given back, as one that this player never saw.
     if (!socket->HasMessage()) {
         const bool hasEnded = socket->HasEnded();
-        Leave();
-        throw RoomError(hasEnded ? "Cannot connect to the game server" : "The game server did not answer");
+        const bool wasReached = socket->WasReached();
+        Depart(Wire::UnansweredJoin);
+        if (!wasReached)
+            throw SeatNotTaken("Cannot connect to the game server");
+        throw RoomError(hasEnded ? "The game server hung up" : "The game server did not answer");
     }
     try {
         ReadAnswer(socket->TakeMessage());
     } catch (const RoomError&) {
-        Leave();
+        Depart(Wire::UnansweredJoin);
         throw;
     }
     Run(weak_from_this());
@@ -69,7 +77,7 @@ void RoomConnection::ReadAnswer(const std::string& bytes)
     try {
         const Wire::Frame answer = Wire::DecodeFrame(bytes);
         if (answer.kind == FrameKind::Refused)
-            throw RoomError("The room refused the join: " + answer.payload);
+            throw SeatNotTaken("The room refused the join: " + answer.payload);
 
         const Json ids = answer.kind == FrameKind::Joined ? Wire::ParseJson(answer.payload) : Json();
         roomId = Wire::TextOrEmpty(ids, "roomId");

@@ -19,6 +19,12 @@ struct RoomError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A join that certainly took no seat: the server said no, or was never reached. Any other failed join may have
+/// taken one.
+struct SeatNotTaken : RoomError {
+    using RoomError::RoomError;
+};
+
 /// A joined room, whatever its state. Dropping the last reference cuts the connection without giving up the seat.
 ///
 /// Its events are raised within a frame, and not before the third frame after the join has finished, so that whoever
@@ -53,6 +59,7 @@ private:
 
     Task<> Open(std::string endpoint, Json request);
     void ReadAnswer(const std::string& bytes);
+    void Depart(std::string_view note);
     static Task<> Run(std::weak_ptr<RoomConnection> room);
     /// False once OnClose has been raised.
     bool Update();

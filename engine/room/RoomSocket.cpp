@@ -10,6 +10,7 @@ RoomSocket::RoomSocket(const std::string& endpoint, const Wire::Frame& greeting)
     QObject::connect(&socket, &QWebSocket::connected, [this, greeting] {
         if (auto* transport = socket.findChild<QAbstractSocket*>())
             transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        wasReached = true;
         Send(greeting);
     });
     QObject::connect(&socket, &QWebSocket::binaryMessageReceived,

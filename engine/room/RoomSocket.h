@@ -22,9 +22,12 @@ public:
     std::string TakeMessage();
     /// Nothing more will arrive.
     bool HasEnded() const { return hasEnded; }
+    /// Whether the connection was ever made, and so the greeting sent.
+    bool WasReached() const { return wasReached; }
 
 private:
     std::deque<std::string> inbox;
+    bool wasReached = false;
     bool hasEnded = false;
     QWebSocket socket;
 };

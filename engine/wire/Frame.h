@@ -23,6 +23,9 @@ constexpr int Lost = 1006;
 
 constexpr std::size_t MaxFrameSize = 256 * 1024;
 
+/// The payload of a Leave from a client whose join got no readable answer: its player has seen nothing of the room.
+constexpr std::string_view UnansweredJoin = "unanswered";
+
 /// One binary WebSocket message between a room client and a room server.
 struct Frame {
     FrameKind kind;

@@ -77,14 +77,20 @@ void Auction::Disconnect(const std::string& sessionId)
         player->connected = false;
 }
 
-void Auction::Leave(const std::string& sessionId)
+void Auction::Leave(const std::string& sessionId, bool unseen)
 {
     // Once the auction has begun the seat stays the player's, as after a drop, so that a game which comes back sees
-    // the auction through to its payout.
-    if (IsGathering())
+    // the auction through to its payout. A game that never heard the answer to its join knows of no auction to come
+    // back to, though.
+    const bool leadsALot = std::ranges::find(state.lots, sessionId, &LotState::bidOwner) != state.lots.end();
+    if (IsGathering()) {
         GiveUp(sessionId);
-    else
+    } else if (unseen && !leadsALot) {
+        GiveUp(sessionId);
+        SeatOf(sessionId).hasForfeited = true;
+    } else {
         Disconnect(sessionId);
+    }
 }
 
 void Auction::GiveUp(const std::string& sessionId)
@@ -312,7 +318,7 @@ void Auction::PayOut()
     try {
         backend.store.Transact([&] {
             for (const Seat& seat : seats) {
-                if (!seat.wasTaken)
+                if (!seat.wasTaken || seat.hasForfeited)
                     continue;
                 Player player = backend.LoadPlayer(seat.userId);
                 Credit(player, seat.sessionId);

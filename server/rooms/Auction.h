@@ -12,8 +12,10 @@ struct Seat {
     std::string ticket;
     std::string userId;
     bool wasTaken = false;
-    /// Given up for a seat elsewhere, after the auction had begun.
+    /// Given up after the auction had begun, so that nobody takes it again.
     bool hasLeft = false;
+    /// Given up unseen, and so out of the payout.
+    bool hasForfeited = false;
     bool isReady = false;
     /// Set by a payout that raised the player's rank.
     std::optional<int> newRank{};
@@ -41,8 +43,9 @@ public:
     const Seat& Reserve(const Player& player, const std::string& character, int money);
     void Connect(const std::string& sessionId);
     void Disconnect(const std::string& sessionId);
-    /// A consented leave. Only while the room gathers does it give the seat up.
-    void Leave(const std::string& sessionId);
+    /// A consented leave. Only while the room gathers does it give the seat up, unless the player has seen nothing of
+    /// the auction: a seat that leads no lot is then forfeited, and neither charged nor paid.
+    void Leave(const std::string& sessionId, bool unseen = false);
     /// The player has reserved another seat, and does not come back to this one.
     void GiveUp(const std::string& sessionId);
     void Ready(const std::string& sessionId);

@@ -120,7 +120,7 @@ void RoomServer::Handle(QWebSocket* socket, const Wire::Frame& frame)
         return;
     case FrameKind::Leave:
         if (AuctionRoom* room = matchmaker.Find(client.roomId))
-            room->auction.Leave(client.sessionId);
+            room->auction.Leave(client.sessionId, frame.payload == Wire::UnansweredJoin);
         return Close(socket, CloseCode::Normal);
     default:
         throw Wire::Malformed("Only a server sends this frame");

@@ -147,6 +147,40 @@ TEST_F(LiveAuction, AQuietRoomStaysOpenButAMutedOneIsLost)
     EXPECT_EQ(closeCode, Wire::CloseCode::Lost);
 }
 
+TEST_F(LiveAuction, AJoinThatHearsNoAnswerForfeitsItsSeatUnlessTheSeatLeadsALot)
+{
+    server->GetSwitches().bots = BotPlay::NeverBid;
+    const Guest bidder = server->CreateGuest();
+    const SeatReservation bidderSeat = Reserve(bidder);
+    const Room bidding = Consume(bidderSeat);
+    ASSERT_TRUE(bidding);
+    StepUntil([&] { return bidding->State().status == "PLAY" && bidding->State().lots.at(0).status == "PLAY"; });
+    Command(bidding, "AUCTION_BID");
+    StepUntil([&] { return bidding->State().lots.at(0).bidOwner == bidding->SessionId(); });
+    server->DropSockets();
+
+    // Both joins are taken, and both answers are lost.
+    const std::vector before{Me(), server->GetPlayer(bidder.userId)};
+    const SeatReservation seat = Reserve(guest);
+    server->GetSwitches().muteRooms = true;
+    const std::vector joins{client.ConsumeSeatReservation<AuctionState>(seat),
+                            client.ConsumeSeatReservation<AuctionState>(bidderSeat)};
+    StepUntil([&] { return joins[0].IsDone() && joins[1].IsDone(); }, 1s);
+    for (const Joining& join : joins)
+        EXPECT_THROW(join.Result(), Engine::RoomError);
+    server->GetSwitches().muteRooms = false;
+    for (int second = 0; second < 600; ++second)
+        Step(1s);
+
+    EXPECT_EQ(Me().currencies, before[0].currencies);
+    EXPECT_EQ(Consume(seat), nullptr);
+    // What the seat has won stays its own, and so do the trophies for it.
+    const Player bidderAfter = server->GetPlayer(bidder.userId);
+    EXPECT_LT(bidderAfter.currencies.softCurrency, before[1].currencies.softCurrency);
+    EXPECT_NE(bidderAfter.currencies.trophies, before[1].currencies.trophies);
+    EXPECT_FALSE(bidderAfter.storage.empty());
+}
+
 TEST_F(LiveAuction, ASeatComesBackAfterADropARestartOrALeaveButNotOnceAnotherIsReserved)
 {
     const SeatReservation seat = Reserve(guest);

@@ -83,11 +83,12 @@ void Soak::FindTheHub()
 
 void Soak::CatchUpWithAnAuctionLeftBehind()
 {
-    // A rejoin that fails leaves the player in the lobby, with the auction still saved and the figures that the start
-    // flow read before it tried. The room keeps the seat and pays it all the same, and only the next pass through the
-    // start flow reads the record again (and tries the saved auction again), so until then the lobby rightly shows
-    // the figures from before the payout. A player sees it after starting the game again, and so does this check:
-    // once for each saved auction, since the game keeps one that it cannot rejoin until another replaces it.
+    // A rejoin that fails, like a join whose answer never came, leaves the player in the lobby with the auction saved
+    // and the figures that the start flow read before. The room may keep the seat and pay it all the same, and only
+    // the next pass through the start flow reads the record again (and tries the saved auction again), so until then
+    // the lobby rightly shows the figures from before the payout. A player sees it after starting the game again, and
+    // so does this check: once for each saved auction, since the game keeps one that it cannot rejoin until another
+    // replaces it.
     if (!GameServices::GetService<AuctionConnectionService>()->HasActiveAuction())
         return;
     const auto saved = Kestrel::VNPlayerPrefs::Get<AuctionConnectionData>(AuctionConnectionService::currentRoomKey);

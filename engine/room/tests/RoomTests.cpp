@@ -163,7 +163,7 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
     const std::vector<std::pair<std::function<void()>, std::string>> failures{
         {[this] { Send({FrameKind::Refused, "full"}); }, "full"},
         {[this] { Send({FrameKind::Joined, "[]"}); }, "malformed"},
-        {[this] { peer->abort(); }, "Cannot connect"},
+        {[this] { peer->abort(); }, "hung up"},
         {[] { Step(16); }, "did not answer"},
     };
     for (const auto& [fail, reason] : failures) {
@@ -171,8 +171,19 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
         fail();
         StepUntil([&] { return joining.IsDone(); });
         EXPECT_THAT([&] { joining.Result(); }, ThrowsMessage<RoomError>(HasSubstr(reason)));
+        // Only a refusal says for certain that no seat was taken.
+        const auto isRefusal = [&] {
+            try {
+                joining.Result();
+            } catch (const SeatNotTaken&) {
+                return true;
+            } catch (const RoomError&) {
+            }
+            return false;
+        };
+        EXPECT_EQ(isRefusal(), reason == "full") << reason;
         // A seat that the server may have given is handed back where the server can still hear it.
-        if (reason != "Cannot connect") {
+        if (reason != "hung up") {
             StepUntil([&] { return heard.size() > 1; });
             EXPECT_EQ(heard.back().kind, FrameKind::Leave) << reason;
         }
@@ -181,7 +192,7 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
     for (const char* endpoint : {"ws://127.0.0.1:1", "", "nonsense"}) {
         const auto joining = RoomClient(endpoint).ConsumeSeatReservation<Fleet>(SeatReservation::Parse("{\"room\":3"));
         StepUntil([&] { return joining.IsDone(); });
-        EXPECT_THROW(joining.Result(), RoomError) << endpoint;
+        EXPECT_THROW(joining.Result(), SeatNotTaken) << endpoint;
     }
 }
 

@@ -34,9 +34,31 @@ Task<std::shared_ptr<AuctionRoom>> JoinThroughMatchmaking(std::string cityId)
     const Json answer = JsonFields::Parse(co_await matchMaking->ReserveAuctionRoom(cityId, character, group));
 
     const Json& host = JsonFields::Member(answer, "host");
-    const auto room =
-        RoomAt(fmt::format("ws://{}:{}", JsonFields::Text(host, "ip"), JsonFields::Integer(host, "port")));
-    co_await room->ConnectWithReservation(ToText(JsonFields::Member(answer, "reservation")), cityId, false);
+    const std::string endpoint =
+        fmt::format("ws://{}:{}", JsonFields::Text(host, "ip"), JsonFields::Integer(host, "port"));
+    const std::string reservation = ToText(JsonFields::Member(answer, "reservation"));
+
+    // The room may take the seat although its answer never comes, or comes garbled, and would then play the auction
+    // out and pay it. So the auction is saved as the one to rejoin before the join goes out, and the earlier record
+    // comes back only when the seat was certainly not taken.
+    constexpr auto key = AuctionConnectionService::currentRoomKey;
+    std::optional<AuctionConnectionData> earlier;
+    if (VNPlayerPrefs::HasKey(key))
+        earlier = VNPlayerPrefs::Get<AuctionConnectionData>(key);
+    VNPlayerPrefs::Set(key, AuctionConnectionData{.ServerEndpoint = endpoint,
+                                                  .ReservationJson = reservation,
+                                                  .StartTime = Time::UtcNow(),
+                                                  .CityId = cityId});
+    const auto room = RoomAt(endpoint);
+    try {
+        co_await room->ConnectWithReservation(reservation, cityId, false);
+    } catch (const SeatNotTaken&) {
+        if (earlier)
+            VNPlayerPrefs::Set(key, *earlier);
+        else
+            VNPlayerPrefs::DeleteValue(key);
+        throw;
+    }
     co_return room;
 }
 

@@ -14,7 +14,8 @@ class AuctionConnectionService : public Owner, public std::enable_shared_from_th
 public:
     static constexpr auto currentRoomKey = "CURRENT_AUCTION";
 
-    // These two fail with the error of the step that failed, and then change nothing.
+    // These two fail with the error of the step that failed, and then change nothing, but for one thing: a join that
+    // may have taken its seat all the same leaves its auction saved, for the start flow to rejoin.
     Task<std::shared_ptr<AuctionRoom>> ConnectToNewRoom(std::string cityId);
     /// The room's state comes a few frames later.
     Task<std::shared_ptr<AuctionRoom>> ReconnectToActiveRoom();

@@ -88,6 +88,27 @@ TEST_F(OnlineRoom, AFailedJoinOrRejoinChangesNothing)
     EXPECT_EQ(VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION").ServerEndpoint, script.Endpoint());
 }
 
+TEST_F(OnlineRoom, AJoinThatMayHaveTakenItsSeatIsSavedForTheStartFlowToRejoin)
+{
+    const auto room = Rejoin();
+    const auto saved = [] { return VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION"); };
+
+    // A game server that is never reached has given no seat.
+    GetServer().Inject({.path = "request-room",
+                        .status = 200,
+                        .body = R"({"host":{"ip":"127.0.0.1","port":1},"reservation":{"sessionId":"s"}})"});
+    EXPECT_THROW(Await(Service()->ConnectToNewRoom("City01")), SeatNotTaken);
+    EXPECT_EQ(saved().ServerEndpoint, script.Endpoint());
+
+    // One that takes the join and whose answer is lost may well have.
+    GetServer().GetSwitches().muteRooms = true;
+    EXPECT_THROW(Await(Service()->ConnectToNewRoom("City01")), RoomError);
+    EXPECT_EQ(saved().ServerEndpoint, GetServer().RoomUrl());
+    EXPECT_EQ(saved().CityId, "City01");
+    EXPECT_EQ(SeatReservation::Parse(saved().ReservationJson).room.name, "zarvex");
+    EXPECT_EQ(Service()->GetConnectedRoom(), room);
+}
+
 TEST_F(OnlineRoom, ReadsARankFromAMessageAndIgnoresAllElse)
 {
     const auto room = Rejoin();
