@@ -80,8 +80,8 @@ void Auction::Disconnect(const std::string& sessionId)
 void Auction::Leave(const std::string& sessionId, bool unseen)
 {
     // Once the auction has begun the seat stays the player's, as after a drop, so that a game which comes back sees
-    // the auction through to its payout. A game that never heard the answer to its join knows of no auction to come
-    // back to, though.
+    // the auction through to its payout. A game whose join heard no answer has shown its player nothing of the auction,
+    // though, and gives the seat up for good.
     const bool leadsALot = std::ranges::find(state.lots, sessionId, &LotState::bidOwner) != state.lots.end();
     if (IsGathering()) {
         GiveUp(sessionId);

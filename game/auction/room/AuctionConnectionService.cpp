@@ -38,9 +38,9 @@ Task<std::shared_ptr<AuctionRoom>> JoinThroughMatchmaking(std::string cityId)
         fmt::format("ws://{}:{}", JsonFields::Text(host, "ip"), JsonFields::Integer(host, "port"));
     const std::string reservation = ToText(JsonFields::Member(answer, "reservation"));
 
-    // The room may take the seat although its answer never comes, or comes garbled, and would then play the auction
-    // out and pay it. So the auction is saved as the one to rejoin before the join goes out, and the earlier record
-    // comes back only when the seat was certainly not taken.
+    // The room may take the seat although its answer never comes, or comes garbled. If the room then misses the word
+    // that the seat is given back, too, it plays the auction out and pays it. So the auction is saved as the one to
+    // rejoin before the join goes out, and the earlier record comes back only when the seat was certainly not taken.
     constexpr auto key = AuctionConnectionService::currentRoomKey;
     std::optional<AuctionConnectionData> earlier;
     if (VNPlayerPrefs::HasKey(key))
