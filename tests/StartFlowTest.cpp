@@ -71,6 +71,22 @@ TEST_F(StartFlow, AReturningPlayerWhoseTokenCannotBeRenewedMayTryAgain)
     EXPECT_EQ(PlayerOnServer().id, id);
 }
 
+TEST_F(StartFlow, ATokenWhoseAnswerCameLongAfterItWasIssuedIsRenewedAgain)
+{
+    StepToLobby();
+    Stop();
+    SkipTime(std::chrono::hours(24));
+
+    // The game sleeps while its renewal is on its way, and wakes to a token that the server issued hours ago.
+    GetServer().Inject(
+        {.path = "/identity/v1/game/refresh", .kind = Fault::Kind::Delay, .delay = std::chrono::seconds(5)});
+    Start();
+    StepUntil([&] { return CountRequests("/identity/v1/game/refresh") == 1; });
+    SkipTime(std::chrono::hours(2));
+    StepToLobby();
+    EXPECT_EQ(CountRequests("/identity/v1/game/refresh"), 2u);
+}
+
 TEST_F(StartFlow, EveryStepOutlastsABusyServer)
 {
     GetServer().Inject({.path = "/profile", .count = 2, .status = 503, .method = "POST"});

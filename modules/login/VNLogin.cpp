@@ -21,7 +21,11 @@ VNLogin::VNLogin(std::shared_ptr<IAuthProvider> auth, std::shared_ptr<ISocialNet
 void VNLogin::Initialize()
 {
     ActivateSocialApp();
-    if (IsLoggedIntoSocial())
+    // Whoever is logged into the network is taken to have a cross-app user. An app that ended between the two logins
+    // has only half of one, with which no request could be sent, so it is undone as a failed login would have been.
+    if (IsLoggedIntoSocial() && !authProvider->GetServerUserId())
+        socialNetwork->Logout();
+    else if (IsLoggedIntoSocial())
         RestoreLoggedUser();
     UpdateCloudSaveUserId();
     isInitialized = true;

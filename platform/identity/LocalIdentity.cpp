@@ -14,7 +14,7 @@ public:
     explicit LocalIdentityApp(std::string appName) : name(std::move(appName))
     {
         if (const Json stored = StandIn::Recall(FileName()); !stored.empty())
-            RunLogged([&] { session = SessionOf(stored); });
+            RunLogged([&] { session = SessionOf(stored, Time::UtcNow()); });
     }
 
     std::optional<IdentityUser> CurrentUser() const override
@@ -65,12 +65,14 @@ private:
         }
     };
 
-    static Session SessionOf(const Json& json)
+    /// A token's life is counted from when its request left: the answer may come much later, as to a game that slept
+    /// while it was on its way, and the service counts from when it issued the token.
+    static Session SessionOf(const Json& json, DateTime asked)
     {
         return {.user = {json.at("userId"), json.at("anonymous")},
                 .refreshToken = json.at("refreshToken"),
                 .idToken = json.value("idToken", ""),
-                .issued = Time::UtcNow(),
+                .issued = asked,
                 .lifetime = std::chrono::seconds(json.value("expiresIn", 0))};
     }
 
@@ -83,7 +85,8 @@ private:
 
     Task<> SignIn(std::string action, Json body)
     {
-        const Session next = SessionOf(StandIn::ObjectOf(co_await Post(action, body)));
+        const DateTime asked = Time::UtcNow();
+        const Session next = SessionOf(StandIn::ObjectOf(co_await Post(action, body)), asked);
         // A user who cannot be stored would be lost at the next start, so that fails the sign-in.
         StandIn::Remember(
             FileName(),
@@ -93,6 +96,7 @@ private:
 
     Task<> Renew(std::string refreshToken)
     {
+        const DateTime asked = Time::UtcNow();
         const HttpResponse response = co_await Post("refresh", {{"refreshToken", refreshToken}});
         if (!session || session->refreshToken != refreshToken)
             co_return;
@@ -103,7 +107,7 @@ private:
                               StandIn::Recall(FileName()));
             SignOut();
         }
-        Session renewed = SessionOf(StandIn::ObjectOf(response));
+        Session renewed = SessionOf(StandIn::ObjectOf(response), asked);
         // A guest stays one here until a sign-in says otherwise, even if the backend has linked it meanwhile.
         renewed.user = session->user;
         session = renewed;

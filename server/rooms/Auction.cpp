@@ -81,16 +81,11 @@ void Auction::Leave(const std::string& sessionId, bool unseen)
 {
     // Once the auction has begun the seat stays the player's, as after a drop, so that a game which comes back sees
     // the auction through to its payout. A game whose join heard no answer has shown its player nothing of the auction,
-    // though, and gives the seat up for good.
-    const bool leadsALot = std::ranges::find(state.lots, sessionId, &LotState::bidOwner) != state.lots.end();
-    if (IsGathering()) {
+    // though: unless the seat leads a lot, which is its player's to come back for, it is given up.
+    if (IsGathering() || (unseen && !LeadsALot(sessionId)))
         GiveUp(sessionId);
-    } else if (unseen && !leadsALot) {
-        GiveUp(sessionId);
-        SeatOf(sessionId).hasForfeited = true;
-    } else {
+    else
         Disconnect(sessionId);
-    }
 }
 
 void Auction::GiveUp(const std::string& sessionId)
@@ -167,6 +162,11 @@ void Auction::Enter(Phase next, Duration lasting)
 Seat& Auction::SeatOf(const std::string& sessionId)
 {
     return seats.at(std::ranges::find(seats, sessionId, &Seat::sessionId) - seats.begin());
+}
+
+bool Auction::LeadsALot(const std::string& sessionId) const
+{
+    return std::ranges::find(state.lots, sessionId, &LotState::bidOwner) != state.lots.end();
 }
 
 bool Auction::IsAnyoneConnected() const
@@ -318,7 +318,9 @@ void Auction::PayOut()
     try {
         backend.store.Transact([&] {
             for (const Seat& seat : seats) {
-                if (!seat.wasTaken || seat.hasForfeited)
+                // The game keeps no record of a seat that was given up, for another or by a join that heard no
+                // answer. Unless the seat has won something, which the player will see arrive, it is not paid.
+                if (!seat.wasTaken || (seat.hasLeft && !LeadsALot(seat.sessionId)))
                     continue;
                 Player player = backend.LoadPlayer(seat.userId);
                 Credit(player, seat.sessionId);

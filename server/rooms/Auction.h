@@ -12,10 +12,8 @@ struct Seat {
     std::string ticket;
     std::string userId;
     bool wasTaken = false;
-    /// Given up after the auction had begun, so that nobody takes it again.
+    /// Given up after the auction had begun, so that nobody takes it again. Unless it has won a lot, it goes unpaid.
     bool hasLeft = false;
-    /// Given up unseen, and so out of the payout.
-    bool hasForfeited = false;
     bool isReady = false;
     /// Set by a payout that raised the player's rank.
     std::optional<int> newRank{};
@@ -43,8 +41,8 @@ public:
     const Seat& Reserve(const Player& player, const std::string& character, int money);
     void Connect(const std::string& sessionId);
     void Disconnect(const std::string& sessionId);
-    /// A consented leave. Only while the room gathers does it give the seat up, unless the player has seen nothing of
-    /// the auction: a seat that leads no lot is then forfeited, and neither charged nor paid.
+    /// A consented leave. Only while the room gathers does it give the seat up, or when the player has seen nothing of
+    /// the auction and the seat leads no lot.
     void Leave(const std::string& sessionId, bool unseen = false);
     /// The player has reserved another seat, and does not come back to this one.
     void GiveUp(const std::string& sessionId);
@@ -58,6 +56,7 @@ private:
     void Enter(Phase next, Duration lasting = {});
     Seat& SeatOf(const std::string& sessionId);
     Zarvex::LotState& Lot() { return state.lots.at(state.currentLot); }
+    bool LeadsALot(const std::string& sessionId) const;
     bool IsAnyoneConnected() const;
     bool IsEveryoneReady() const;
     bool CanBid(const std::string& sessionId);

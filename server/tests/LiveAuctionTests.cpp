@@ -183,6 +183,9 @@ TEST_F(LiveAuction, AJoinThatHearsNoAnswerForfeitsItsSeatUnlessTheSeatLeadsALot)
 
 TEST_F(LiveAuction, ASeatComesBackAfterADropARestartOrALeaveButNotOnceAnotherIsReserved)
 {
+    // Enough for any place to change them.
+    Edit([](Player& player) { player.currencies.trophies = 20; });
+    const Player before = Me();
     const SeatReservation seat = Reserve(guest);
     Room room = Consume(seat);
     ASSERT_TRUE(room);
@@ -214,6 +217,10 @@ TEST_F(LiveAuction, ASeatComesBackAfterADropARestartOrALeaveButNotOnceAnotherIsR
 
     Reserve(guest);
     EXPECT_EQ(Consume(seat), nullptr);
+    // The game keeps no record of the seat that it left for another, and that seat has won nothing.
+    for (int second = 0; second < 600; ++second)
+        Step(1s);
+    EXPECT_EQ(Me().currencies, before.currencies);
 }
 
 } // namespace

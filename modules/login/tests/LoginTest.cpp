@@ -240,6 +240,20 @@ TEST_F(Login, OnReturnOnlyTheNetworksRefusalLogsThePlayerOut)
     ExpectOnlyTheGuest(UserId());
 }
 
+TEST_F(Login, ALoginCutShortBeforeItsCrossAppUserWasStoredIsUndoneAtTheNextStart)
+{
+    ASSERT_TRUE(LogInSocially().success);
+    const std::string accountUser = UserId();
+    const auto crossAppUser = Device::DataFolder() / "identity-authServer.json";
+    Stop();
+    ASSERT_TRUE(std::filesystem::remove(crossAppUser));
+
+    Start();
+    EXPECT_FALSE(VNApp::Login()->IsLoggedIntoSocial());
+    EXPECT_EQ(UserId(), accountUser);
+    EXPECT_TRUE(GameToken().Success);
+}
+
 TEST_F(Login, WhatComesBeforeTheIdentityModulesTurnWaitsForItsUsers)
 {
     ASSERT_TRUE(LogInSocially().success);
