@@ -73,7 +73,7 @@ bool LocalServer::IsInRunningAuction(const std::string& playerId) const
     const auto isHeld = [&](const Seat& seat) { return seat.userId == playerId && seat.wasTaken && !seat.hasLeft; };
     return std::ranges::any_of(self->rooms.Auctions(), [&](const AuctionRoom& room) {
         const Auction& auction = room.auction;
-        return !auction.IsGathering() && auction.CanBeJoined() && std::ranges::any_of(auction.Seats(), isHeld);
+        return !auction.IsGathering() && auction.IsRunning() && std::ranges::any_of(auction.Seats(), isHeld);
     });
 }
 

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace Zarvex;
+using namespace std::chrono_literals;
 using Server::BotPlay;
 
 struct OnlineAuction : HarnessTest<AuctionHarness> {
@@ -144,13 +145,15 @@ TEST_F(OnlineAuction, GoesOnInItsSceneThroughADropInEveryPhase)
     ExpectTheGameToShowTheServersRecord();
 }
 
-TEST_F(OnlineAuction, ADropBetweenTheLastSaleAndThePayoutEndsInTheLobbyWithTheWinnings)
+TEST_F(OnlineAuction, ADropBetweenTheLastSaleAndThePayoutGoesOnToTheWinnings)
 {
     TakeTheLead(2);
     StepUntilLot(2, LotStatus::FINISHED);
     GetServer().DropSockets();
 
-    StepUntilScene("LobbyUI", 30);
+    // Until it closes, the room takes the game back, which sees its auction through.
+    FinishAuction();
+    EXPECT_EQ(CountLogged("Trying to reconnect"), 1);
     EXPECT_THAT(PlayerOnServer().storage, testing::Not(testing::IsEmpty()));
     ExpectTheGameToShowTheServersRecord();
 }
@@ -245,6 +248,28 @@ TEST_F(OnlineAuction, ARestartThatRejoinsAsTheAuctionEndsShowsTheLobbyWithItsPay
     ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
 
     StepUntilScene("LobbyUI", 30);
+    StepFor(3);
+    const int trophies = PlayerOnServer().currencies.trophies;
+    EXPECT_NE(trophies, before.currencies.trophies);
+    EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
+    EXPECT_FALSE(HasSavedAuction());
+}
+
+TEST_F(OnlineAuction, ARestartWhoseRejoinComesAfterTheLastSaleShowsTheLobbyWithThePayout)
+{
+    StepUntilLot(2, LotStatus::PLAY);
+    // The start flow reads the figures and then waits for the pawn shop, while the server's clock runs the auction out.
+    GetServer().Inject({.path = "/pawn", .kind = Server::Fault::Kind::Delay, .delay = 12s, .method = "GET"});
+    GetServer().ClearRequests();
+    Start();
+    StepUntil([&] { return !GetServer().Requests("/pawn").empty(); });
+    for (int frame = 0; frame < 10 && GetServer().IsInRunningAuction(before.id); ++frame) {
+        SkipTime(3s);
+        Step();
+    }
+    ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+
+    StepUntilScene("LobbyUI", 120);
     StepFor(3);
     const int trophies = PlayerOnServer().currencies.trophies;
     EXPECT_NE(trophies, before.currencies.trophies);

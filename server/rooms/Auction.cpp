@@ -91,6 +91,9 @@ void Auction::Leave(const std::string& sessionId, bool unseen)
 void Auction::GiveUp(const std::string& sessionId)
 {
     Disconnect(sessionId);
+    // Once the last lot is sold the auction is decided, and its payout is owed.
+    if (!IsRunning())
+        return;
     if (!IsGathering()) {
         SeatOf(sessionId).hasLeft = true;
         return;

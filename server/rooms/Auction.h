@@ -32,8 +32,10 @@ public:
     const std::vector<Seat>& Seats() const { return seats; }
     const Seat* FindSeat(const std::string& sessionId) const;
     bool IsGathering() const { return phase == Phase::Gathering; }
-    /// Once the last lot is sold there is nothing left to come back to.
-    bool CanBeJoined() const { return phase < Phase::Scoring; }
+    /// Until its last lot is sold.
+    bool IsRunning() const { return phase < Phase::Scoring; }
+    /// Until the room closes, so that a game which comes back after the last sale learns how its auction ended.
+    bool CanBeJoined() const { return phase < Phase::Over; }
     bool IsOver() const { return phase == Phase::Over; }
     /// What a user has bid here and will be charged at the payout.
     int Owed(const std::string& userId) const;
@@ -44,7 +46,8 @@ public:
     /// A consented leave. Only while the room gathers does it give the seat up, or when the player has seen nothing of
     /// the auction and the seat leads no lot.
     void Leave(const std::string& sessionId, bool unseen = false);
-    /// The player has reserved another seat, and does not come back to this one.
+    /// The player does not come back to this seat: they have reserved another, or their game never heard the join's
+    /// answer.
     void GiveUp(const std::string& sessionId);
     void Ready(const std::string& sessionId);
     void Bid(const std::string& sessionId);
