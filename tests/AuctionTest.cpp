@@ -257,24 +257,39 @@ TEST_F(OnlineAuction, ARestartThatRejoinsAsTheAuctionEndsShowsTheLobbyWithItsPay
 
 TEST_F(OnlineAuction, ARestartWhoseRejoinComesAfterTheLastSaleShowsTheLobbyWithThePayout)
 {
-    StepUntilLot(2, LotStatus::PLAY);
     // The start flow reads the figures and then waits for the pawn shop, while the server's clock runs the auction out.
-    GetServer().Inject({.path = "/pawn", .kind = Server::Fault::Kind::Delay, .delay = 12s, .method = "GET"});
-    GetServer().ClearRequests();
-    Start();
-    StepUntil([&] { return !GetServer().Requests("/pawn").empty(); });
-    for (int frame = 0; frame < 10 && GetServer().IsInRunningAuction(before.id); ++frame) {
-        SkipTime(3s);
-        Step();
-    }
-    ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+    // The pawn shop's answer comes as the room scores, or once it has paid and closed.
+    for (const auto [pawnShopDelay, isClosed] : {std::pair(12s, false), std::pair(30s, true)}) {
+        SCOPED_TRACE(isClosed);
+        if (isClosed)
+            JoinAuction();
+        StepUntilLot(2, LotStatus::PLAY);
+        const int trophiesBefore = PlayerOnServer().currencies.trophies;
+        GetServer().Inject(
+            {.path = "/pawn", .kind = Server::Fault::Kind::Delay, .delay = pawnShopDelay, .method = "GET"});
+        GetServer().ClearRequests();
+        const int refusals = CountLogged("There is no such seat");
+        Start();
+        StepUntil([&] { return !GetServer().Requests("/pawn").empty(); });
+        for (int frame = 0; frame < 10 && GetServer().IsInRunningAuction(before.id); ++frame) {
+            SkipTime(3s);
+            Step();
+        }
+        ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+        if (isClosed) {
+            Step(10);
+            SkipTime(pawnShopDelay);
+        }
 
-    StepUntilScene("LobbyUI", 120);
-    StepFor(3);
-    const int trophies = PlayerOnServer().currencies.trophies;
-    EXPECT_NE(trophies, before.currencies.trophies);
-    EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
-    EXPECT_FALSE(HasSavedAuction());
+        StepUntilScene("LobbyUI", 120);
+        StepFor(3);
+        const int trophies = PlayerOnServer().currencies.trophies;
+        EXPECT_NE(trophies, trophiesBefore);
+        EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
+        EXPECT_EQ(CountLogged("There is no such seat") - refusals, int(isClosed));
+        // A saved auction that cannot be rejoined is kept until another replaces it.
+        EXPECT_EQ(HasSavedAuction(), isClosed);
+    }
 }
 
 TEST_F(OnlineAuction, AFailedPayoutReturnsToTheLobbyWithNothingCollectedOrCharged)

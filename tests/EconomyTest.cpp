@@ -2,8 +2,10 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "game/core/flow/RouterService.h"
+#include "game/core/player/CurrencyModel.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/economy/pawnshop/SlotButtonUI.h"
+#include "game/shell/hud/HudController.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {
@@ -125,6 +127,18 @@ TEST_F(Economy, ClosingTheScreenInTheMiddleOfARequestLosesNothing)
     Tap("claimAllButton");
     ExpectHudToMatchServer();
     EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
+TEST_F(Economy, TheHudAsksAgainForMoneyThatCameUnreadable)
+{
+    StartWith([](Server::Player&) {});
+    ExpectLogged("Could not parse profile json");
+    ExpectLogged("The player's currencies could not be read");
+    EditPlayer([](Server::Player& player) { player.AddMoney(40); });
+    GameServices::GetService<CurrencyModel>()->InvalidateCache();
+    GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage, .count = 2});
+    Find<HudController>()->SetupHud();
+    ExpectHudToMatchServer();
 }
 
 TEST_F(Economy, AHurryWhileASaleIsOnItsWayKeepsEverySaleInItsOwnSlot)

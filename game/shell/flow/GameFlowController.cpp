@@ -294,17 +294,17 @@ Task<bool> GameFlowController::TryToReconnect()
         if (room->GetAuctionStatus() == AuctionStatus::WAITING || room->GetAuctionStatus() == AuctionStatus::PLAY)
             co_return true;
 
-        // The auction ended while the player was away, and its payout may well have come after the currencies were
-        // read above: the lobby must not show the figures from before it.
         co_await WaitForPayout(room);
         room->LeaveRoom();
         connections->DisposeCurrentRoom();
-        const auto currencyModel = GameServices::GetService<CurrencyModel>();
-        currencyModel->InvalidateCache();
-        co_await currencyModel->Get();
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+    // The auction ended while the player was away, or its room has closed and refuses the rejoin, and its payout may
+    // well have come after the currencies were read above: the lobby must not show the figures from before it.
+    const auto currencyModel = GameServices::GetService<CurrencyModel>();
+    currencyModel->InvalidateCache();
+    co_await currencyModel->Get();
     co_return false;
 }
 

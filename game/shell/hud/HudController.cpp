@@ -1,5 +1,7 @@
 #include "game/shell/hud/HudController.h"
 
+#include "game/core/backend/RequestErrors.h"
+#include "game/core/backend/RetryDelay.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/player/ProgressionModel.h"
@@ -26,13 +28,25 @@ void HudController::SetupHud()
 
 Task<> HudController::LoadCurrencies()
 {
-    const CurrencyAmounts amounts = co_await GameServices::GetService<CurrencyModel>()->Require();
-    currencyTxt->Init(amounts.SoftCurrency);
-
-    const auto progression = GameServices::GetService<ProgressionModel>();
-    trophiesTxt->Init(amounts.Trophies - progression->GetNewTrophies());
-    if (progression->HasNewTrophies())
-        SetTrophiesEarned(amounts.Trophies);
+    // An answer that cannot be read is asked for again, with growing pauses, for as long as the HUD is shown: nothing
+    // else would bring the figures that it missed. A refused request has sent the player to the router instead.
+    for (RetryDelay delay(1000);; co_await delay.Next()) {
+        std::optional<CurrencyAmounts> amounts;
+        try {
+            amounts = co_await GameServices::GetService<CurrencyModel>()->Require();
+        } catch (const BackendException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            continue;
+        }
+        currencyTxt->Init(amounts->SoftCurrency);
+        const auto progression = GameServices::GetService<ProgressionModel>();
+        trophiesTxt->Init(amounts->Trophies - progression->GetNewTrophies());
+        if (progression->HasNewTrophies())
+            SetTrophiesEarned(amounts->Trophies);
+        co_return;
+    }
 }
 
 Task<> HudController::LoadName()
