@@ -28,8 +28,9 @@ void HudController::SetupHud()
 
 Task<> HudController::LoadCurrencies()
 {
-    // An answer that cannot be read is asked for again, with growing pauses, for as long as the HUD is shown: nothing
-    // else would bring the figures that it missed. A refused request has sent the player to the router instead.
+    // Money that could not be read is asked for again, with growing pauses, for as long as the HUD is shown: nothing
+    // else would bring the figures that it missed. A request that fails in the end also sends the player through the
+    // router, which ends the HUD with its lobby.
     for (RetryDelay delay(1000);; co_await delay.Next()) {
         std::optional<CurrencyAmounts> amounts;
         try {
