@@ -50,6 +50,16 @@ struct OnlineAuction : HarnessTest<AuctionHarness> {
                   record.storage.size());
     }
 
+    /// Runs the last lot out on the server's clock, three seconds a frame, within that many frames.
+    void RunTheAuctionOut(int mostFrames)
+    {
+        for (int frame = 0; frame < mostFrames && GetServer().IsInRunningAuction(before.id); ++frame) {
+            SkipTime(3s);
+            Step();
+        }
+        ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+    }
+
     Server::Player before;
 };
 
@@ -241,11 +251,7 @@ TEST_F(OnlineAuction, ARestartThatRejoinsAsTheAuctionEndsShowsTheLobbyWithItsPay
             return connections && connections->GetConnectedRoom();
         },
         60);
-    for (int frame = 0; frame < 5 && GetServer().IsInRunningAuction(before.id); ++frame) {
-        SkipTime(std::chrono::seconds(3));
-        Step();
-    }
-    ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+    ASSERT_NO_FATAL_FAILURE(RunTheAuctionOut(5));
 
     StepUntilScene("LobbyUI", 30);
     StepFor(3);
@@ -271,11 +277,7 @@ TEST_F(OnlineAuction, ARestartWhoseRejoinComesAfterTheLastSaleShowsTheLobbyWithT
         const int refusals = CountLogged("There is no such seat");
         Start();
         StepUntil([&] { return !GetServer().Requests("/pawn").empty(); });
-        for (int frame = 0; frame < 10 && GetServer().IsInRunningAuction(before.id); ++frame) {
-            SkipTime(3s);
-            Step();
-        }
-        ASSERT_FALSE(GetServer().IsInRunningAuction(before.id));
+        ASSERT_NO_FATAL_FAILURE(RunTheAuctionOut(10));
         if (isClosed) {
             Step(10);
             SkipTime(pawnShopDelay);

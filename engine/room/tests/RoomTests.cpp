@@ -170,18 +170,10 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
         const auto joining = BeginJoin();
         fail();
         StepUntil([&] { return joining.IsDone(); });
-        EXPECT_THAT([&] { joining.Result(); }, ThrowsMessage<RoomError>(HasSubstr(reason)));
+        const auto result = [&] { joining.Result(); };
+        EXPECT_THAT(result, ThrowsMessage<RoomError>(HasSubstr(reason)));
         // Only a refusal says for certain that no seat was taken.
-        const auto isRefusal = [&] {
-            try {
-                joining.Result();
-            } catch (const SeatNotTaken&) {
-                return true;
-            } catch (const RoomError&) {
-            }
-            return false;
-        };
-        EXPECT_EQ(isRefusal(), reason == "full") << reason;
+        EXPECT_EQ(testing::Value(result, testing::Throws<SeatNotTaken>()), reason == "full") << reason;
         // A seat that the server may have given is handed back where the server can still hear it.
         if (reason != "hung up") {
             StepUntil([&] { return heard.size() > 1; });
