@@ -22,7 +22,7 @@
 #include "modules/shop/ShopManager.h"
 #include "modules/social/VNSocial.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr std::chrono::seconds SessionInterval{1800};
@@ -95,4 +95,4 @@ std::shared_ptr<IAppModules> LibraryModules()
     return std::make_shared<AppModules>();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

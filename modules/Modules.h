@@ -2,9 +2,9 @@
 
 #include "framework/app/VNArguments.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The library's full set of modules, for VNArguments::Modules.
 std::shared_ptr<IAppModules> LibraryModules();
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace Engine;
-using namespace Kestrel;
+using namespace VNCore;
 
 std::set<QString> PlaceholdersIn(const std::string& text)
 {

@@ -3,7 +3,7 @@
 #include "ads/mediation/AdLocation.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The location that serves a game's: that one when it is configured, and otherwise the default.
 inline AdLocation GetActualLocation(const Extensions::LogSource& mediator, const AdLocation& gameLocation,
@@ -16,4 +16,4 @@ inline AdLocation GetActualLocation(const Extensions::LogSource& mediator, const
     return AdLocation::Default();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 AdLocation AdLocation::Default()
 {
@@ -14,4 +14,4 @@ AdLocation::AdLocation(std::string locationName) : name(std::move(locationName))
     Extensions::ThrowIfNullOrEmpty(name, "name");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

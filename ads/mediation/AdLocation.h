@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// A named place in the game where an ad may be shown.
 class AdLocation {
@@ -27,11 +27,11 @@ private:
     std::string name;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads
 
 template <>
-struct fmt::formatter<Kestrel::AdLocation> : fmt::formatter<std::string_view> {
-    auto format(const Kestrel::AdLocation& location, format_context& context) const
+struct fmt::formatter<VNCore::Ads::AdLocation> : fmt::formatter<std::string_view> {
+    auto format(const VNCore::Ads::AdLocation& location, format_context& context) const
     {
         return formatter<std::string_view>::format(location.Name(), context);
     }

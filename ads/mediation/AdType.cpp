@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 namespace {
 
 struct Names {
@@ -46,4 +46,4 @@ std::array<std::string_view, 4> AdTypeConverter::GetAdTypeNames()
     return names;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 enum class AdType { Interstitial, Rewarded, Banner, Native };
 
@@ -23,4 +23,4 @@ AdType StringToAdType(std::string_view name);
 std::array<std::string_view, 4> GetAdTypeNames();
 
 } // namespace AdTypeConverter
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -4,7 +4,7 @@
 #include "framework/console/VNDebugUI.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 Ads::Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
          std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy)
@@ -58,4 +58,4 @@ void Ads::Shutdown()
         mediators.Rewarded->Shutdown();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

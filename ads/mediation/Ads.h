@@ -5,7 +5,7 @@
 #include "ads/mediation/config/AdsConfigProvider.h"
 #include "ads/mediation/networks/NetworkFactory.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The facade of the mediation: waits for the configuration, once a run, and starts the mediators from it.
 class Ads : public IDevAds, public Owner {
@@ -33,4 +33,4 @@ private:
     AdMediators mediators;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

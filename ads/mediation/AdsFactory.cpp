@@ -3,7 +3,7 @@
 #include "ads/mediation/Ads.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 std::shared_ptr<IAds> AdsFactory::Create(std::shared_ptr<ISession> session, GameCriteria gameCriteria,
                                          const IPrivacyPolicy& privacyPolicy,
@@ -18,4 +18,4 @@ std::shared_ptr<IAds> AdsFactory::Create(std::shared_ptr<ISession> session, Game
         *eventProxy);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

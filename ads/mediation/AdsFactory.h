@@ -4,11 +4,12 @@
 #include "ads/mediation/criteria/Criteria.h"
 #include "ads/mediation/networks/INetworkInitializer.h"
 
-namespace Kestrel {
-
+namespace VNCore {
 class IPrivacyPolicy;
 class ISession;
+} // namespace VNCore
 
+namespace VNCore::Ads {
 namespace AdsFactory {
 
 /// Builds the whole mediation and asks for its configuration.
@@ -17,4 +18,4 @@ std::shared_ptr<IAds> Create(std::shared_ptr<ISession> session, GameCriteria gam
                              const BuildConfig& buildConfig, NetworkInitializers networks);
 
 } // namespace AdsFactory
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 class IBannerAds;
 class IDevAds;
@@ -29,4 +29,4 @@ public:
     virtual IInterstitialDevMediator* DevInterstitial() const = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -1,6 +1,6 @@
 #include "ads/mediation/MediatorFactory.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 MediatorFactory::MediatorFactory(GameCriteria arguments, AdsAnalytics analytics)
     : criteriaFactory(std::move(arguments)), adsAnalytics(std::move(analytics))
@@ -12,7 +12,7 @@ AdMediators MediatorFactory::Create(ISession& session, const std::optional<AdsCo
     const auto history = std::make_shared<MediatorInfoState>(GetMaximumCapSize(config), session);
     return {std::make_unique<InterstitialMediator>(history, criteriaFactory, adsAnalytics),
             std::make_unique<RewardedMediator>(history, criteriaFactory, adsAnalytics),
-            std::make_unique<SimpleNativeMediator>(adsAnalytics),
+            std::make_unique<Mediation::SimpleNativeMediator>(adsAnalytics),
             std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
 }
 
@@ -30,4 +30,4 @@ int MediatorFactory::GetMaximumCapSize(const std::optional<AdsConfig>& config)
     return size;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -5,13 +5,13 @@
 #include "ads/mediation/native/SimpleNativeMediator.h"
 #include "ads/mediation/rewarded/RewardedMediator.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// One mediator for each ad type.
 struct AdMediators {
     std::unique_ptr<InterstitialMediator> Interstitial;
     std::unique_ptr<RewardedMediator> Rewarded;
-    std::unique_ptr<SimpleNativeMediator> Native;
+    std::unique_ptr<Mediation::SimpleNativeMediator> Native;
     std::unique_ptr<SimpleBannerAdNetworkMediator> Banner;
 };
 
@@ -29,4 +29,4 @@ private:
     AdsAnalytics adsAnalytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

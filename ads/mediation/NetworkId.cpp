@@ -2,11 +2,11 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 NetworkId::NetworkId(std::string text) : id(std::move(text))
 {
     Extensions::ThrowIfNullOrEmpty(id, "id");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Names one configured use of an ad network.
 class NetworkId {
@@ -23,11 +23,11 @@ private:
     std::string id;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads
 
 template <>
-struct fmt::formatter<Kestrel::NetworkId> : fmt::formatter<std::string_view> {
-    auto format(const Kestrel::NetworkId& network, format_context& context) const
+struct fmt::formatter<VNCore::Ads::NetworkId> : fmt::formatter<std::string_view> {
+    auto format(const VNCore::Ads::NetworkId& network, format_context& context) const
     {
         return formatter<std::string_view>::format(network.Id(), context);
     }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// A small map that keeps the order of insertion, on which the lottery, the backfill and the load order depend.
 template <class Key, class Value>
@@ -18,4 +18,4 @@ void EraseIf(OrderedMap<Key, Value>& map, Predicate predicate)
     map = std::move(kept);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -11,7 +11,7 @@
 #include "ads/networks/vungle/VungleInitializer.h"
 #include "framework/app/BuildConfig.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 NetworkInitializers CreateNetworkInitializers(const BuildConfig& buildConfig)
 {
@@ -24,4 +24,4 @@ NetworkInitializers CreateNetworkInitializers(const BuildConfig& buildConfig)
             std::make_shared<AdMobInitializer>(),      std::make_shared<AdColonyInitializer>()};
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,9 +2,9 @@
 
 #include "ads/mediation/networks/INetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The networks of this build, in the order in which they are set up.
 NetworkInitializers CreateNetworkInitializers(const BuildConfig& buildConfig);
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 LocationPlacementIdMap::LocationPlacementIdMap(std::map<AdLocation, std::string> placementMap)
     : placementByLocation(std::move(placementMap))
@@ -65,4 +65,4 @@ const AdLocations& LocationPlacementIdMap::GetLocationsFromPlacementId(const std
     return locationsByPlacement.at(placementId);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Translates between our locations and a network's placement ids. Several locations may share a placement.
 class LocationPlacementIdMap {
@@ -31,4 +31,4 @@ private:
     std::map<std::string, AdLocations> locationsByPlacement;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/mediation/networks/INetworkInitializer.h"
 #include "ads/networks/LocationPlacementIdMap.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Base of the initializers, each of which lasts for the run and may be asked for several instances.
 class NetworkInitializer : public INetworkInitializer, public Owner {
@@ -26,4 +26,4 @@ protected:
     const std::string id;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

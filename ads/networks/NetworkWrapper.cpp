@@ -1,6 +1,6 @@
 #include "ads/networks/NetworkWrapper.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 void NetworkWrapper::Announce(const AdLocation& location, bool available)
 {
@@ -73,4 +73,4 @@ bool PlacementWrapper::IsShowing(const std::string& placementId) const
     return showingLocation && PlacementOf(*showingLocation) == placementId;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

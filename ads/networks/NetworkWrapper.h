@@ -4,7 +4,7 @@
 #include "ads/networks/PromiseSlot.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Base of the full-screen adapters. It keeps a ledger of where it has announced an ad, so that a show can withdraw
 /// the ad from every location that shared it and have the mediation load for them again.
@@ -82,4 +82,4 @@ protected:
     const LocationPlacementIdMap placementMap;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The promise of a load or show that waits for an SDK's callback. Settling an empty slot does nothing.
 class PromiseSlot {
@@ -32,4 +32,4 @@ private:
     std::optional<Promise<>> promise;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -6,7 +6,8 @@
 #include "framework/storage/VNObjectSerializer.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
+namespace BuildTools {
 
 static BuildConfig Load()
 {
@@ -53,4 +54,5 @@ std::string BuildConfig::ToString() const
     return VNObjectSerializer::SerializeToPrettyJson(*this);
 }
 
-} // namespace Kestrel
+} // namespace BuildTools
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class StoreName { Google, Apple, Amazon };
 enum class AdsConfigOrigin { Remote, Local, Dummy };
@@ -19,6 +19,8 @@ inline EnumNames<AdsConfigOrigin> NamesOf(AdsConfigOrigin)
 {
     return {"Remote", "Local", "Dummy"};
 }
+
+namespace BuildTools {
 
 /// What differs between builds of one game: the resource "BuildConfig" with the setting "build" laid over it.
 struct BuildConfig {
@@ -89,4 +91,5 @@ struct BuildConfig {
     }
 };
 
-} // namespace Kestrel
+} // namespace BuildTools
+} // namespace VNCore

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A library module as its lifecycle sees it. A module overrides what it cares about.
 ///
@@ -23,4 +23,4 @@ public:
     virtual bool Initialized() const { return true; }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "engine/core/RunState.h"
 #include "framework/storage/VNPlayerPrefs.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto NOT_FIRST_SESSION_PLAYER_PREFS = "notFirstSession";
 
@@ -32,4 +32,4 @@ std::string Install::CreationDate()
     return FormatDate(date->shown, "yyyyMMdd");
 }
 
-} // namespace Kestrel
+} // namespace VNCore

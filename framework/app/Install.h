@@ -3,7 +3,7 @@
 #include <string>
 
 /// What the library knows of this installation.
-namespace Kestrel::Install {
+namespace VNCore::Install {
 
 inline constexpr auto CreationDateKey = "vn_creation_date";
 
@@ -12,4 +12,4 @@ bool IsInstall();
 /// The local day of the first start as "yyyyMMdd"; today is stored when no day is.
 std::string CreationDate();
 
-} // namespace Kestrel::Install
+} // namespace VNCore::Install

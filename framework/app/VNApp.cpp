@@ -15,7 +15,7 @@
 #include "framework/utilities/Utils.h"
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr float START_PROGRESS = 0;
@@ -263,4 +263,4 @@ std::filesystem::path VNApp::LocalSaveFilePath()
     return Device::DataFolder() / "LocalSaves/";
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,15 +6,19 @@
 
 #include <filesystem>
 
-namespace Kestrel {
+namespace VNCore {
+namespace Auth {
+class IAuthProvider;
+}
+namespace DLC {
+class IDLCManager;
+}
 
 class DevTools;
 class IAudioManager;
-class IAuthProvider;
 class ICloudSaveServices;
 class ICloudStorage;
 class ICredits;
-class IDLCManager;
 class IPrivacyPolicy;
 class IRatingProvider;
 class IRemoteConfig;
@@ -34,7 +38,7 @@ struct VNModules {
     std::shared_ptr<ICloudSaveServices> CloudSave;
     std::shared_ptr<ICloudStorage> CloudStorage;
     std::shared_ptr<ICredits> Credits;
-    std::shared_ptr<Kestrel::DevTools> DevTools;
+    std::shared_ptr<VNCore::DevTools> DevTools;
     std::shared_ptr<IDLCManager> DLC;
     std::shared_ptr<IVNLocalSave> LocalSave;
     std::shared_ptr<IVNLogin> Login;
@@ -78,7 +82,7 @@ public:
     static std::shared_ptr<ICloudSaveServices> CloudSave() { return Modules().CloudSave; }
     static std::shared_ptr<ICloudStorage> CloudStorage() { return Modules().CloudStorage; }
     static std::shared_ptr<ICredits> Credits() { return Modules().Credits; }
-    static std::shared_ptr<Kestrel::DevTools> DevTools() { return Modules().DevTools; }
+    static std::shared_ptr<VNCore::DevTools> DevTools() { return Modules().DevTools; }
     static std::shared_ptr<IDLCManager> DLC() { return Modules().DLC; }
     static std::shared_ptr<IVNLocalSave> LocalSave() { return Modules().LocalSave; }
     static std::shared_ptr<IVNLogin> Login() { return Modules().Login; }
@@ -111,4 +115,4 @@ public:
     static std::filesystem::path LocalSaveFilePath();
 };
 
-} // namespace Kestrel
+} // namespace VNCore

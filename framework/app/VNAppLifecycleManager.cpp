@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNAppLifecycleManager::RegisterModule(std::shared_ptr<IVNAppComponent> module)
 {
@@ -69,4 +69,4 @@ void VNAppLifecycleManager::NotifyInReverse(Notification notification) const
     std::ranges::for_each(std::vector(modules.rbegin(), modules.rend()), notification);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

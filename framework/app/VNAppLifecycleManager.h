@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/app/IVNAppComponent.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The engine's notifications, for code that is neither a module nor a behaviour.
 struct IKestrelEventProxy {
@@ -47,4 +47,4 @@ private:
     std::vector<std::shared_ptr<IVNAppComponent>> modules;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

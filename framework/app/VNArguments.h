@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 class IFixturesProvider;
 class IGameSaveManager;
@@ -83,4 +83,4 @@ struct VNArguments {
     ISaveArchiveEvents SaveArchiveEvents;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/utilities/Utils.h"
 #include "platform/startup/StartupSdks.h"
 
-namespace Kestrel::VNFirebase {
+namespace VNCore::VNFirebase {
 namespace {
 
 struct Dependencies {
@@ -39,4 +39,4 @@ bool FirebaseDependenciesResolved()
     return RunState<Dependencies>().areResolved;
 }
 
-} // namespace Kestrel::VNFirebase
+} // namespace VNCore::VNFirebase

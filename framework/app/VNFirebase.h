@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 /// The check of the outside services' dependencies, which start-up waits for.
-namespace Kestrel::VNFirebase {
+namespace VNCore::VNFirebase {
 
 /// A failure is logged, and nothing tries again.
 Task<> CheckFirebaseDependencies();
 bool FirebaseDependenciesResolved();
 
-} // namespace Kestrel::VNFirebase
+} // namespace VNCore::VNFirebase

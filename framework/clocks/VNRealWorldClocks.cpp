@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto PERSISTENT_KEY_NAME = "_VNRealWorldClocks";
 
@@ -73,4 +73,4 @@ void VNRealWorldClocks::Store() const
     VNObjectSerializer::Instance()->SerializeAndSave(PERSISTENT_KEY_NAME, clocks);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A named stretch of wall-clock time, which repeats in cycles once it has ended.
 struct VNClockInfo {
@@ -60,4 +60,4 @@ private:
     std::map<std::string, VNClockInfo> clocks;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/logging/VNDebug.h"
 #include "framework/storage/ObjectJson.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 const DebugLogConfig& DebugLogConfig::Get()
 {
@@ -23,4 +23,4 @@ const DebugLogConfig& DebugLogConfig::Get()
     return *config;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

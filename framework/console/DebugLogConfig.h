@@ -2,7 +2,7 @@
 
 #include "framework/text/EnumNames.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class DebugUiPosition { TopLeft, TopRight, BottomLeft, BottomRight };
 
@@ -38,4 +38,4 @@ struct DebugLogConfig {
     std::string VerboseColor = "white";
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/text/Dates.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Logs how long something took, in builds that ask for it. It times work within a frame, so it reads the real clock.
 class DebugStopWatch {
@@ -25,4 +25,4 @@ private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "engine/core/RunState.h"
 #include "engine/device/Resources.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNDebugTools::InstantiateVNCanvas(VNInstanceManager& instanceManager)
 {
@@ -18,4 +18,4 @@ void VNDebugTools::InstantiateVNCanvas(VNInstanceManager& instanceManager)
     instanceManager.DontDestroyOnLoad(canvas);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,9 +2,9 @@
 
 #include "framework/instances/VNInstanceManager.h"
 
-namespace Kestrel::VNDebugTools {
+namespace VNCore::VNDebugTools {
 
 /// Creates the debug console from the resource "VNDebugCanvas", unless it exists.
 void InstantiateVNCanvas(VNInstanceManager& instanceManager);
 
-} // namespace Kestrel::VNDebugTools
+} // namespace VNCore::VNDebugTools

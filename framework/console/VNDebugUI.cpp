@@ -7,7 +7,7 @@
 #include "framework/utilities/Extensions.h"
 #include "platform/crashes/CrashReporter.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr int LOG_COUNT = 200;
@@ -247,4 +247,4 @@ Event<bool>& VNDebugUILogs::DebugUILogsStatusEvent()
     return Shared().logsStatus;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The debug console: the latest log lines and their filters, the build's settings, the game's tools and a crash
 /// button.
@@ -110,4 +110,4 @@ private:
     void OnDisable() override { DebugUILogsStatusEvent().Raise(false); }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

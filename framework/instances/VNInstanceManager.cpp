@@ -5,7 +5,7 @@
 #include "framework/storage/ObjectJson.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct VNInstanceManagerConfigEntry {
@@ -180,4 +180,4 @@ VNInstanceManager::Pool* VNInstanceManager::FindPool(const Template* original)
     return found == pools.end() ? nullptr : &found->second;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Creates and destroys objects from templates, and remembers those kept across scene loads for VNApp::Shutdown.
 ///
@@ -61,4 +61,4 @@ private:
     std::vector<SceneObject> dontDestroyOnLoadObjects;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/logging/VNDebug.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void PoolableObject::Awake()
 {
@@ -82,4 +82,4 @@ void VNObjectPool::Clear()
         object.Destroy();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

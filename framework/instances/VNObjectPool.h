@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <deque>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Marks an object that goes back to a pool instead of being destroyed.
 class PoolableObject : public Engine::Behaviour {
@@ -55,4 +55,4 @@ private:
     std::vector<QPointer<PoolableObject>> handedOut;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/instances/VNInstanceManager.h"
 #include "framework/text/Format.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Second base of a behaviour that exists once, outlives scene loads and ends with VNApp::Shutdown.
 ///
@@ -53,4 +53,4 @@ private:
     static QPointer<T>& Current() { return RunState<Slot>().instance; }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include "framework/threading/Synchronized.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel::LogConfig {
+namespace VNCore::LogConfig {
 
 static auto Locked()
 {
@@ -138,4 +138,4 @@ void CleanSrcTypeFilter()
     Locked()->SrcTypesFilter.clear();
 }
 
-} // namespace Kestrel::LogConfig
+} // namespace VNCore::LogConfig

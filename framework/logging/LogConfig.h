@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// How the log is kept, shown and sent.
 struct LogSettings {
@@ -59,4 +59,4 @@ void RemoveSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes);
 void CleanSrcTypeFilter();
 
 } // namespace LogConfig
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/text/Format.h"
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr double TimeoutSeconds = 100;
 
@@ -56,4 +56,4 @@ Task<bool> LogDatadog::PublishLog() const
     return Post(CreateHttpLogMessage());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

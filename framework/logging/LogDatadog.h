@@ -3,7 +3,7 @@
 #include "engine/net/Http.h"
 #include "framework/logging/LogRecord.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One log record as the remote log intake takes it.
 struct LogDatadog {
@@ -21,4 +21,4 @@ struct LogDatadog {
     std::string message;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

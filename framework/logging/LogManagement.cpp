@@ -8,7 +8,7 @@
 #include "framework/threading/Synchronized.h"
 #include "framework/utilities/CircularBuffer.h"
 
-namespace Kestrel::LogManagement {
+namespace VNCore::LogManagement {
 namespace {
 
 constexpr std::string_view EchoPrefix = "VNLogs:";
@@ -147,4 +147,4 @@ int GetLogHistoryCount()
     return int(std::ranges::count_if(LockHistory()->records, &LogRecord::ShouldShow));
 }
 
-} // namespace Kestrel::LogManagement
+} // namespace VNCore::LogManagement

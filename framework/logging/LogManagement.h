@@ -5,7 +5,7 @@
 #include <vector>
 
 /// Echoes log records to the engine's console, keeps the latest and sends them on. Safe on any thread.
-namespace Kestrel::LogManagement {
+namespace VNCore::LogManagement {
 
 LogRecord CreateLog(std::string_view source, std::string_view message, LogLevel level = LogLevel::Verbose,
                     SourceTypes srcType = SourceTypes::Undefined);
@@ -36,4 +36,4 @@ std::vector<LogRecord> GetVisibleRecords(int count);
 std::vector<std::string> GetLogHistory(int count);
 int GetLogHistoryCount();
 
-} // namespace Kestrel::LogManagement
+} // namespace VNCore::LogManagement

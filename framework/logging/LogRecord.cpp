@@ -4,7 +4,7 @@
 #include "framework/text/Dates.h"
 #include "framework/text/Format.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 bool LogRecord::ShouldShow() const
 {
@@ -27,4 +27,4 @@ std::string LogRecord::ToString() const
     return ShouldShow() ? fmt::format("<color={}>{}</color>\n", LineColor(), Line()) : std::string();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

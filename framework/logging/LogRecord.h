@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/text/EnumNames.h"
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class LogLevel { Verbose, Info, Warning, Error, Critical };
 
@@ -48,4 +48,4 @@ struct LogRecord {
     std::string ToString() const;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -10,11 +10,11 @@
 #include <array>
 #include <filesystem>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr int MaxFrames = 48;
-constexpr std::array LogMethods{"Engine.Log:Write", "Kestrel.Extensions:LogError", "Kestrel.VNDebug:LogError",
+constexpr std::array LogMethods{"Engine.Log:Write", "VNCore.Extensions:LogError", "VNCore.VNDebug:LogError",
                                 "Engine.Log.Writer:"};
 
 /// Turns "void A::B::C<int>(int)" into "A.B:C".
@@ -62,4 +62,4 @@ std::string StackTraceSanitizer::ClearStack(std::string_view stack)
     return std::string(stack.substr(start));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// An error that carries the stack of the place where it was logged.
 class CustomStackException : public std::runtime_error {
@@ -21,7 +21,7 @@ private:
     std::string stackTrace;
 };
 
-/// The calling thread's stack, one frame a line and the innermost first: "Kestrel.VNDebug:LogError".
+/// The calling thread's stack, one frame a line and the innermost first: "VNCore.VNDebug:LogError".
 std::string CaptureStack();
 
 namespace StackTraceSanitizer {
@@ -30,4 +30,4 @@ namespace StackTraceSanitizer {
 std::string ClearStack(std::string_view stack);
 
 } // namespace StackTraceSanitizer
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include "framework/logging/StackTraceSanitizer.h"
 #include "platform/crashes/CrashReporter.h"
 
-namespace Kestrel::VNDebug {
+namespace VNCore::VNDebug {
 namespace {
 
 struct Handler {
@@ -91,4 +91,4 @@ void RecordCustomException(const std::string& str, std::string_view stack)
     Platform::Sdk<Platform::CrashReporter>().LogException(report.what(), report.StackTrace());
 }
 
-} // namespace Kestrel::VNDebug
+} // namespace VNCore::VNDebug

@@ -6,7 +6,7 @@
 #include <vector>
 
 /// The front through which everything logs. A message is never a format: build it with FormatInvariant or fmt.
-namespace Kestrel::VNDebug {
+namespace VNCore::VNDebug {
 
 /// A `Verbose` record.
 void Log(std::string_view str, std::string_view source = {}, SourceTypes srcType = SourceTypes::Undefined);
@@ -41,4 +41,4 @@ Event<>& RefreshRequested();
 /// Reports a non-fatal error, without the logging functions' own frames.
 void RecordCustomException(const std::string& str, std::string_view stack);
 
-} // namespace Kestrel::VNDebug
+} // namespace VNCore::VNDebug

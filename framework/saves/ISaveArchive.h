@@ -3,7 +3,7 @@
 #include "framework/saves/SaveFile.h"
 #include "framework/text/EnumNames.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class CloudSaveConflictSolution { Cancel, Local, Remote, Ignore };
 
@@ -51,4 +51,4 @@ public:
     Event<> SaveRestored;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

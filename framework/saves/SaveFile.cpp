@@ -3,7 +3,7 @@
 #include "framework/utilities/Errors.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 SaveFile SaveFileBuilder::CreateSaveFile(const std::vector<std::string>& filesPaths, int gameFixture, int vnFixture,
                                          std::string gameInformation, std::string saveId)
@@ -33,4 +33,4 @@ void SaveFileBuilder::ComplementHeaderWithDefaultValues(SaveFileHeader& header)
         header.GameEngine = "kestrel";
 }
 
-} // namespace Kestrel
+} // namespace VNCore

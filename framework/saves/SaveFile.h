@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// What a save holds, which data versions wrote it and whose it is.
 struct SaveFileHeader {
@@ -49,4 +49,4 @@ SaveFile CreateSaveFile(const std::vector<std::string>& filesPaths, int gameFixt
 void ComplementHeaderWithDefaultValues(SaveFileHeader& header);
 
 } // namespace SaveFileBuilder
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/storage/ObjectJson.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,4 +149,4 @@ std::string SaveFileEncoder::PathInsideRoot(const std::string& storedPath) const
     return path;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Turns a save into the bytes of an archive and back.
 class ISaveFileEncoder {
@@ -35,4 +35,4 @@ private:
     std::filesystem::path root;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

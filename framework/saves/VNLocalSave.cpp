@@ -4,7 +4,7 @@
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto SAVE_FILE_EXTENSION = ".vnsavearchive";
 
@@ -66,4 +66,4 @@ SaveFile VNLocalSave::ReadSave(const std::string& path) const
     return fileEncoder->Decode(Utils::ReadTextFile(path));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/saves/ISaveArchive.h"
 #include "framework/saves/SaveFileEncoder.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// An archive on this device. Its path is its identity.
 struct SaveFileInfo {
@@ -51,4 +51,4 @@ private:
     std::vector<SaveFileInfo> saveFiles;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ SaveFile VNSaveArchive::CreateSave()
                                            GetCurrentSaveId());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

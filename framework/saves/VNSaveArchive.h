@@ -4,7 +4,7 @@
 #include "framework/fixtures/Fixtures.h"
 #include "framework/saves/ISaveArchive.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The module that builds and restores saves of the game's files and the library's.
 class VNSaveArchive final : public IVNAppComponent, public ISaveArchive {
@@ -23,4 +23,4 @@ private:
     std::vector<std::string> libraryPaths;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

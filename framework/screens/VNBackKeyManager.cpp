@@ -2,7 +2,7 @@
 
 #include "engine/device/Input.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 static void WarnOfEmptyStack()
 {
@@ -69,4 +69,4 @@ VNBackKeyManager::Action VNBackKeyManager::TakeAction()
     return usesDefaultAction ? defaultBackKeyAction : nullptr;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

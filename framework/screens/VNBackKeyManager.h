@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Gives the back key to the handler that was registered last, or else to a default action.
 class VNBackKeyManager : public Engine::Behaviour, public VNSingleton<VNBackKeyManager> {
@@ -39,4 +39,4 @@ private:
     bool isHandlingBackKey = true;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

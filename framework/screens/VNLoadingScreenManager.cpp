@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "framework/screens/VNBackKeyManager.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr double AboveItsScene = 1000;
 
@@ -146,4 +146,4 @@ void VNLoadingScreenManager::Finish()
         screen->Hide();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Base of what is shown while a scene loads. It sits on the root of its template.
 class LoadingScreenBase : public Engine::Behaviour {
@@ -49,4 +49,4 @@ private:
     bool forceFinished = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

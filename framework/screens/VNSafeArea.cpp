@@ -5,7 +5,7 @@
 #include "framework/app/VNApp.h"
 #include "framework/utilities/Errors.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNScreenResizeWatcher::LateUpdate()
 {
@@ -61,4 +61,4 @@ void VNSafeArea::UpdateDimensions()
     Object().Item()->setSize(area.size());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

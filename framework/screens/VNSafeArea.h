@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <QMargins>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Tells VNApp, late in the frame, when the screen's size or safe area has changed.
 class VNScreenResizeWatcher : public Engine::Behaviour {
@@ -39,4 +39,4 @@ private:
     void UpdateDimensions();
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace Kestrel {
+namespace ServiceLocator {
 
 /// Finds the game's services by the type that they were registered under.
 class GameServices {
@@ -31,4 +31,4 @@ private:
     };
 };
 
-} // namespace Kestrel
+} // namespace ServiceLocator

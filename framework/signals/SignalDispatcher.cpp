@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Kestrel {
+namespace GameSignals {
 
 SignalDispatcher::Subscription* SignalDispatcher::Channel::Find(const HandlerId& id)
 {
@@ -54,4 +54,4 @@ void SignalDispatcher::Clear()
     }
 }
 
-} // namespace Kestrel
+} // namespace GameSignals

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <concepts>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Kestrel {
+namespace GameSignals {
 
 /// Base of everything that travels on the dispatcher. Signals are plain records: `Dispatch(OnBid{.value = 5})`.
 struct Signal {};
@@ -78,4 +78,4 @@ private:
     std::map<std::type_index, Channel> channels;
 };
 
-} // namespace Kestrel
+} // namespace GameSignals

@@ -2,7 +2,7 @@
 
 #include "framework/signals/SignalDispatcher.h"
 
-namespace Kestrel {
+namespace GameSignals {
 
 /// Waits for the first dispatch of T after its construction. Awaited as it is, it is tested once a frame.
 template <std::derived_from<Signal> T>
@@ -26,4 +26,4 @@ private:
     bool signalTriggered = false;
 };
 
-} // namespace Kestrel
+} // namespace GameSignals

@@ -2,7 +2,7 @@
 
 #include "engine/core/RunState.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct BasicType {
@@ -55,4 +55,4 @@ void LibraryDatabase::Delete(const Table& table, const std::string& id)
     });
 }
 
-} // namespace Kestrel
+} // namespace VNCore

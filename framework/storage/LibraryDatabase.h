@@ -2,7 +2,7 @@
 
 #include "framework/storage/VNDatabase.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A whole object as JSON under its key.
 struct VNObjectToDisk {
@@ -70,4 +70,4 @@ private:
     void Delete(const Table& table, const std::string& id);
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class Writer {
@@ -110,4 +110,4 @@ CalendarTime ObjectJson::ReadDate(const Json& json)
     return *date;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

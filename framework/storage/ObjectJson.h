@@ -19,7 +19,7 @@
 //
 // or brings its own to_json and from_json. Reading skips unknown members and leaves missing or null ones as they are.
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Pure ASCII, with at most 15 significant digits to a number; indented with tabs when pretty.
 std::string WriteObjectJson(const Json& value, bool isPretty = false);
@@ -181,4 +181,4 @@ void FromJson(const Json& json, T& value)
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "engine/device/Device.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 SQLDatabase::SQLDatabase(std::string name, std::filesystem::path path, const std::vector<Table>& tableTypes)
     : databaseName(std::move(name)), connection(std::move(path))
@@ -57,4 +57,4 @@ bool SQLDatabase::Delete(const Table& table, const Json& row)
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Tables of typed rows (see Table). A failure is logged and answered with false or no rows.
 class IDatabase {
@@ -90,4 +90,4 @@ private:
     SqlConnection connection;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 std::string_view ColumnType(const Json& sample)
@@ -128,4 +128,4 @@ std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector
     return rows;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

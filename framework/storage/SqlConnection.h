@@ -9,7 +9,7 @@ namespace SQLite {
 class Database;
 }
 
-namespace Kestrel {
+namespace VNCore {
 
 /// An SQLite file whose rows are JSON objects. Every failure is thrown, for the stores above it to report.
 /// Save archives copy the file alone, so it keeps SQLite's rollback journal and never a write-ahead log.
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<SQLite::Database> database;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

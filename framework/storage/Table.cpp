@@ -1,6 +1,6 @@
 #include "framework/storage/Table.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void Table::RestoreFlags(Json& result) const
 {
@@ -10,4 +10,4 @@ void Table::RestoreFlags(Json& result) const
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The SQL table of a row type. A row is a record (see ObjectJson.h) whose members are its columns, with
 ///
@@ -40,4 +40,4 @@ struct Table {
     Json columns;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/app/BuildConfig.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 VNDatabase::VNDatabase(std::string name, const std::filesystem::path& path)
     : connection(path.empty() ? Device::DataFolder() / (name + ".db") : path), databaseName(std::move(name))
@@ -64,4 +64,4 @@ std::filesystem::path VNFile::GetPersistentFilePath(const std::string& fileName)
     return folder / fileName;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

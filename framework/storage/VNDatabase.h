@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A database of the library, which opens its file on first use and creates a table with its first row.
 /// A locked, read-only or damaged file is logged and answered with false or no rows.
@@ -110,4 +110,4 @@ namespace VNFile {
 std::filesystem::path GetPersistentFilePath(const std::string& fileName);
 
 } // namespace VNFile
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/storage/LibraryDatabase.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::shared_ptr<IVNObjectSerializer> VNObjectSerializer::Instance()
 {
@@ -27,4 +27,4 @@ std::string VNObjectSerializer::Load(const std::string& key)
     return LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key).value_or(VNObjectToDisk()).data;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Writes objects as JSON (see ObjectJson.h) and keeps them under keys. Text that does not fit throws FormatException.
 class IVNObjectSerializer {
@@ -59,4 +59,4 @@ private:
     std::string Load(const std::string& key) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,6 +1,6 @@
 #include "framework/storage/VNPlayerPrefs.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class VNDBPlayerPrefs final : public IPlayerPrefs {
@@ -34,4 +34,4 @@ std::vector<VNUserPrefs> VNPlayerPrefs::GetAllUserPrefs()
     return Instance()->GetAllUserPrefs();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/storage/LibraryDatabase.h"
 #include "framework/storage/VNObjectSerializer.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Typed values under keys. Reading a value as a type that it does not fit throws FormatException.
 class IPlayerPrefs {
@@ -61,4 +61,4 @@ void DeleteValue(const std::string& id);
 std::vector<VNUserPrefs> GetAllUserPrefs();
 
 } // namespace VNPlayerPrefs
-} // namespace Kestrel
+} // namespace VNCore

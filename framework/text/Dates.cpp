@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Kestrel {
+namespace VNCore {
 
 using namespace std::chrono;
 
@@ -124,4 +124,4 @@ TimeSpan FromSeconds(double seconds)
     return TimeSpan(std::llround(seconds * TimeSpan::period::den));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

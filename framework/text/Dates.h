@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The first moment of the year 1, which stands for "never" in stored data.
 inline constexpr DateTime MinDateTime = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
@@ -42,4 +42,4 @@ std::string FormatDuration(TimeSpan span);
 double ToSeconds(TimeSpan span);
 TimeSpan FromSeconds(double seconds);
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The names of an enumeration's members. Declare them beside it, in order from 0 or with their values:
 ///
@@ -59,4 +59,4 @@ std::optional<E> ParseEnum(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

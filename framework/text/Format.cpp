@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 std::string ToLower(std::string_view text)
 {
@@ -54,4 +54,4 @@ std::string ShortTypeName(const std::type_info& type)
     return name.substr(name.rfind(':') + 1);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <typeinfo>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A value as texts show it in every language: "True", an enumeration's name, a float's 7 digits, nothing for none.
 template <class T>
@@ -60,4 +60,4 @@ std::string Demangle(const char* symbol);
 /// A type's name without its namespace.
 std::string ShortTypeName(const std::type_info& type);
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The member at a path such as "/picture/url" in JSON of any shape; null when the path leads nowhere.
 inline Engine::Json MemberAt(const Engine::Json& json, const char* path)
@@ -18,4 +18,4 @@ inline std::optional<std::string> TextAt(const Engine::Json& json, const char* p
     return member.is_string() ? std::optional(member.get<std::string>()) : std::nullopt;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Kestrel::TryParseWithDefault {
+namespace VNCore::TryParseWithDefault {
 namespace {
 
 template <class T>
@@ -96,4 +96,4 @@ long double ToDecimal(std::string_view valueToParse, long double defaultValue)
     return std::abs(value) <= Largest ? value : defaultValue;
 }
 
-} // namespace Kestrel::TryParseWithDefault
+} // namespace VNCore::TryParseWithDefault

@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Reads numbers in the device's culture; text that is no number of the type gives the default.
-namespace Kestrel::TryParseWithDefault {
+namespace VNCore::TryParseWithDefault {
 
 std::uint8_t ToByte(std::string_view valueToParse, std::uint8_t defaultValue);
 std::int8_t ToSByte(std::string_view valueToParse, std::int8_t defaultValue);
@@ -21,4 +21,4 @@ double ToDouble(std::string_view valueToParse, double defaultValue);
 /// Takes a trailing sign, and no exponent.
 long double ToDecimal(std::string_view valueToParse, long double defaultValue);
 
-} // namespace Kestrel::TryParseWithDefault
+} // namespace VNCore::TryParseWithDefault

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 const std::thread::id mainThread = std::this_thread::get_id();
@@ -78,4 +78,4 @@ void KestrelMainThread::Update()
     Drain(executingActions);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 bool IsMainThread();
 
@@ -45,4 +45,4 @@ private:
     std::deque<std::function<void()>> executingActions;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A value that threads can reach only while they hold its lock. A thread may take the lock again.
 template <class T>
@@ -24,4 +24,4 @@ private:
     T value{};
 };
 
-} // namespace Kestrel
+} // namespace VNCore

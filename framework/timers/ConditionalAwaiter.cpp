@@ -1,6 +1,6 @@
 #include "framework/timers/ConditionalAwaiter.h"
 
-namespace Kestrel {
+namespace AsyncTools {
 
 static std::function<bool()> Throttled(std::function<bool()> check, int delay)
 {
@@ -17,4 +17,4 @@ ConditionalAwaiter::ConditionalAwaiter(IsDoneCheck isDoneCheck, int doneCheckDel
 {
 }
 
-} // namespace Kestrel
+} // namespace AsyncTools

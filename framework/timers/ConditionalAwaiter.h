@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace AsyncTools {
 
 /// `co_await` goes on at once when the check holds, and else at the first of the periodic checks that does.
 class ConditionalAwaiter : public Wait {
@@ -13,14 +13,15 @@ public:
     explicit ConditionalAwaiter(IsDoneCheck isDoneCheck, int doneCheckDelay = 100);
 };
 
-namespace YieldInstructionExtension {
+} // namespace AsyncTools
+
+namespace VNCore::YieldInstructionExtension {
 
 /// Polls something like a WaitForSignal, which must outlast the wait, every 100 ms.
 template <class Instruction>
-ConditionalAwaiter GetAwaiter(const Instruction& instruction)
+AsyncTools::ConditionalAwaiter GetAwaiter(const Instruction& instruction)
 {
-    return ConditionalAwaiter([&instruction] { return !instruction.KeepWaiting(); });
+    return AsyncTools::ConditionalAwaiter([&instruction] { return !instruction.KeepWaiting(); });
 }
 
-} // namespace YieldInstructionExtension
-} // namespace Kestrel
+} // namespace VNCore::YieldInstructionExtension

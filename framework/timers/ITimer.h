@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A periodic timer that can be started again.
 class ITimer {
@@ -26,4 +26,4 @@ public:
     virtual std::shared_ptr<ITimer> CreateTimer(float timeInSeconds, std::function<void()> callback) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A source of the current time.
 class ITimeService {
@@ -20,4 +20,4 @@ public:
     DateTime UtcNow() const override { return Time::UtcNow(); }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

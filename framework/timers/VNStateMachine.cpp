@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNStateMachine::TransitionState(const std::string& transition)
 {
@@ -16,4 +16,4 @@ void VNStateMachine::TransitionState(const std::string& transition)
     Utils::DispatchEvent(CurrentState().OnStart);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Base of machines with named states. A subclass fills `states` and `currentStateName` in Initialize.
 class VNStateMachine {
@@ -31,4 +31,4 @@ protected:
     std::string currentStateName;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 VNStopWatch::VNStopWatch(const Owner* host, float time, std::function<void()> callback, int repetitions)
     : VNWait(host, std::move(callback)), totalTime(time), remainingTime(time), repetitionsCount(repetitions)
@@ -47,4 +47,4 @@ void VNStopWatch::Refuse(std::string_view reason) const
     Extensions::LogError(this, reason);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

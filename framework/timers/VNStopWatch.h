@@ -3,7 +3,7 @@
 #include "framework/timers/ITimer.h"
 #include "framework/timers/VNWait.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Runs an action after each period of real time, at most once a frame.
 class VNStopWatch final : public VNWait, public ITimer {
@@ -35,4 +35,4 @@ private:
     int currentRepetition = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "engine/core/RunState.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::shared_ptr<ITimerFactory> VNTimer::Instance()
 {
@@ -49,4 +49,4 @@ std::shared_ptr<ITimer> VNTimer::CreateTimer(float timeInSeconds, Action callbac
     return stopWatch;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

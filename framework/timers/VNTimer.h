@@ -2,7 +2,7 @@
 
 #include "framework/timers/VNStopWatch.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Starts delays and condition waits on real time. They run on whether or not their handle is kept, so a callback
 /// that refers to an Owner goes through its Guard.
@@ -25,4 +25,4 @@ public:
     std::shared_ptr<ITimer> CreateTimer(float timeInSeconds, Action callback) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/logging/VNDebug.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 VNWait::VNWait(const Owner* host, std::function<void()> action) : actionToRun(std::move(action))
 {
@@ -91,4 +91,4 @@ void VNConditionWatcher::Refuse(std::string_view reason) const
     VNDebug::LogError(fmt::format("[VNConditionWatcher] {}", reason));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Base of the waits that advance at the end of each frame. It lives in a shared_ptr, keeps itself alive while it
 /// runs, and may be stopped, restarted or dropped by its own action. Misuse is logged, never thrown.
@@ -62,4 +62,4 @@ private:
     bool hasCallback;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "platform/startup/StartupSdks.h"
 
 /// Reaches the activity that runs the app.
-namespace Kestrel::AndroidUtils {
+namespace VNCore::AndroidUtils {
 
 inline Platform::AppActivity& GetCurrentActivity()
 {
@@ -26,4 +26,4 @@ inline std::map<std::string, std::string> GetExtrasFromIntent(const Platform::Ap
     return intent.extras;
 }
 
-} // namespace Kestrel::AndroidUtils
+} // namespace VNCore::AndroidUtils

@@ -6,7 +6,7 @@
 #include <ranges>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A ring of fixed capacity that keeps the newest elements and is read oldest first.
 template <class T>
@@ -77,4 +77,4 @@ private:
     int oldest = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A caller passed a value that the operation cannot take.
 class ArgumentException : public std::invalid_argument {
@@ -46,4 +46,4 @@ public:
     NotImplementedException() : std::logic_error("The operation is not implemented") {}
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,6 +1,6 @@
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel::Extensions {
+namespace VNCore::Extensions {
 
 namespace fs = std::filesystem;
 
@@ -66,4 +66,4 @@ fs::path EnsureAbsolute(const fs::path& relativeFilePath, const fs::path& defaul
     return defaultParentDirectory / relativeFilePath;
 }
 
-} // namespace Kestrel::Extensions
+} // namespace VNCore::Extensions

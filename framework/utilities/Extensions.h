@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Errors.h"
 #include "framework/utilities/VNException.h"
@@ -10,7 +10,7 @@
 #include <random>
 
 /// The helpers that every module uses: logging on behalf of an object, guards, paths and promises.
-namespace Kestrel::Extensions {
+namespace VNCore::Extensions {
 
 /// Takes anything that tests false when absent, and hands it back: `auth(ThrowIfNull(std::move(auth), "auth"))`.
 template <class T>
@@ -176,4 +176,4 @@ Promise<T> ToPromise(const Task<T>& task, std::string taskDescription = {})
     return promise;
 }
 
-} // namespace Kestrel::Extensions
+} // namespace VNCore::Extensions

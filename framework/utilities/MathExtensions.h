@@ -7,7 +7,7 @@
 #include <concepts>
 #include <limits>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A range of floats, which converts to and from a vector of (Min, Max).
 struct FloatRange {
@@ -38,4 +38,4 @@ bool Approximately(T a, T b)
 }
 
 } // namespace MathExtensions
-} // namespace Kestrel
+} // namespace VNCore

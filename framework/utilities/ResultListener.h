@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Hears how an operation ended.
 template <class T>
@@ -34,4 +34,4 @@ private:
     std::function<void(VNStatusCode, const std::string&)> errorCallback;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

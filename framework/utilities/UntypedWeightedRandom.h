@@ -4,7 +4,7 @@
 
 #include <any>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A picker over items of any type. A weight that is not an int throws std::bad_any_cast.
 inline WeightedRandom<std::any> UntypedWeightedRandom(const std::vector<std::pair<std::any, std::any>>& items)
@@ -15,4 +15,4 @@ inline WeightedRandom<std::any> UntypedWeightedRandom(const std::vector<std::pai
     return WeightedRandom(std::move(weightedItems));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

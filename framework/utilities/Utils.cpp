@@ -16,7 +16,7 @@
 #include <QCoreApplication>
 #include <QOperatingSystemVersion>
 
-namespace Kestrel::Utils {
+namespace VNCore::Utils {
 namespace {
 
 namespace fs = std::filesystem;
@@ -287,4 +287,4 @@ bool GetCmdFlag(std::string_view name, std::span<const std::string> arguments)
     return std::ranges::find(arguments, name) != arguments.end();
 }
 
-} // namespace Kestrel::Utils
+} // namespace VNCore::Utils

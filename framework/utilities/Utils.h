@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/text/EnumNames.h"
 
 #include <QVector2D>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <span>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class BaseFolder { StreamingAssets, PersistentDataPath, DataPath };
 
@@ -120,4 +120,4 @@ void DebugStack(Stack stack, std::string_view stackName)
 }
 
 } // namespace Utils
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class VNStatusCode { UNDEFINED, OK, ERROR_NO_INTERNET, ERROR_OPERATION, OPERATION_CANCELLED, FILE_NOT_FOUND };
 
@@ -35,4 +35,4 @@ struct ErrorEventArgs {
     std::string ErrorMessage;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Picks one of a set of items, each with the chance of its weight in the total.
 template <class T>
@@ -45,4 +45,4 @@ private:
     int sumOfWeight = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 static HttpCall Send(HttpRequest request, WebRequests::ResponseHandler handler)
 {
@@ -102,4 +102,4 @@ void WebRequests::OpenURL(const std::string& url)
     Device::OpenUrl(url);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

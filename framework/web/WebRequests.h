@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/net/Http.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/text/EnumNames.h"
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class InternetStatus { Online, Offline };
 
@@ -55,4 +55,4 @@ public:
     void OpenURL(const std::string& url) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

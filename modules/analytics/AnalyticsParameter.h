@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class ParameterType { STRING = 0, DOUBLE = 1 };
 
@@ -36,4 +36,4 @@ struct AnalyticsParameter {
 
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/crashes/CrashReporter.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using Platform::Sdk;
 
@@ -103,4 +103,4 @@ void VNAnalyticsAppsFlyer::LogPurchase(const std::string& productID, float curre
                                                                    {"af_currency", currencyCode}});
 }
 
-} // namespace Kestrel
+} // namespace VNCore

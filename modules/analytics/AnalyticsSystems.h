@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One provider of the analytics hub. It ignores whatever it does not override.
 class IAnalyticsSystem {
@@ -61,4 +61,4 @@ public:
     void LogPurchase(const std::string& productID, float currencyAmount, const std::string& currencyCode) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

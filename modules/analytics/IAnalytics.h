@@ -2,7 +2,7 @@
 
 #include "modules/analytics/AnalyticsParameter.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The part of the analytics hub that describes the player.
 class IUserPropertyManager {
@@ -23,4 +23,4 @@ public:
     virtual void SendEvent(const std::string& eventName, const AnalyticsParameters& eventParameters) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/utilities/Utils.h"
 #include "modules/analytics/AnalyticsSystems.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto LogSource = "VNAnalytics";
@@ -106,4 +106,4 @@ std::string VNAnalytics::GenerateUniqueString()
     return Utils::GenerateUniqueString();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

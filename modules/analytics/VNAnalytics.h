@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 class IAnalyticsSystem;
 
@@ -56,4 +56,4 @@ private:
     AnalyticsParameters eventParameters;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Kestrel {
+namespace VNCore {
 
 static AnalyticsParameters StartParameters(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime)
 {
@@ -35,4 +35,4 @@ void AppAnalytics::LogSessionStart(InternetStatus deviceStatus, bool resumedApp,
     analytics->SendEvent("vn_session_start", StartParameters(deviceStatus, resumedApp, loadingTime));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/analytics/IAnalytics.h"
 #include "modules/appevents/IRatingProvider.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Reports the installation, the start of each session and the answer to the rating prompt.
 class AppAnalytics {
@@ -19,4 +19,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

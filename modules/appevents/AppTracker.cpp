@@ -4,7 +4,7 @@
 #include "framework/utilities/Utils.h"
 #include "platform/analytics/AnalyticsSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void AppTracker::Start()
 {
@@ -18,4 +18,4 @@ void AppTracker::Start()
     attribution.SetPushProjectNumber(build.gcmNumber);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

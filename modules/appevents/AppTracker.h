@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Starts the attribution SDK. The game places one in a scene that loads early.
 class AppTracker : public Engine::Behaviour {
@@ -16,4 +16,4 @@ private:
     bool isDebug = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

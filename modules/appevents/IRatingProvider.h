@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class RatingValue { Rate = 0, Later = 1, Never = 2 };
 
@@ -21,4 +21,4 @@ public:
     virtual void ClearUserRatingHistory() = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Tells when a session starts: at start-up, and on a return after a long absence.
 class ISession {
@@ -12,4 +12,4 @@ public:
     Event<> SessionStart;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto DISABLE_RATING_KEY = "vn_rating_disable";
 
@@ -58,4 +58,4 @@ std::shared_ptr<Rating> RatingFactory::Create(std::shared_ptr<AppAnalytics> appA
     return std::make_shared<Rating>(StoreUrl(), std::move(appAnalytics));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

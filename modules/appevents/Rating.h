@@ -3,7 +3,7 @@
 #include "framework/app/IVNAppComponent.h"
 #include "modules/appevents/AppAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The rating module, which sends a willing player to the app's page in the store.
 class Rating : public IRatingProvider, public IVNAppComponent {
@@ -29,4 +29,4 @@ namespace RatingFactory {
 std::shared_ptr<Rating> Create(std::shared_ptr<AppAnalytics> appAnalytics);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 Session::Session(std::chrono::seconds interval, std::shared_ptr<ITimeService> clock,
                  std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<AppAnalytics> analytics)
@@ -35,4 +35,4 @@ std::shared_ptr<Session> SessionFactory::Create(std::chrono::seconds interval,
                                      VNAnalytics::Instance(), std::move(appAnalytics));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

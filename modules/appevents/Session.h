@@ -5,7 +5,7 @@
 #include "modules/appevents/AppAnalytics.h"
 #include "modules/appevents/ISession.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Starts a session with the app, and another whenever the app returns from an absence longer than the interval.
 class Session : public ISession, public IVNAppComponent {
@@ -36,4 +36,4 @@ std::shared_ptr<Session> Create(std::chrono::seconds interval, std::shared_ptr<A
                                 std::shared_ptr<ITimeService> timeService = nullptr);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// By whether music is on, then by whether effects are.
 constexpr const char* MUSIC_SFX_STATES[2][2]{{"musicsfx_off", "music_off"}, {"sfx_off", "musicsfx_on"}};
@@ -38,4 +38,4 @@ AudioAnalyticsHandlerFactory::Create(const std::shared_ptr<ISession>& sessionMan
                                                    NativeAudioFactory::CreateNativeAudio(), std::move(userProperties));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

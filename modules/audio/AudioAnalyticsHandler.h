@@ -6,7 +6,7 @@
 #include "modules/appevents/ISession.h"
 #include "modules/audio/NativeAudio.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Reports at the start of every session how the player hears the game, such as "80-musicsfx_on-speaker-app".
 class AudioAnalyticsHandler : public IVNAppComponent, public Owner {
@@ -30,4 +30,4 @@ std::shared_ptr<AudioAnalyticsHandler> Create(const std::shared_ptr<ISession>& s
                                               std::shared_ptr<IUserPropertyManager> userProperties);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

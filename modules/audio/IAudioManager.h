@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "modules/audio/VNAudioConfig.h"
 
 #include <QVector3D>
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class AudioState { Playing = 0, Paused = 1, Stopped = 2 };
 
@@ -78,4 +78,4 @@ public:
     virtual void Prewarm(int amount) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

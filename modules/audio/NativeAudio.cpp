@@ -2,7 +2,7 @@
 
 #include "framework/logging/VNDebug.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::shared_ptr<INativeAudio> NativeAudioFactory::CreateNativeAudio()
 {
@@ -14,4 +14,4 @@ std::shared_ptr<INativeAudio> NativeAudioFactory::CreateNativeAudio()
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

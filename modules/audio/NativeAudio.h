@@ -2,7 +2,7 @@
 
 #include "platform/audio/DeviceAudioSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using INativeAudio = Platform::DeviceAudio;
 
@@ -18,5 +18,4 @@ namespace NativeAudioFactory {
 /// The plug-in's answers; when it cannot be created, that is logged and the dummy answers.
 std::shared_ptr<INativeAudio> CreateNativeAudio();
 } // namespace NativeAudioFactory
-
-} // namespace Kestrel
+} // namespace VNCore

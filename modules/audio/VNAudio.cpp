@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto LogSource = "VNAudio";
@@ -354,4 +354,4 @@ void VNAudio::DeactivateHandle(const VNAudioHandle* handle)
     std::erase_if(activeSounds, [handle](const ActiveSound& sound) { return sound.handle.get() == handle; });
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The sound manager. A resource in the folder "VNAudio" holds sounds under "audioEntries", the one mixer under
 /// "mixerGroups", or the mixer's snapshots under "snapshotEntries" as {name: {parameter: value}}.
@@ -83,4 +83,4 @@ private:
     bool initialized = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One named sound.
 struct VNAudioConfigEntry {
@@ -42,4 +42,4 @@ struct VNAudioConfig {
     static void Members(auto& self, auto member) { member("audioEntries", self.audioEntries); }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

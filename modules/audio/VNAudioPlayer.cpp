@@ -1,6 +1,6 @@
 #include "modules/audio/VNAudioPlayer.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNAudioPlayer::Resume()
 {
@@ -36,4 +36,4 @@ void VNAudioPlayer::Enter(AudioState state, Event<> VNAudioHandle::* handleEvent
     ownEvent.Raise();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

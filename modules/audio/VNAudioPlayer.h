@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "modules/audio/IAudioManager.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Plays one copy of a sound at a time on its object's audio source, and keeps that copy's handle up to date.
 class VNAudioPlayer : public Engine::Behaviour {
@@ -30,4 +30,4 @@ private:
     AudioHandle handle;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Kestrel {
+namespace VNCore {
 
 static std::string TriggerText(bool autoTrigger)
 {
@@ -55,4 +55,4 @@ VNCloudSaveRestoreFailedAnalytics::VNCloudSaveRestoreFailedAnalytics(const std::
     AddParameter("trigger", TriggerText(autoTrigger));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/saves/ISaveArchive.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The services were enabled or disabled.
 class VNCloudSaveEnableStatus final : public VNAnalyticsEvent {
@@ -43,4 +43,4 @@ public:
     std::string EventName() const override { return "vn_cloud_restore_failed"; }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 Task<CloudSaveConflictResult> CloudSaveConflictManualSolver::RequestSolution(const SaveFileHeader& local,
                                                                              const SaveFileHeader& remote)
@@ -35,4 +35,4 @@ void CloudSaveConflictManualSolver::Answer(CloudSaveConflictSolution solution)
         request->Resolve(CloudSaveConflictResult{solution, true});
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/saves/ISaveArchive.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Lets the player choose between two saves: a request is a task, which the buttons of a screen answer.
 class CloudSaveConflictManualSolver : public Engine::Behaviour {
@@ -29,4 +29,4 @@ private:
     std::optional<Promise<CloudSaveConflictResult>> promise;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/cloudsave/CloudSaveAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 namespace {
 
@@ -251,4 +251,4 @@ std::shared_ptr<ICloudSaveServices> CloudSaveFactory::Create(std::shared_ptr<IGa
                                                std::move(fileEncoder), VNObjectSerializer::Instance());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

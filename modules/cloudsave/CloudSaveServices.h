@@ -6,7 +6,7 @@
 #include "modules/cloudsave/ICloudSaveServices.h"
 #include "modules/cloudstorage/ICloudStorage.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Keeps one save archive for each game user in the cloud storage.
 class CloudSaveServices final : public ICloudSaveServices, public Owner {
@@ -61,4 +61,4 @@ std::shared_ptr<ICloudSaveServices> Create(std::shared_ptr<IGameSaveManager> sav
                                            std::shared_ptr<ISaveFileEncoder> fileEncoder);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The culture's short date with the whole year, and its time with the seconds but without the zone.
 static QString DateAndTimeFormat(const QLocale& culture)
@@ -93,4 +93,4 @@ void DefaultCloudSaveConflictView::Close()
     Object().Destroy();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "modules/cloudsave/CloudSaveConflictManualSolver.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Shows when each of the two saves was made.
 class DefaultCloudSaveResolveConflictPopup : public Engine::Behaviour {
@@ -49,9 +49,9 @@ private:
 class DefaultCloudSaveConflictView : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Kestrel::CloudSaveConflictManualSolver* solver MEMBER Solver REQUIRED)
-    Q_PROPERTY(Kestrel::DefaultCloudSaveResolveConflictPopup* conflictPopup MEMBER ConflictPopup REQUIRED)
-    Q_PROPERTY(Kestrel::DefaultCloudSaveConfirmConflictPopup* confirmPopup MEMBER ConfirmPopup REQUIRED)
+    Q_PROPERTY(VNCore::CloudSaveConflictManualSolver* solver MEMBER Solver REQUIRED)
+    Q_PROPERTY(VNCore::DefaultCloudSaveResolveConflictPopup* conflictPopup MEMBER ConflictPopup REQUIRED)
+    Q_PROPERTY(VNCore::DefaultCloudSaveConfirmConflictPopup* confirmPopup MEMBER ConfirmPopup REQUIRED)
 
 public:
     /// Asks on the packaged screen, above every scene. A game's ResolveSaveConflict may simply return this.
@@ -73,4 +73,4 @@ private:
     bool isClosed = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,12 +5,12 @@
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// How a sync ended, and the save that now holds on this device.
 struct CloudSaveSyncInfo {
     CloudSaveConflictSolution ConflictSolution = CloudSaveConflictSolution::Cancel;
-    Kestrel::SaveFile SaveFile;
+    VNCore::SaveFile SaveFile;
 };
 
 /// The cloud copy of the save archive. Every run begins with the services disabled, which fails every transfer.
@@ -38,4 +38,4 @@ public:
     virtual Task<SaveFile> DownloadFromFolder(std::string folderPath) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/utilities/Extensions.h"
 #include "platform/storage/CloudStorageSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 namespace {
 
@@ -93,4 +93,4 @@ CloudStorageFactory::Create(std::shared_ptr<IAuthProvider> authProvider,
     return std::make_shared<FirebaseCloudStorage>(std::move(authProvider), cloudStorageCustomParams);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/cloudstorage/ICloudStorage.h"
 #include "modules/identity/IAuthProvider.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Keeps the files in the platform's storage service.
 class FirebaseCloudStorage final : public ICloudStorage, public Owner {
@@ -28,4 +28,4 @@ std::shared_ptr<ICloudStorage> Create(std::shared_ptr<IAuthProvider> authProvide
                                       const std::optional<ICloudStorageCustomParams>& cloudStorageCustomParams);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

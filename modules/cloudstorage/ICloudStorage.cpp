@@ -2,7 +2,7 @@
 
 #include "framework/text/Format.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 static std::string TextOf(const std::optional<CloudCustomMetadata>& metadata)
 {
@@ -29,4 +29,4 @@ std::string VNCloudStorageMetadata::ToString() const
         ContentType, DownloadUrl, SizeBytes, TextOf(CustomMetadata));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "framework/utilities/VNException.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Names and values, in the order in which they are written.
 using CloudCustomMetadata = std::vector<std::pair<std::string, std::string>>;
@@ -45,4 +45,4 @@ public:
     virtual Task<std::string> DownloadFile(std::string filePath, std::int64_t maxAllowedFileSize) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

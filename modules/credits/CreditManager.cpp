@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-namespace Kestrel {
+namespace VNCore {
 
 namespace {
 
@@ -245,4 +245,4 @@ void CreditManager::AppendCredits(CreditAmounts& balances, const CreditAmounts& 
     Extensions::Log(this, serializer->SerializeToJson(credits));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include "modules/credits/VNCreditConfig.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The credits module. Stored balances win over remote defaults, and those over the configured ones.
 class CreditManager final : public ICredits, public IDevCredits, public IVNAppComponent, public Owner {
@@ -76,4 +76,4 @@ private:
     std::shared_ptr<ITimer> timer;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <nlohmann/ordered_map.hpp>
 
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// From a credit's name to an amount, in the order of insertion.
 using CreditAmounts = nlohmann::ordered_map<std::string, double>;
@@ -61,4 +61,4 @@ public:
     virtual void LoadAndWriteDatabaseValues() = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

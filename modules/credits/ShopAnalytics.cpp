@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 static AnalyticsParameters ParametersOf(const CreditTransaction& transaction, const std::string& prefix)
 {
@@ -28,4 +28,4 @@ void ShopAnalytics::LogVirtualTransaction(const CreditTransaction& transaction)
     analytics->SendEvent("vn_virtual_transaction", ParametersOf(transaction, ""));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

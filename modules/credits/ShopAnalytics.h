@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One credit's part in a transaction, or in a purchase that the player could not pay.
 struct CreditTransaction {
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

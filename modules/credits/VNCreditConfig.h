@@ -3,7 +3,7 @@
 #include "engine/device/Resources.h"
 #include "framework/storage/ObjectJson.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// An amount of one credit in a configuration.
 struct VNSerialCredit {
@@ -49,4 +49,4 @@ std::vector<Config> LoadConfigs(std::string_view folder)
     return configs;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::string BuildInfoUI::GetVersionText()
 {
@@ -30,4 +30,4 @@ void BuildInfoUI::Awake()
     Object().Parent().KeepAcrossLoads();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

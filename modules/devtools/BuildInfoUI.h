@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widgets/Label.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Shows the build's version on its label, whose parent it keeps across scene loads.
 class BuildInfoUI : public Engine::Behaviour {
@@ -27,4 +27,4 @@ private:
     float verboseTimeout = 5;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "modules/credits/ICredits.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// What the modules offer to developers alone.
 class DevTools {
@@ -15,4 +15,4 @@ private:
     std::shared_ptr<IDevCredits> credits;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

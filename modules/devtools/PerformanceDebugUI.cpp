@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto FPS_FORMAT = "{0:.0f} fps ({1:.1f} ms)";
 constexpr auto MEMORY_FORMAT = "{0:.1f} Mb";
@@ -53,4 +53,4 @@ void PerformanceDebugUI::ShowMemory()
     sinceRefresh = 0;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

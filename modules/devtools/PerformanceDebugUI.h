@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/widgets/Label.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Shows the frame rate and the memory in use.
 class PerformanceDebugUI : public Engine::Behaviour {
@@ -29,4 +29,4 @@ class PerformanceDebugUI : public Engine::Behaviour {
     float sinceRefresh = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 DLCAnalytics::DLCAnalytics(std::shared_ptr<IAnalytics> hub)
     : analytics(Extensions::ThrowIfNull(std::move(hub), "analytics"))
@@ -36,4 +36,4 @@ void DLCAnalytics::LogContentDownload(const std::string& dlcName, std::int64_t d
                                                      {"last_progress", lastProgress}});
 }
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 /// Where the downloads of content and of its metadata are reported. Times are seconds.
 class IDLCAnalytics {
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

@@ -11,7 +11,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/login/IVNLogin.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::optional<DLCMetadata> DLCManager::DeserializeFromJson(std::string_view json
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

@@ -6,7 +6,7 @@
 #include "modules/dlc/DLCAnalytics.h"
 #include "modules/dlc/IDLCManager.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 /// The downloadable-content module. It finds metadata with the app, else at the backend, else in its cache.
 class DLCManager final : public IDLCManager, public IVNAppComponent, public std::enable_shared_from_this<DLCManager> {
@@ -49,4 +49,4 @@ private:
     Task<> guestLogin;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

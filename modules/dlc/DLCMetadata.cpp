@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 static std::filesystem::path CacheFileOf(const DLCMetadata& metadata)
 {
@@ -46,4 +46,4 @@ std::string DLCMetadata::ToString() const
                        DlcName, Url, ContentType, ContentId, DlcSize, RawSize, Integrity, IntegrityAlgorithm);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 /// Describes one version of a piece of content.
 struct DLCMetadata {
@@ -52,4 +52,4 @@ struct DLCMetadata {
     std::string IntegrityAlgorithm;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

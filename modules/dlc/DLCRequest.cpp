@@ -7,7 +7,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/dlc/DLCManager.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 constexpr float BytesPerKilobyte = 1024;
 
@@ -116,4 +116,4 @@ void DLCRequest::Deliver(const std::shared_ptr<Bundle>& bundle)
         deliver(bundle);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

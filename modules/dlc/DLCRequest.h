@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/bundles/Bundle.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "modules/dlc/DLCMetadata.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 class DLCManager;
 class IDLCAnalytics;
@@ -51,4 +51,4 @@ private:
     std::shared_ptr<IDLCAnalytics> dlcAnalytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

@@ -2,7 +2,7 @@
 
 #include "modules/dlc/DLCRequest.h"
 
-namespace Kestrel {
+namespace VNCore::DLC {
 
 /// Delivers named bundles, which ship with the app or are downloaded and then cached. A callback may be null.
 class IDLCManager {
@@ -24,4 +24,4 @@ public:
     }
 };
 
-} // namespace Kestrel
+} // namespace VNCore::DLC

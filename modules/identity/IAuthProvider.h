@@ -1,14 +1,16 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <optional>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The cross-app identity, reached through a social login, and the anonymous identity of the installation.
 enum class Providers { Facebook = 0, Firebase = 1 };
+
+namespace Auth {
 
 /// The answer to a request for an id token.
 struct VNAuthResult {
@@ -53,4 +55,5 @@ public:
     Event<> LoggedOffFromGameAuth;
 };
 
-} // namespace Kestrel
+} // namespace Auth
+} // namespace VNCore

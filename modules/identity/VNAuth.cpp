@@ -9,7 +9,7 @@
 #include "framework/web/WebRequests.h"
 #include "platform/identity/IdentitySdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using namespace VNAuthConsts;
 
@@ -261,4 +261,4 @@ std::shared_ptr<VNAuth> VNAuthFactory::Create()
     return std::make_shared<VNAuth>();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

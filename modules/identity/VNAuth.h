@@ -8,7 +8,8 @@ namespace Platform {
 class IdentityApp;
 }
 
-namespace Kestrel {
+namespace VNCore {
+namespace Auth {
 
 /// The paths of the platform backend's identity service.
 namespace VNAuthConsts {
@@ -18,6 +19,7 @@ constexpr std::string_view ACTION_LOGIN_FACEBOOK = "/actions/facebook/login";
 constexpr std::string_view ACTION_LOGIN_GAME = "/actions/game-login";
 constexpr std::string_view ACTION_LINK_FACEBOOK = "/actions/facebook/link";
 } // namespace VNAuthConsts
+} // namespace Auth
 
 /// The identity module: a user in the game's project, and one in the project that all our apps share.
 class VNAuth : public IAuthProvider, public IVNAppComponent, public Owner {
@@ -61,4 +63,4 @@ namespace VNAuthFactory {
 std::shared_ptr<VNAuth> Create();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 static Bounds LoggedBounds(const Renderer* renderer)
 {
@@ -22,4 +22,4 @@ Bounds BoundsGeneratorFromSprite::GetBoundBox() const
     return LoggedBounds(spriteRenderer);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

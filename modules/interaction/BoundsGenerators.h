@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/sprites/Renderer.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Something that knows the box that it takes up in the world.
 class IBoundsGenerator {
@@ -39,4 +39,4 @@ private:
     QPointer<SpriteRenderer> spriteRenderer;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

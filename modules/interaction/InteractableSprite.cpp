@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void InteractableSprite::Start()
 {
@@ -25,4 +25,4 @@ void InteractableSprite::Update()
         collider->SetSize(renderer->WorldBounds().Size() / scale);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "engine/sprites/Renderer.h"
 #include "modules/interaction/Interaction.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Keeps the BoxCollider of a sprite as large as the sprite, and is the base of sprites that react to gestures.
 class InteractableSprite : public Engine::Behaviour {
@@ -37,4 +37,4 @@ private:
     QPointer<BoxCollider> collider;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <QScopeGuard>
 
-namespace Kestrel {
+namespace VNCore {
 
 static bool IsDown(InteractionType type)
 {
@@ -65,4 +65,4 @@ std::shared_ptr<Interaction> VNInteractionLib::GetSingleTouchInteraction()
     return gesture;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/device/Input.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class InteractionType { touch = 0, click = 1 };
 
@@ -37,4 +37,4 @@ bool& singleInteractionInCourse();
 std::shared_ptr<Interaction> GetSingleTouchInteraction();
 
 } // namespace VNInteractionLib
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "modules/localization/Localization.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void BaseLocalize::SetKey(std::string value)
 {
@@ -48,4 +48,4 @@ void BaseLocalize::Show(const std::vector<std::string>& values)
         Localize(Localization::Get(key), values);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

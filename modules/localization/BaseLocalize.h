@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Base of the behaviours that show what a key stands for, and show it again when the language changes.
 class BaseLocalize : public Engine::Behaviour {
@@ -39,4 +39,4 @@ private:
     bool isAwake = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Kestrel {
+namespace VNCore {
 
 using Engine::Json;
 
@@ -120,4 +120,4 @@ Json CSVFileReader::ReadAllCSV()
     return tables;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Reads a translation table in UTF-8: a header of languages, then a row for each key.
 class CSVFileReader {
@@ -43,4 +43,4 @@ private:
     std::size_t offset = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "engine/core/Placeholders.h"
 #include "engine/widgets/Picture.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void ImageLocalize::Localize(const std::string& value, const std::vector<std::string>& values)
 {
@@ -13,4 +13,4 @@ void ImageLocalize::Localize(const std::string& value, const std::vector<std::st
         picture->SetImage(image);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,10 +2,10 @@
 
 #include "modules/localization/BaseLocalize.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Shows, in the picture that carries it, the resource whose path is the key's text.
-class ImageLocalize : public Kestrel::BaseLocalize {
+class ImageLocalize : public VNCore::BaseLocalize {
     Q_OBJECT
     QML_ELEMENT
 
@@ -13,4 +13,4 @@ private:
     void Localize(const std::string& value, const std::vector<std::string>& values) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include "modules/localization/LocalizationCultureInfo.h"
 #include "modules/localization/LocalizationUtils.h"
 
-namespace Kestrel::Localization {
+namespace VNCore::Localization {
 namespace {
 
 constexpr auto DEFAULT_DB_NAME = "LocalizationDB";
@@ -228,4 +228,4 @@ Event<const std::string&, const std::string&>& OnLocalizationLanguageChange()
     return RunState<State>().languageChanged;
 }
 
-} // namespace Kestrel::Localization
+} // namespace VNCore::Localization

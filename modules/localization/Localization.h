@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +9,7 @@
 
 /// Turns text keys into the player's language, and remembers which language that is.
 /// Texts are JSON of the form {language: {key: text}}. Where two sources define a text, the first one loaded wins.
-namespace Kestrel::Localization {
+namespace VNCore::Localization {
 
 constexpr std::string_view DEFAULT_LOCALIZATION_PATH = "Localization/General";
 
@@ -42,4 +42,4 @@ std::vector<std::string> Keys();
 /// Raised with the old and the new language, even when they are the same.
 Event<const std::string&, const std::string&>& OnLocalizationLanguageChange();
 
-} // namespace Kestrel::Localization
+} // namespace VNCore::Localization

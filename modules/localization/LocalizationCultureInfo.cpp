@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr LocalizationCultureInfo Cultures[]{
     {"Afrikaans", "af"},
@@ -73,4 +73,4 @@ QLocale LocalizationCultureInfo::CultureInfo() const
     return QLocale(QString::fromLatin1(Name.data(), qsizetype(Name.size())));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A language that a device may be set to.
 struct LocalizationCultureInfo {
@@ -22,4 +22,4 @@ struct LocalizationCultureInfo {
     QLocale CultureInfo() const;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "engine/device/Resources.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using Engine::Json;
 
@@ -21,4 +21,4 @@ Json LocalizationUtils::ParseJson(std::string_view resource)
     return Engine::Resources::LoadJson(resource).value_or(Json());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

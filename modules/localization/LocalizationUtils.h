@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The extra text resources of a project, for it to load itself.
 struct LocalizationConfig {
@@ -21,4 +21,4 @@ void MergeDictionaries(Engine::Json& target, const Engine::Json& source);
 Engine::Json ParseJson(std::string_view resource);
 
 } // namespace LocalizationUtils
-} // namespace Kestrel
+} // namespace VNCore

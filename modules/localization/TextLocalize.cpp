@@ -1,6 +1,6 @@
 #include "modules/localization/TextLocalize.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void TextLocalize::Localize(const std::string& value, const std::vector<std::string>& values)
 {
@@ -10,4 +10,4 @@ void TextLocalize::Localize(const std::string& value, const std::vector<std::str
         text->SetMarkup(value, values);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,10 +3,10 @@
 #include "engine/widgets/Label.h"
 #include "modules/localization/BaseLocalize.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Fills the label that carries it, or else the first label below its object, such as a button's caption.
-class TextLocalize : public Kestrel::BaseLocalize {
+class TextLocalize : public VNCore::BaseLocalize {
     Q_OBJECT
     QML_ELEMENT
 
@@ -16,4 +16,4 @@ private:
     QPointer<Label> text;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

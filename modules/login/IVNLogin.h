@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Hears how a login or logout ended.
 using IVNLoginResult = std::function<void(bool success, const std::string& message, Providers provider)>;
@@ -26,4 +26,4 @@ public:
     Event<bool, const std::string&, Providers> OnLogout;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include "modules/social/SocialActivation.h"
 #include "platform/social/SocialSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto LogSource = "VNLogin";
 
@@ -176,4 +176,4 @@ void VNLogin::Finish(const decltype(OnLogin)& event, const IVNLoginResult& callb
     event.Raise(outcome.success, outcome.message, provider);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

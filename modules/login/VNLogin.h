@@ -5,7 +5,7 @@
 #include "modules/login/IVNLogin.h"
 #include "modules/social/SocialAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The login module, which keeps the social network, the identity module and the cloud save's user in step.
 class VNLogin : public IVNLogin, public IVNAppComponent, public Owner {
@@ -54,4 +54,4 @@ private:
     std::optional<VNLoginUser> loggedUser;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 NotificationAnalytics::NotificationAnalytics(std::shared_ptr<IAnalytics> hub)
     : analytics(Extensions::ThrowIfNull(std::move(hub), "analytics"))
@@ -22,4 +22,4 @@ void NotificationAnalytics::LogNotificationClicked(bool isLocal, const std::opti
         {{"is_local", isLocal}, {"notification_id", notificationId}, {"notification_type", notificationType}});
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Reports the notification switch, and the notifications that open the app.
 class NotificationAnalytics {
@@ -19,4 +19,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

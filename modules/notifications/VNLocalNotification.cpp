@@ -2,7 +2,7 @@
 
 #include "framework/logging/VNDebug.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 VNLocalNotification::VNLocalNotification(int notificationId, std::string titleText, std::string messageText,
                                          std::int64_t seconds, std::string category)
@@ -25,4 +25,4 @@ std::string VNLocalNotification::ToString() const
                        id, type, title, message, secondsToTrigger, fireDate, soundName);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

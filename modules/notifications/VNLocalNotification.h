@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One notification that the device is to show after a delay.
 struct VNLocalNotification {
@@ -36,4 +36,4 @@ struct VNLocalNotification {
     std::string soundName;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -11,7 +11,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "platform/notifications/NotificationSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto LogSource = "VNNotificationSystem";
@@ -177,4 +177,4 @@ void VNNotificationSystem::ReportLaunchNotification()
                      LogSource);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 #include "modules/notifications/NotificationAnalytics.h"
 #include "modules/notifications/VNLocalNotification.h"
 
 #include <memory>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Schedules local notifications on the device, remembers them across runs, and keeps the player's switch for them.
 class VNNotificationSystem : public Engine::Behaviour {
@@ -62,4 +62,4 @@ private:
     std::vector<Notification> savedNotifications;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/text/EnumNames.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class UserConsentState { NotAnswered = 0, Declined = 1, Accepted = 2 };
 
@@ -23,4 +23,4 @@ public:
     virtual void OpenTermsOfService() = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

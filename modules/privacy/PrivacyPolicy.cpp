@@ -5,7 +5,7 @@
 #include "framework/utilities/Utils.h"
 #include "modules/localization/LocalizationCultureInfo.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto LogSource = "PrivacyPolicy";
 constexpr auto PRIVACY_POLICY_CONSENT_STATE_KEY = "_VN_PrivacyPolicyConsentState";
@@ -82,4 +82,4 @@ void PrivacyPolicy::OpenPage(const std::string& addressTemplate) const
         FormatInvariant(addressTemplate, Utils::AppIdentifier(), language ? language->FullName : "Unknown"));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/web/WebRequests.h"
 #include "modules/privacy/PrivacyPolicyAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The privacy module. While the question is open, it holds up the start until the game's solver has settled.
 class PrivacyPolicy : public IPrivacyPolicy, public IVNAppComponent, public Owner {
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<IPrivacyPolicyCustomUrl> privacyPolicyCustomUrl;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 PrivacyPolicyAnalytics::PrivacyPolicyAnalytics(std::shared_ptr<IAnalytics> hub)
     : analytics(Extensions::ThrowIfNull(std::move(hub), "analytics"))
@@ -21,4 +21,4 @@ void PrivacyPolicyAnalytics::LogPrivacyConsentChanged(UserConsentState previousC
     analytics->SendEvent("vn_privacy_consent_changed", parameters);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Reports the player's consent, and their visits to the legal pages.
 class PrivacyPolicyAnalytics {
@@ -21,4 +21,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include "framework/utilities/Extensions.h"
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto LogSource = "VNPushNotifications";
@@ -25,6 +25,8 @@ void LogRefusal(const HttpResponse& response)
 }
 
 } // namespace
+
+namespace PushNotifications {
 
 VNPushNotifications::VNPushNotifications(std::shared_ptr<IPushNotificationsProvider> provider,
                                          std::shared_ptr<IAuthProvider> auth)
@@ -113,9 +115,11 @@ void VNPushNotifications::Save() const
     Preferences::SetString(LAST_GAME_USER_ID, lastGameUserId);
 }
 
+} // namespace PushNotifications
+
 std::shared_ptr<VNPushNotifications> VNPushNotificationsFactory::Create(std::shared_ptr<IAuthProvider> authProvider)
 {
     return std::make_shared<VNPushNotifications>(std::make_shared<VNPushNotificationsDummy>(), std::move(authProvider));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

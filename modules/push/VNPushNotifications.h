@@ -5,7 +5,8 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
+namespace PushNotifications {
 
 /// A source of push tokens and messages.
 class IPushNotificationsProvider {
@@ -18,11 +19,15 @@ public:
     Event<const std::map<std::string, std::string>&> MessageReceived;
 };
 
+} // namespace PushNotifications
+
 /// The provider of a build without a messaging service: its token is empty.
 class VNPushNotificationsDummy : public IPushNotificationsProvider {
 public:
     void Initialize() override { TokenReceived.Raise(""); }
 };
+
+namespace PushNotifications {
 
 /// Tells the push backend which token belongs to the game user, unless it has told it so before.
 class VNPushNotifications : public IVNAppComponent, public Owner {
@@ -47,8 +52,10 @@ private:
     std::string lastGameUserId;
 };
 
+} // namespace PushNotifications
+
 namespace VNPushNotificationsFactory {
 std::shared_ptr<VNPushNotifications> Create(std::shared_ptr<IAuthProvider> authProvider);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The configured value of a key: the remote one, completed by the defaults packaged in the folder "VNRemoteConfig".
 ///
@@ -35,4 +35,4 @@ public:
     Event<> FinishedInitialization;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/logging/VNDebug.h"
 
-namespace Kestrel::RemoteConfigFallbackStrategy {
+namespace VNCore::RemoteConfigFallbackStrategy {
 
 /// True for a text with neither a bracket outside quotes nor an open quote, whether or not it is JSON.
 static bool IsScalar(std::string_view text)
@@ -77,4 +77,4 @@ Json Untyped(Json value)
     return value;
 }
 
-} // namespace Kestrel::RemoteConfigFallbackStrategy
+} // namespace VNCore::RemoteConfigFallbackStrategy

@@ -6,7 +6,7 @@
 #include <string>
 
 /// Completes a remote value with its packaged default. Whatever is written back has every scalar as a string.
-namespace Kestrel::RemoteConfigFallbackStrategy {
+namespace VNCore::RemoteConfigFallbackStrategy {
 
 /// None when neither text can be read.
 std::optional<std::string> Complement(const std::optional<std::string>& remoteValue, const std::string& defaultValue);
@@ -18,4 +18,4 @@ void ThrowTypeMismatch(const std::string& remoteValue, const std::string& defaul
 /// The same value with each scalar turned into its text.
 Engine::Json Untyped(Engine::Json value);
 
-} // namespace Kestrel::RemoteConfigFallbackStrategy
+} // namespace VNCore::RemoteConfigFallbackStrategy

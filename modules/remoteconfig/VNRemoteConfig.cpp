@@ -5,7 +5,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/remoteconfig/RemoteConfigFallbackStrategy.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 constexpr auto LogSource = "VNRemoteConfig";
 constexpr float TIMEOUT_LIMIT = 10;
@@ -91,4 +91,4 @@ void VNRemoteConfig::SetExperimentUserProperty() const
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/remoteconfig/IRemoteConfig.h"
 #include "modules/remoteconfig/VNRemoteConfigFirebase.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The remote configuration module. It holds up the start until its fetch completes, and at most ten seconds.
 class VNRemoteConfig : public IRemoteConfig, public IVNAppComponent, public Owner {
@@ -34,4 +34,4 @@ private:
     RemoteConfigSystem::Defaults defaultValues;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

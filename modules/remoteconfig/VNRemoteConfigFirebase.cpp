@@ -7,7 +7,7 @@
 #include "modules/remoteconfig/RemoteConfigFallbackStrategy.h"
 #include "platform/remoteconfig/RemoteConfigSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto LogSource = "VNRemoteConfigFirebase";
@@ -135,4 +135,4 @@ double VNRemoteConfigFirebase::GetDoubleValue(const std::string& key) const
     return Service().GetValue(key).DoubleValue();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <map>
 #include <string>
 
-namespace Kestrel {
-
+namespace VNCore {
 namespace RemoteConfigSystem {
 
 using Defaults = std::map<std::string, std::string>;
@@ -54,4 +53,4 @@ public:
     void FetchCompleted(const Task<>& task);
 };
 
-} // namespace Kestrel
+} // namespace VNCore

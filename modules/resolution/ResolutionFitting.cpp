@@ -5,7 +5,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/resolution/ScreenPixels.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 namespace {
 
@@ -81,4 +81,4 @@ void CentralizeTextureMesh::Update()
         Object().SetLocalPosition({-half.x() / scale.x(), half.y() / scale.y(), 0});
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/world/Camera.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A sprite that was drawn for one screen.
 class ImageByResolution : public QObject {
@@ -27,7 +27,7 @@ public:
 class ChangeSpriteByResolution : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<Kestrel::ImageByResolution> images READ images)
+    Q_PROPERTY(QQmlListProperty<VNCore::ImageByResolution> images READ images)
     Q_PROPERTY(Engine::Camera* sceneCamera MEMBER sceneCamera REQUIRED)
     Q_PROPERTY(float epsilon MEMBER epsilon)
 
@@ -120,4 +120,4 @@ struct PerfectOverride {
     float maxPPU = 200;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

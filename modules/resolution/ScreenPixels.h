@@ -4,7 +4,7 @@
 #include "engine/device/Screen.h"
 
 /// The screen in the device's own pixels, where Engine::Screen counts logical units.
-namespace Kestrel::ScreenPixels {
+namespace VNCore::ScreenPixels {
 
 inline int Height()
 {
@@ -16,4 +16,4 @@ inline float Aspect()
     return Engine::Screen::Width() / Engine::Screen::Height();
 }
 
-} // namespace Kestrel::ScreenPixels
+} // namespace VNCore::ScreenPixels

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace Kestrel {
+namespace VNCore {
 
 namespace {
 
@@ -77,4 +77,4 @@ Task<> VariantLoader::Load()
     Scenes::Load("Demo");
 }
 
-} // namespace Kestrel
+} // namespace VNCore

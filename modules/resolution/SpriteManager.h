@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/sprites/Sprite.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class ApplicationResolution { hd = 0, sd = 1, ld = 2, general = 3 };
 
@@ -41,4 +41,4 @@ class VariantLoader : public Engine::Behaviour {
     Task<> Load();
 };
 
-} // namespace Kestrel
+} // namespace VNCore

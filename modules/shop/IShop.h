@@ -2,7 +2,7 @@
 
 #include "modules/shop/VNProduct.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The catalog of what credits can buy. Lists are in the order of the configuration.
 class IShop {
@@ -21,4 +21,4 @@ public:
     virtual bool BuyWithCredits(VNProduct& product, const VNProduct::VNProductPrice& paymentMethod) = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

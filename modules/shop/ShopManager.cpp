@@ -6,7 +6,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/shop/VNProductConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::shared_ptr<ShopManager> ShopManager::Create(const std::shared_ptr<ICredits>& creditsManager)
 {
@@ -104,4 +104,4 @@ IShop::ProductList ShopManager::Filter(bool isPurchasable) const
     return matching;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/shop/IShop.h"
 #include "modules/shop/VNProductProtected.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The shop module, which also remembers how often each product was bought.
 class ShopManager final : public IShop, public IVNAppComponent {
@@ -43,4 +43,4 @@ private:
     bool isCatalogLoaded = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

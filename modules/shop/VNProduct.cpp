@@ -3,7 +3,7 @@
 #include "framework/app/VNApp.h"
 #include "modules/shop/VNProductConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 static CreditAmounts AmountsOf(const std::vector<VNSerialCredit>& credits)
 {
@@ -52,4 +52,4 @@ void VNProduct::OnPropertyChanged(const std::optional<std::string>& propertyName
     PropertyChanged.Raise(*this, propertyName);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

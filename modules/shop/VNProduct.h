@@ -2,7 +2,7 @@
 
 #include "modules/credits/ICredits.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 struct VNProductConfigEntry;
 
@@ -56,4 +56,4 @@ private:
     bool hidden;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

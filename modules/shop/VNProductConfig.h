@@ -2,7 +2,7 @@
 
 #include "modules/credits/VNCreditConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One way to pay for a product.
 struct VNCreditBundle {
@@ -42,4 +42,4 @@ struct VNProductConfig {
     std::vector<VNProductConfigEntry> products;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

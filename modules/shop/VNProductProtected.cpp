@@ -5,7 +5,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/shop/ShopManager.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 std::shared_ptr<IShopAnalytics>& VNProductProtected::shopAnalytics()
 {
@@ -50,4 +50,4 @@ CreditAmounts ShopUtils::ConcatCredits(CreditAmounts creditA, const CreditAmount
     return creditA;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

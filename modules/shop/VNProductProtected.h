@@ -3,7 +3,7 @@
 #include "modules/credits/ShopAnalytics.h"
 #include "modules/shop/VNProduct.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A product as the shop sees it. Games buy through IShop, which also counts the purchase.
 class VNProductProtected : public VNProduct {
@@ -40,4 +40,4 @@ namespace ShopUtils {
 CreditAmounts ConcatCredits(CreditAmounts creditA, const CreditAmounts& creditB);
 
 } // namespace ShopUtils
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The module's own cached list, not a copy; null when the friends could not be fetched.
 using FriendList = std::shared_ptr<const std::vector<VNSocialUser>>;
@@ -72,4 +72,4 @@ public:
     }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

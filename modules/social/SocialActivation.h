@@ -3,7 +3,7 @@
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/social/SocialSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Tells the social network that the app is in use, as soon as its SDK is initialised.
 inline Engine::Task<> ActivateSocialApp()
@@ -12,4 +12,4 @@ inline Engine::Task<> ActivateSocialApp()
     Platform::Sdk<Platform::AppEventsSdk>().ActivateApp();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 SocialAnalytics::SocialAnalytics(std::shared_ptr<IAnalytics> hub)
     : analytics(Extensions::ThrowIfNull(std::move(hub), "analytics"))
@@ -39,4 +39,4 @@ void SocialAnalytics::LogFacebookTransaction(FacebookTransaction transactionType
     analytics->SendEvent("vn_facebook_transaction", parameters);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "modules/analytics/IAnalytics.h"
 #include "modules/social/ISocialNetwork.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 enum class FacebookLoginAction { LogIn = 0, LogOut = 1 };
 enum class FacebookTransaction { Accept = 0, Ask = 1, Claim = 2, Invite = 3, Send = 4 };
@@ -25,4 +25,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

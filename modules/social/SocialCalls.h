@@ -4,7 +4,7 @@
 #include "platform/social/SocialSdk.h"
 
 /// What the files of VNSocial share.
-namespace Kestrel::SocialCalls {
+namespace VNCore::SocialCalls {
 
 inline constexpr auto LogSource = "VNSocial";
 
@@ -24,4 +24,4 @@ inline std::optional<Engine::Json> ContentOf(const Platform::SocialAnswer& answe
     return Succeeded(answer) ? Engine::ParseJson(answer.rawResult) : std::nullopt;
 }
 
-} // namespace Kestrel::SocialCalls
+} // namespace VNCore::SocialCalls

@@ -10,7 +10,7 @@
 #include "modules/login/IVNLogin.h"
 #include "modules/social/SocialCalls.h"
 
-namespace Kestrel {
+namespace VNCore {
 using namespace SocialCalls;
 
 VNSocial::VNSocial(std::shared_ptr<SocialAnalytics> analytics)
@@ -143,4 +143,4 @@ std::shared_ptr<VNSocial> VNSocialFactory::Create(std::shared_ptr<SocialAnalytic
     return std::make_shared<VNSocial>(std::move(socialAnalytics));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/app/IVNAppComponent.h"
 #include "modules/social/SocialAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The social network module. The SDK holds the login; this holds only caches.
 class VNSocial : public ISocialNetwork, public IVNAppComponent, public Owner {
@@ -61,4 +61,4 @@ namespace VNSocialFactory {
 std::shared_ptr<VNSocial> Create(std::shared_ptr<SocialAnalytics> socialAnalytics);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/social/SocialCalls.h"
 #include "modules/social/VNSocial.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using namespace SocialCalls;
 using enum VNSocialRequest::RequestType;
@@ -172,4 +172,4 @@ Task<bool> VNSocial::AcceptSolicitation(std::vector<VNSocialRequest> solicitatio
     co_return true;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// In the order of the types, up to OTHER.
 constexpr std::array<std::string_view, 3> ActionTypes{"askfor", "send", "invite"};
@@ -25,4 +25,4 @@ std::string VNSocialRequest::ToString() const
                        FormatDate(createdTime.shown, "MM/dd/yyyy HH:mm:ss"));
 }
 
-} // namespace Kestrel
+} // namespace VNCore

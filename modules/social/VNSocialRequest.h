@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// What the player sends or asks for, with the words that the friend will read.
 struct Gift {
@@ -44,4 +44,4 @@ struct VNSocialRequest {
 using SocialRequestsByType = std::map<VNSocialRequest::RequestType, std::vector<VNSocialRequest>>;
 using SocialRequests = std::shared_ptr<const SocialRequestsByType>;
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Not a member, because the user need not outlive the download.
 static Task<Image> DownloadPicture(std::string url)
@@ -26,4 +26,4 @@ std::string VNLoginUser::ToString() const
     return fmt::format("[VNLoginUser: UserId={}, Id={}, PictureUrl={}, Name={}]", UserId, Id, PictureUrl, Name);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/device/Image.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A user of the social network. What the network left out is empty.
 struct VNSocialUser {
@@ -28,4 +28,4 @@ struct VNLoginUser : VNSocialUser {
     std::string ToString() const;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

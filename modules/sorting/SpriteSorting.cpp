@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void SortSpriteByYDistance::Start()
 {
@@ -48,4 +48,4 @@ void ForceSpriteBehindFather::Update()
     ApplyTo(Get<SpriteRenderer>());
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/sprites/Renderer.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Draws its sprite in front of those that stand higher up.
 class SortSpriteByYDistance : public Engine::Behaviour {
@@ -45,7 +45,7 @@ protected:
 };
 
 /// Sorts a mesh among the sprites.
-class ForceSortingLayer : public Kestrel::ForcedSorting {
+class ForceSortingLayer : public VNCore::ForcedSorting {
     Q_OBJECT
     QML_ELEMENT
 
@@ -54,7 +54,7 @@ class ForceSortingLayer : public Kestrel::ForcedSorting {
 };
 
 /// Holds its sprite at a layer and order, which may be those just behind its parent's sprite.
-class ForceSpriteBehindFather : public Kestrel::ForcedSorting {
+class ForceSpriteBehindFather : public VNCore::ForcedSorting {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool forceBehindFather MEMBER forceBehindFather)
@@ -76,4 +76,4 @@ public:
     int height = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -7,7 +7,7 @@
 #include "modules/login/IVNLogin.h"
 #include "platform/StandIns.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 constexpr auto FirstScene = "EmptyGame";
@@ -78,4 +78,4 @@ void ModulesTest::StepUntilReady()
     StepFor(1);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include "tests/harness/server/RecordedAnalytics.h"
 #include "tests/harness/server/ServerHarness.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 using Server::Fault;
 
@@ -29,4 +29,4 @@ protected:
     VNArguments arguments;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

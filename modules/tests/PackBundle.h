@@ -11,7 +11,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Packs files, given by their paths and bytes, into a bundle with Qt's own resource compiler.
 inline void PackBundle(const std::filesystem::path& bundle, const std::map<std::string, std::string>& files)
@@ -30,4 +30,4 @@ inline void PackBundle(const std::filesystem::path& bundle, const std::map<std::
     ASSERT_EQ(QProcess::execute(compiler, {"--binary", temporary.filePath("list.qrc"), "-o", bundle.c_str()}), 0);
 }
 
-} // namespace Kestrel
+} // namespace VNCore

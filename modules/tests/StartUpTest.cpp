@@ -19,7 +19,7 @@
 #include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using StartUp = ModulesTest;
@@ -120,4 +120,4 @@ TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include <string>
 
 /// The cultures in which prices are written.
-namespace Kestrel::CurrencyCultures {
+namespace VNCore::CurrencyCultures {
 
 inline QLocale UnitedKingdom()
 {
@@ -28,4 +28,4 @@ inline std::string GetPriceString(int price)
     return defaultCulture().toCurrencyString(double(price), {}, 2).toStdString();
 }
 
-} // namespace Kestrel::CurrencyCultures
+} // namespace VNCore::CurrencyCultures

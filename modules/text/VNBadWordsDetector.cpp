@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore {
 
 static std::vector<std::string> LoadBlackList()
 {
@@ -56,4 +56,4 @@ bool VNBadWordsDetector::IsBadWord(const std::string& word) const
     });
 }
 
-} // namespace Kestrel
+} // namespace VNCore

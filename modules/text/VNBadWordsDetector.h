@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Finds forbidden words inside a text, also when look-alike characters stand in for their letters.
 class VNBadWordsDetector {
@@ -24,4 +24,4 @@ private:
     std::vector<QRegularExpression> patterns;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 QPointer<VNI18n>& VNI18n::instance()
 {
@@ -52,4 +52,4 @@ void VNI18nTextTranslator::OnEnable()
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

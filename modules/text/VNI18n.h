@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <map>
 #include <string>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// One table of texts from the files that ship with the app, for games that do not use Localization.
 class VNI18n : public Engine::Behaviour {
@@ -40,4 +40,4 @@ class VNI18nTextTranslator : public Engine::Behaviour {
     bool textMesh = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -5,7 +5,7 @@
 #include "framework/screens/VNBackKeyManager.h"
 #include "platform/webview/WebView.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void WebViewWrapper::LoadUrl(const std::string& url)
 {
@@ -60,4 +60,4 @@ void WebViewWrapper::Close()
     Object().Destroy();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

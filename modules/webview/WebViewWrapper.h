@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace Platform {
 class WebView;
 }
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A panel that shows a web page over one of its rectangles, until its close button destroys it.
 /// A scene places a WebViewPanel, which carries one.
@@ -43,4 +43,4 @@ private:
     QPointer<Platform::WebView> webViewObject;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 
 #include "framework/timers/VNTimer.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void DefaultAnimActions::DestroyDelayed(float delay)
 {
@@ -31,4 +31,4 @@ void DefaultAnimActions::Update()
         ResetClipEndedFlag();
 }
 
-} // namespace Kestrel
+} // namespace VNCore

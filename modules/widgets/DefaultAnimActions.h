@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The usual things for an animation's Calls to do.
 class DefaultAnimActions : public Engine::Behaviour {
@@ -36,4 +36,4 @@ private:
     float sinceClipEnded = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Shows or hides an item with all below it. Hidden, it lets presses through, but its behaviours keep running.
 class EnableCanvasGroup : public Engine::Behaviour {
@@ -20,4 +20,4 @@ public:
     Q_INVOKABLE void DisableRenderer() { SetRenderer(false); }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Keeps its CellGrid one cell high for each child.
 class VNGenericScrollableMenu : public Engine::Behaviour {
@@ -21,4 +21,4 @@ class VNGenericScrollableMenu : public Engine::Behaviour {
     std::optional<std::size_t> childCount;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

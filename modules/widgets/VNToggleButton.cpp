@@ -4,7 +4,7 @@
 #include "engine/widgets/Picture.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 void VNToggleButton::Start()
 {
@@ -29,4 +29,4 @@ void VNToggleButton::ApplyLook(bool isOn)
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore

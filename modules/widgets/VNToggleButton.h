@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/device/Image.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <QColor>
 
-namespace Kestrel {
+namespace VNCore {
 
 /// Makes the toggle that carries it look like a button that stays pressed while it is on.
 class VNToggleButton : public Engine::Behaviour {
@@ -38,4 +38,4 @@ private:
     Image normalSprite;
 };
 
-} // namespace Kestrel
+} // namespace VNCore

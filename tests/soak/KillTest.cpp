@@ -77,7 +77,7 @@ struct Kill : Soak {
         if (!isLong)
             StepToStartFlow();
         StepUntil([] { return Scenes::IsLoaded("LobbyUI") || Scenes::IsLoaded("GameScene"); }, 30);
-        const std::string user = Kestrel::VNApp::Auth()->GetGameUserId();
+        const std::string user = VNCore::VNApp::Auth()->GetGameUserId();
         EXPECT_TRUE(knownUser.empty() || user == knownUser) << "The player's account is lost";
         EXPECT_EQ(CountLogged("damaged"), 0);
 
@@ -99,7 +99,7 @@ struct Kill : Soak {
             JoinAuction();
             StepUntilLot(0, Zarvex::LotStatus::PLAY);
         }
-        const std::string user = Kestrel::VNApp::Auth()->GetGameUserId();
+        const std::string user = VNCore::VNApp::Auth()->GetGameUserId();
         Stop();
         return user;
     }

@@ -91,7 +91,7 @@ void Soak::CatchUpWithAnAuctionLeftBehind()
     // replaces it.
     if (!GameServices::GetService<AuctionConnectionService>()->HasActiveAuction())
         return;
-    const auto saved = Kestrel::VNPlayerPrefs::Get<AuctionConnectionData>(AuctionConnectionService::currentRoomKey);
+    const auto saved = VNCore::VNPlayerPrefs::Get<AuctionConnectionData>(AuctionConnectionService::currentRoomKey);
     const std::string auction = saved.RoomId + " " + saved.SessionId + " " + saved.ReservationJson;
     if (std::exchange(caughtUpWith, auction) == auction)
         return;

@@ -3,7 +3,7 @@
 #include "ads/mediation/networks/INetwork.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 namespace {
 
 /// Collects the parameters of one event in the order in which they are sent.
@@ -258,4 +258,4 @@ void AdsAnalytics::LogAdImpressionNetworkError(const AdImpression& impression, c
         .SendTo(*analytics);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

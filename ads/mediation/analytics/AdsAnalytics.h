@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// One attempt to load an ad for a location.
 struct AdLoad {
@@ -69,4 +69,4 @@ private:
     std::shared_ptr<IAnalytics> analytics;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

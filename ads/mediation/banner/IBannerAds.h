@@ -2,7 +2,7 @@
 
 #include "ads/mediation/networks/INetwork.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 enum class BannerPosition { BOTTOM, TOP };
 
@@ -15,16 +15,19 @@ public:
     virtual void HideAd() = 0;
 };
 
+namespace Banner {
+
 /// The banners of one network instance. A second show replaces the first.
 class IBannerAdNetworkWrapper {
 public:
     virtual ~IBannerAdNetworkWrapper() = default;
 
-    virtual Kestrel::NetworkId NetworkId() const = 0;
+    virtual VNCore::Ads::NetworkId NetworkId() const = 0;
     virtual Task<> ShowAd(const AdLocation& adLocation, BannerPosition position) = 0;
     virtual void HideAd() = 0;
 
     Event<> AdClicked;
 };
 
-} // namespace Kestrel
+} // namespace Banner
+} // namespace VNCore::Ads

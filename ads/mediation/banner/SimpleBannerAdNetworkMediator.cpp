@@ -4,7 +4,7 @@
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/appevents/ISession.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 SimpleBannerAdNetworkMediator::SimpleBannerAdNetworkMediator(ISession& sessionManager, AdsAnalytics analytics)
     : adsAnalytics(std::move(analytics))
@@ -110,4 +110,4 @@ void SimpleBannerAdNetworkMediator::OnSessionStart()
     sessionImpressionsByLocation.clear();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -6,9 +6,11 @@
 
 #include <map>
 
-namespace Kestrel {
-
+namespace VNCore {
 class ISession;
+} // namespace VNCore
+
+namespace VNCore::Ads {
 
 /// Shows one banner at a time. Nothing is preloaded: each show asks the networks in a newly drawn order.
 class SimpleBannerAdNetworkMediator : public IBannerAds, public Owner {
@@ -40,4 +42,4 @@ private:
     bool initialized = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

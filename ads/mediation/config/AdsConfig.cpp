@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 namespace {
 
 double InSeconds(TimeSpan span)
@@ -51,6 +51,11 @@ std::optional<std::string> NetworkParameters::Text(std::string_view key) const
     return ScalarText(*found);
 }
 
+namespace Mediation::Config {
+
+// Json alone names the mediation's namespace of that name.
+using Engine::Json;
+
 const AdTypeMediationConfig* AdsConfig::Find(AdType type) const
 {
     const auto found = MediationConfigs.find(type);
@@ -70,6 +75,8 @@ std::string AdsConfig::ToString() const
     return ToText({{"NetworkParameters", networks}, {"MediationConfigs", types}, {"Identifier", Identifier}}, 2);
 }
 
+} // namespace Mediation::Config
+
 std::string ScalarText(const Json& value)
 {
     if (value.is_string())
@@ -83,4 +90,4 @@ std::string MaskSecrets(const std::string& configText)
     return QString::fromStdString(configText).replace(signature, R"(\1"***")").toStdString();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

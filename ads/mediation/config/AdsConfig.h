@@ -5,11 +5,11 @@
 #include "ads/mediation/NetworkId.h"
 #include "ads/mediation/OrderedMap.h"
 #include "engine/core/Json.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <optional>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The place of a network in the order of one location, and how long its loads may take.
 struct NetworkMediationConfig {
@@ -48,7 +48,7 @@ using LocationConfigs = OrderedMap<AdLocation, LocationMediationConfig>;
 
 /// The network and location that the configuration names for a player's first ad.
 struct FirstViewConfig {
-    Kestrel::NetworkId NetworkId;
+    VNCore::Ads::NetworkId NetworkId;
     AdLocation Location;
 
     bool operator==(const FirstViewConfig&) const = default;
@@ -70,9 +70,11 @@ struct NetworkParameters {
     std::optional<std::string> Text(std::string_view key) const;
 };
 
+namespace Mediation::Config {
+
 /// The mediation configuration, holding only the networks and ad types that some location uses.
 struct AdsConfig {
-    OrderedMap<NetworkId, Kestrel::NetworkParameters> NetworkParameters;
+    OrderedMap<NetworkId, VNCore::Ads::NetworkParameters> NetworkParameters;
     OrderedMap<AdType, AdTypeMediationConfig> MediationConfigs;
     std::string Identifier;
 
@@ -82,10 +84,12 @@ struct AdsConfig {
     std::string ToString() const;
 };
 
+} // namespace Mediation::Config
+
 /// The content of a string, or a number or boolean as JSON writes it; empty for anything else.
 std::string ScalarText(const Json& value);
 
 /// Makes a configuration text fit for a log or a screen, also one that is no valid JSON.
 std::string MaskSecrets(const std::string& configText);
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

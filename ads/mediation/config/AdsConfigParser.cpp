@@ -5,7 +5,11 @@
 #include <charconv>
 #include <cmath>
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Json::Parse {
+
+// Json alone names the mediation's namespace of that name.
+using Engine::Json;
+
 namespace {
 
 /// What the locations and networks of an ad type start from, in seconds.
@@ -249,4 +253,4 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Json::Parse

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Checks a configuration text before it is parsed.
 class IJsonValidator {
@@ -16,11 +16,17 @@ public:
     virtual std::vector<std::string> Validate(const std::string& json) const = 0;
 };
 
+namespace Mediation::Json::Validation {
+
 /// Accepts every text.
 class JsonValidator : public IJsonValidator {
 public:
     std::vector<std::string> Validate(const std::string&) const override { return {}; }
 };
+
+} // namespace Mediation::Json::Validation
+
+namespace Mediation::Json::Parse {
 
 /// Turns a configuration text into the model, with every default filled in.
 class AdsConfigParser {
@@ -34,4 +40,5 @@ private:
     std::shared_ptr<IJsonValidator> validator;
 };
 
-} // namespace Kestrel
+} // namespace Mediation::Json::Parse
+} // namespace VNCore::Ads

@@ -4,7 +4,7 @@
 #include "framework/storage/VNDatabase.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Config {
 namespace {
 
 constexpr auto CacheFileName = "adconfig.json";
@@ -74,4 +74,4 @@ void AdsConfigProvider::WriteCache(const std::string& text) const
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Config

@@ -5,7 +5,7 @@
 #include "ads/mediation/config/JsonFileProviders.h"
 #include "framework/app/BuildConfig.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Config {
 
 /// Gets the configuration from the build's source, or else from the last text that any run could parse.
 class AdsConfigProvider : public Owner {
@@ -28,4 +28,4 @@ private:
     std::optional<AdsConfig> cachedConfig;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Config

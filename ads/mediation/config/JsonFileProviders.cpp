@@ -7,7 +7,8 @@
 #include "framework/utilities/Extensions.h"
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
+namespace Mediation::Json {
 namespace {
 
 using Content = std::optional<std::string>;
@@ -102,18 +103,19 @@ private:
 };
 
 } // namespace
+} // namespace Mediation::Json
 
 std::unique_ptr<IJsonFileProvider> JsonFileProviderFactory::Create(const BuildConfig& buildConfig)
 {
     switch (buildConfig.adsConfigOrigin) {
     case AdsConfigOrigin::Remote:
-        return std::make_unique<RemoteFileProvider>();
+        return std::make_unique<Mediation::Json::RemoteFileProvider>();
     case AdsConfigOrigin::Local:
-        return std::make_unique<LocalFileProvider>();
+        return std::make_unique<Mediation::Json::LocalFileProvider>();
     case AdsConfigOrigin::Dummy:
-        return std::make_unique<DummyFileProvider>();
+        return std::make_unique<Mediation::Json::DummyFileProvider>();
     }
     throw std::out_of_range("Invalid config origin");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace Kestrel {
-
+namespace VNCore::BuildTools {
 struct BuildConfig;
+} // namespace VNCore::BuildTools
+
+namespace VNCore::Ads {
 
 /// A source of the configuration text.
 class IJsonFileProvider {
@@ -25,4 +27,4 @@ namespace JsonFileProviderFactory {
 std::unique_ptr<IJsonFileProvider> Create(const BuildConfig& buildConfig);
 
 } // namespace JsonFileProviderFactory
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Criteria {
 
 template <class CriterionType>
 std::optional<bool> CriteriaResults<CriterionType>::Check(CriterionType type, const std::function<bool()>& ask)
@@ -23,4 +23,4 @@ std::optional<bool> CriteriaResults<CriterionType>::Check(CriterionType type, co
 template class CriteriaResults<LoadCriterionType>;
 template class CriteriaResults<ShowCriterionType>;
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Criteria

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 enum class LoadCriterionType { GameCriteria, Cap };
 enum class ShowCriterionType { GameCriteria, TimeToFirstAd, CutOffInSeconds, Cap };
@@ -20,6 +20,8 @@ inline EnumNames<ShowCriterionType> NamesOf(ShowCriterionType)
 {
     return {"GameCriteria", "TimeToFirstAd", "CutOffInSeconds", "Cap"};
 }
+
+namespace Mediation::Criteria {
 
 /// What every criterion has: the type under which its answers are reported.
 template <class CriterionType>
@@ -61,6 +63,8 @@ public:
 template <class Kind>
 using CriterionList = std::vector<std::shared_ptr<Kind>>;
 
+} // namespace Mediation::Criteria
+
 /// The criteria that a game adds to the configured ones. Each may be null.
 struct GameCriteria {
     std::shared_ptr<ILoadAdCriterion> InterstitialLoadAdCriterion;
@@ -68,6 +72,8 @@ struct GameCriteria {
     std::shared_ptr<ILoadAdCriterion> RewardedLoadAdCriterion;
     std::shared_ptr<IExpirableShowAdCriterion> RewardedShowAdCriterion;
 };
+
+namespace Mediation::Criteria {
 
 /// The answers of a list of criteria, in the order in which they were asked.
 template <class CriterionType>
@@ -85,6 +91,8 @@ private:
 };
 
 using LoadCriteriaResults = CriteriaResults<LoadCriterionType>;
+
 using ShowCriteriaResults = CriteriaResults<ShowCriterionType>;
 
-} // namespace Kestrel
+} // namespace Mediation::Criteria
+} // namespace VNCore::Ads

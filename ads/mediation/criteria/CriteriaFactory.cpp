@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Criteria {
 namespace {
 
 /// Allows a location so many ads in any period.
@@ -166,4 +166,4 @@ CriteriaFactory::CreateRewardedCriteria(const AdTypeMediationConfig& config) con
             WithoutNulls<IExpirableShowAdCriterion>({arguments.RewardedShowAdCriterion, cap})};
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Criteria

@@ -3,7 +3,7 @@
 #include "ads/mediation/config/AdsConfig.h"
 #include "ads/mediation/criteria/Criteria.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Criteria {
 
 /// What decides whether the ads of one type load and show.
 template <class ShowCriterion>
@@ -25,4 +25,4 @@ private:
     GameCriteria arguments;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Criteria

@@ -2,12 +2,12 @@
 
 #include "ads/mediation/AdLocation.h"
 #include "ads/mediation/AdType.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <optional>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Info {
 
 /// The shows of one ad type: in this session, in this session at one location, and ever.
 struct AdShowCounts {
@@ -30,4 +30,4 @@ public:
                                                              TimeSpan timeWindow) const = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Info

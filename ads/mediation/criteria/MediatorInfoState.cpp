@@ -4,7 +4,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/appevents/ISession.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Info {
 namespace {
 
 /// The stored history of one ad type at one location.
@@ -163,4 +163,4 @@ std::vector<DateTime> MediatorInfoState::GetAdsTimestampsInInterval(AdType adTyp
     return times;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Info

@@ -7,9 +7,14 @@
 
 #include <map>
 
-namespace Kestrel {
-
+namespace VNCore {
 class ISession;
+} // namespace VNCore
+
+namespace VNCore::Ads::Mediation::Info {
+
+// Json alone names the mediation's namespace of that name.
+using Engine::Json;
 
 /// The history of shown ads. The lifetime counts and the latest show times survive restarts.
 class MediatorInfoState : public IReadOnlyMediatorInfoState, public Owner {
@@ -49,4 +54,4 @@ private:
     DateTime sessionStartTime;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Info

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Interstitials as a game sees them.
 class IInterstitialAds {
@@ -29,4 +29,4 @@ public:
     virtual NetworkList<IInterstitialNetwork> AdNetworks() const = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/mediation/ActualLocation.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 InterstitialMediator::InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
                                            AdsAnalytics analytics)
@@ -102,4 +102,4 @@ ShowCriteriaResults InterstitialMediator::IsCriteriaSatisfied(const AdLocation& 
     return results;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

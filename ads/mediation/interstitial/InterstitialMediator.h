@@ -5,7 +5,7 @@
 #include "ads/mediation/interstitial/IInterstitialAds.h"
 #include "ads/mediation/loading/PreLoadManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Shows an interstitial on demand, if one is loaded and the criteria allow it.
 class InterstitialMediator : public IInterstitialAds, public IInterstitialDevMediator, public Owner {
@@ -37,4 +37,4 @@ private:
     bool initialized = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

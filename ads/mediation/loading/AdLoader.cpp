@@ -5,7 +5,7 @@
 
 #include <deque>
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Loading {
 
 /// One walk down the order of a location's networks.
 class AdLoader::Attempt : public Owner {
@@ -161,4 +161,4 @@ void AdLoader::Shutdown()
         attempt.Cancel();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Loading

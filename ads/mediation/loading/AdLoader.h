@@ -6,7 +6,7 @@
 
 #include <list>
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Loading {
 
 using NetworkLoadRequestedCallback = std::function<void(const RankedNetwork&)>;
 using NetworkLoadCompletedCallback = std::function<void(const RankedNetwork&, const AdLoadOutcome&)>;
@@ -30,4 +30,4 @@ private:
     std::list<Attempt> attempts;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Loading

@@ -2,7 +2,7 @@
 
 #include "framework/timers/VNTimer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 Countdown::Countdown(double seconds, std::function<void()> expired)
 {
@@ -37,4 +37,4 @@ bool Countdown::Stop()
     return true;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 
-namespace Kestrel {
-
+namespace VNCore {
 class ITimer;
+} // namespace VNCore
+
+namespace VNCore::Ads {
 
 /// A timer in real seconds that expires once for each start and stops when it is destroyed.
 class Countdown {
@@ -25,4 +27,4 @@ private:
     std::shared_ptr<ITimer> timer;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

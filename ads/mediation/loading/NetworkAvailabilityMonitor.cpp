@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 bool NetworkAvailabilityMonitor::HasAvailableAd(const AdLocation& actualLocation, const NetworkId& networkId) const
 {
@@ -28,4 +28,4 @@ void NetworkAvailabilityMonitor::SetAdAvailability(const NetworkId& networkId, c
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

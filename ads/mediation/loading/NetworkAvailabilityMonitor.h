@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Knows which networks have an ad ready at each location.
 class NetworkAvailabilityMonitor {
@@ -19,4 +19,4 @@ private:
     std::map<AdLocation, std::set<NetworkId>> availabilityByLocation;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

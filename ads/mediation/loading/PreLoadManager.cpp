@@ -3,7 +3,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Loading {
 
 PreLoadManager::PreLoadManager(AdType type, AdsAnalytics analytics,
                                std::shared_ptr<const IReadOnlyMediatorInfoState> history)
@@ -122,4 +122,4 @@ void PreLoadManager::ScheduleLoadAffectedLocation(const AdLocation& adLocation, 
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Loading

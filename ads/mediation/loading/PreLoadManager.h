@@ -5,7 +5,7 @@
 #include "ads/mediation/loading/NetworkAvailabilityMonitor.h"
 #include "ads/mediation/ordering/NetworkQueueManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Loading {
 
 /// An ad that could be shown now.
 struct AvailableAd {
@@ -64,4 +64,4 @@ private:
     bool isShutDown = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Loading

@@ -2,9 +2,12 @@
 
 #include "ads/mediation/networks/INetwork.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
+namespace Native {
 
 class NativeAdObject;
+
+} // namespace Native
 
 /// What a native network tells of a load, an impression or a click.
 struct NativeAdEventArgs {
@@ -28,12 +31,14 @@ public:
     Event<const AvailabilityChangedEventArgs&> AdAvailabilityChanged;
 };
 
+namespace Native {
+
 /// The native ads of one network instance.
 class INativeNetwork {
 public:
     virtual ~INativeNetwork() = default;
 
-    virtual Kestrel::NetworkId NetworkId() const = 0;
+    virtual VNCore::Ads::NetworkId NetworkId() const = 0;
     /// Fills the view and yields what is shown; null when there is no ad.
     virtual NativeAdObject* ShowAd(const AdLocation& adLocation, NativeAdObject& adObject) = 0;
     virtual void ClearAd(const AdLocation& adLocation) = 0;
@@ -47,4 +52,5 @@ public:
     Event<const NativeAdEventArgs&> AdClicked;
 };
 
-} // namespace Kestrel
+} // namespace Native
+} // namespace VNCore::Ads

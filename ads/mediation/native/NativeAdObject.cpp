@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 void NativeAdObject::Awake()
 {
@@ -48,4 +48,4 @@ void NativeAdObject::Dispose()
         callback();
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

@@ -3,11 +3,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 /// The words of a native ad.
 struct NativeAdTexts {
@@ -66,4 +66,4 @@ private:
     QString adChoicesImageURL;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

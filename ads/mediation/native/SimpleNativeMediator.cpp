@@ -3,7 +3,7 @@
 #include "ads/mediation/ActualLocation.h"
 #include "modules/analytics/VNAnalytics.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation {
 namespace {
 
 // Native ads have neither an order nor a history, so the analytics get these.
@@ -122,4 +122,4 @@ void SimpleNativeMediator::OnLoadEnded(const RankedNetwork& rank, bool loadCompl
                                     {.loadCompleted = loadCompleted, .loadTime = load.LoadTime});
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation

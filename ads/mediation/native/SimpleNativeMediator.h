@@ -5,7 +5,7 @@
 #include "ads/mediation/loading/NetworkAvailabilityMonitor.h"
 #include "ads/mediation/native/INativeAds.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation {
 
 /// Offers a native ad from the first network that has one, without criteria, lottery or history.
 class SimpleNativeMediator : public INativeAds, public Owner {
@@ -35,4 +35,4 @@ private:
     NetworkAvailabilityMonitor availabilityMonitor;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation

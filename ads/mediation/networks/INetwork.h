@@ -2,14 +2,14 @@
 
 #include "ads/mediation/AdLocation.h"
 #include "ads/mediation/NetworkId.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using AdLocations = std::set<AdLocation>;
 
@@ -35,6 +35,8 @@ public:
     std::string ErrorCode;
 };
 
+namespace Networks {
+
 /// The full-screen ads of one type from one network instance. Everything happens on the main thread.
 class INetwork {
 public:
@@ -56,8 +58,12 @@ public:
     Event<> AdClicked;
 };
 
+} // namespace Networks
+
 /// A network whose show ends when the task of ShowAd settles.
 class IInterstitialNetwork : public virtual INetwork {};
+
+namespace Rewarded {
 
 /// A network whose show ends with AdClosed, or with the failure of ShowAd's task.
 class IRewardedNetwork : public virtual INetwork {
@@ -65,6 +71,8 @@ public:
     /// Counts only before AdClosed.
     Event<const AdEventArgs&> AdRewarded;
 };
+
+} // namespace Rewarded
 
 /// Owns the handlers that last for one show.
 struct ShowListener : Owner {};
@@ -89,4 +97,4 @@ inline std::invalid_argument DuplicateNetwork(const NetworkId& id)
     return std::invalid_argument(fmt::format("Two networks of one ad type have the id {}", id));
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

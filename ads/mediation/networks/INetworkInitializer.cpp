@@ -1,6 +1,6 @@
 #include "ads/mediation/networks/INetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 void NetworkWrappers::Concat(const NetworkWrappers& other)
 {
@@ -11,4 +11,4 @@ void NetworkWrappers::Concat(const NetworkWrappers& other)
     append(BannerWrappers, other.BannerWrappers);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -5,10 +5,15 @@
 #include "ads/mediation/native/INativeAds.h"
 #include "ads/mediation/networks/INetwork.h"
 
-namespace Kestrel {
-
+namespace VNCore::BuildTools {
 struct BuildConfig;
+} // namespace VNCore::BuildTools
+
+namespace VNCore {
 struct IKestrelEventProxy;
+} // namespace VNCore
+
+namespace VNCore::Ads {
 
 /// The wrappers that initializers produce, by ad type.
 struct NetworkWrappers {
@@ -47,4 +52,4 @@ public:
 
 using NetworkInitializers = std::vector<std::shared_ptr<INetworkInitializer>>;
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

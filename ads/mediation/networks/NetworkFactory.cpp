@@ -4,7 +4,7 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/privacy/IPrivacyPolicy.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 namespace {
 
 bool IsInstanceOf(const NetworkId& instance, const std::string& network)
@@ -68,4 +68,4 @@ void TrimNetworksFromConfigs(AdsConfig& config, const NetworkWrappers& wrappers)
     Trim(config, AdType::Interstitial, wrappers.InterstitialWrappers);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

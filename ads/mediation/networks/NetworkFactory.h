@@ -2,9 +2,11 @@
 
 #include "ads/mediation/networks/INetworkInitializer.h"
 
-namespace Kestrel {
-
+namespace VNCore {
 class IPrivacyPolicy;
+} // namespace VNCore
+
+namespace VNCore::Ads {
 
 /// Hands each configured network instance to the initializer that it is meant for.
 class NetworkFactory {
@@ -25,4 +27,4 @@ private:
 /// Takes the networks without a wrapper out of the rewarded and the interstitial locations.
 void TrimNetworksFromConfigs(AdsConfig& config, const NetworkWrappers& wrappers);
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

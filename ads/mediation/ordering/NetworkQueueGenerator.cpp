@@ -1,6 +1,6 @@
 #include "ads/mediation/ordering/NetworkQueueGenerator.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Ordering {
 namespace {
 
 using Weights = std::vector<std::pair<std::optional<NetworkId>, int>>;
@@ -41,4 +41,4 @@ NetworkQueue NetworkQueueGenerator::GetOrder() const
     return order;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Ordering

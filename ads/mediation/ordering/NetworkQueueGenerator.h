@@ -3,7 +3,7 @@
 #include "ads/mediation/config/AdsConfig.h"
 #include "framework/utilities/WeightedRandom.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Ordering {
 
 using NetworkQueue = std::vector<NetworkId>;
 
@@ -20,4 +20,4 @@ private:
     NetworkQueue backfill;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Ordering

@@ -1,6 +1,6 @@
 #include "ads/mediation/ordering/NetworkQueueManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Ordering {
 
 void NetworkQueueManager::Init(const LocationConfigs& locationConfig)
 {
@@ -31,4 +31,4 @@ std::vector<AdLocation> GetLocationPriority(const LocationConfigs& config)
     return locations;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Ordering

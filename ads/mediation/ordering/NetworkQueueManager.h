@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore::Ads::Mediation::Ordering {
 
 /// Keeps the order of networks that was last drawn for each location. A location that is not configured throws.
 class NetworkQueueManager {
@@ -23,4 +23,4 @@ private:
 /// The locations in the order in which they start loading.
 std::vector<AdLocation> GetLocationPriority(const LocationConfigs& config);
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Mediation::Ordering

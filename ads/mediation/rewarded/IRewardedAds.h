@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// A rewarded ad that is ready to be shown, once.
 class IRewardedObject {
@@ -47,4 +47,4 @@ public:
     virtual NetworkList<IRewardedNetwork> AdNetworks() const = 0;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -5,7 +5,7 @@
 
 // Any callback may drop the last outside reference to the request, so whatever calls one holds its own.
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 std::shared_ptr<RewardedAdRequest> RewardedAdRequest::DummyAdRequest()
 {
@@ -80,4 +80,4 @@ void RewardedAdRequest::WarnOfTransition(std::string_view target) const
                            impression.actualLocation);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

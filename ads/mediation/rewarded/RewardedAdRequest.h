@@ -3,7 +3,7 @@
 #include "ads/mediation/loading/PreLoadManager.h"
 #include "ads/mediation/rewarded/IRewardedAds.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 enum class RequestState { StandBy, Ready, Showing, Invalidated, Finished };
 
@@ -52,4 +52,4 @@ private:
     std::optional<AvailableAd> ad;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 namespace {
 
 /// After which a criterion that threw is asked again.
@@ -207,4 +207,4 @@ Task<bool> RewardedMediator::Play(AdImpression impression, RankedNetwork rank,
     co_return giveReward;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

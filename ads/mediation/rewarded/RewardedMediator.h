@@ -4,7 +4,7 @@
 #include "ads/mediation/criteria/MediatorInfoState.h"
 #include "ads/mediation/rewarded/RewardedAdRequest.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
 class RewardedMediator : public IRewardedAds, public IRewardedDevMediator, public Owner {
@@ -52,4 +52,4 @@ private:
     bool initialized = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

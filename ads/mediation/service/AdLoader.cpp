@@ -5,11 +5,11 @@
 
 namespace Zarvex::AdLoader {
 
-using Kestrel::AdLocation;
+using VNCore::Ads::AdLocation;
 
 void RequestAds()
 {
-    const auto service = Kestrel::GameServices::GetService<IAdsService>();
+    const auto service = ServiceLocator::GameServices::GetService<IAdsService>();
     if (!service)
         return;
 

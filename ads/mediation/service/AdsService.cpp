@@ -3,9 +3,11 @@
 #include "framework/signals/GameServices.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Zarvex {
+namespace Zarvex::Ads {
 
-using namespace Kestrel;
+using namespace VNCore;
+using GameSignals::SignalDispatcher;
+using ServiceLocator::GameServices;
 
 namespace {
 
@@ -85,4 +87,4 @@ AdsService::Video AdsService::Take(const AdLocation& location)
     return entry ? entry.mapped() : nullptr;
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Ads

@@ -7,28 +7,28 @@
 
 #include <map>
 
-namespace Zarvex {
+namespace Zarvex::Ads {
 
 /// The game's thin layer over the mediation. Its cache holds only videos that can be shown.
-class AdsService : public IAdsService, public Kestrel::Owner {
+class AdsService : public IAdsService, public VNCore::Owner {
 public:
     /// IAds and the SignalDispatcher must be registered.
     AdsService();
 
-    void RequestVideoAd(const Kestrel::AdLocation& location) override;
-    bool CanShowVideoAd(const Kestrel::AdLocation& location) const override;
-    void ShowRewardedVideo(const Kestrel::AdLocation& location, std::function<void(bool)> callback) override;
+    void RequestVideoAd(const VNCore::Ads::AdLocation& location) override;
+    bool CanShowVideoAd(const VNCore::Ads::AdLocation& location) const override;
+    void ShowRewardedVideo(const VNCore::Ads::AdLocation& location, std::function<void(bool)> callback) override;
 
 private:
-    using Video = std::shared_ptr<Kestrel::IRewardedObject>;
+    using Video = std::shared_ptr<VNCore::Ads::IRewardedObject>;
 
-    void Cache(const Kestrel::AdLocation& location, Video video);
-    void Forget(const Kestrel::AdLocation& location, const Video& video);
-    Video Take(const Kestrel::AdLocation& location);
+    void Cache(const VNCore::Ads::AdLocation& location, Video video);
+    void Forget(const VNCore::Ads::AdLocation& location, const Video& video);
+    Video Take(const VNCore::Ads::AdLocation& location);
 
-    std::shared_ptr<Kestrel::IAds> ads;
-    std::shared_ptr<Kestrel::SignalDispatcher> signalDispatcher;
-    mutable Kestrel::Synchronized<std::map<Kestrel::AdLocation, Video>> adObjects;
+    std::shared_ptr<VNCore::Ads::IAds> ads;
+    std::shared_ptr<GameSignals::SignalDispatcher> signalDispatcher;
+    mutable VNCore::Synchronized<std::map<VNCore::Ads::AdLocation, Video>> adObjects;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Ads

@@ -8,7 +8,7 @@
 #include "modules/appevents/ISession.h"
 #include "modules/privacy/IPrivacyPolicy.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Keeps every event that the mediation reports.
 class RecordingAnalytics : public IAnalytics {
@@ -78,12 +78,13 @@ protected:
     void StartAds(std::unique_ptr<IJsonFileProvider> source, NetworkInitializers networks)
     {
         const AdsAnalytics adsAnalytics(analytics);
-        GameServices::RegisterService<SignalDispatcher>(std::make_shared<SignalDispatcher>());
-        GameServices::RegisterService<IAds>(
+        ServiceLocator::GameServices::RegisterService<GameSignals::SignalDispatcher>(
+            std::make_shared<GameSignals::SignalDispatcher>());
+        ServiceLocator::GameServices::RegisterService<IAds>(
             std::make_shared<Ads>(std::make_unique<AdsConfigProvider>(std::move(source), adsAnalytics, build),
                                   NetworkFactory(std::move(networks), consent, proxy),
                                   MediatorFactory(gameCriteria, adsAnalytics), session, *proxy));
-        GameServices::RegisterService<Zarvex::IAdsService>(std::make_shared<Zarvex::AdsService>());
+        ServiceLocator::GameServices::RegisterService<Zarvex::IAdsService>(std::make_shared<Zarvex::Ads::AdsService>());
     }
 
     void StartAds(const std::string& config, NetworkInitializers networks)
@@ -91,8 +92,8 @@ protected:
         StartAds(std::make_unique<TextProvider>(config), std::move(networks));
     }
 
-    static IAds& GetAds() { return *GameServices::GetService<IAds>(); }
-    static Zarvex::IAdsService& Service() { return *GameServices::GetService<Zarvex::IAdsService>(); }
+    static IAds& GetAds() { return *ServiceLocator::GameServices::GetService<IAds>(); }
+    static Zarvex::IAdsService& Service() { return *ServiceLocator::GameServices::GetService<Zarvex::IAdsService>(); }
 
     void ShowVideo(const AdLocation& location)
     {
@@ -118,4 +119,4 @@ protected:
     std::vector<bool> answers;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

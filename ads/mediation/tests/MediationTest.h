@@ -2,7 +2,7 @@
 
 #include "ads/mediation/tests/AdsFixture.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// A full-screen network that does only what its test tells it to.
 struct FakeNetwork : IRewardedNetwork, IInterstitialNetwork {
@@ -82,4 +82,4 @@ protected:
     std::shared_ptr<FakeNetwork> b = std::make_shared<FakeNetwork>("b");
 };
 
-} // namespace Kestrel
+} // namespace VNCore

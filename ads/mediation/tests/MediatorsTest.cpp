@@ -1,7 +1,7 @@
 #include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using testing::ElementsAre;
@@ -10,7 +10,7 @@ using Mediators = MediationTest;
 struct FakeBanner : IBannerAdNetworkWrapper {
     explicit FakeBanner(std::string name) : id(std::move(name)) {}
 
-    Kestrel::NetworkId NetworkId() const override { return id; }
+    VNCore::Ads::NetworkId NetworkId() const override { return id; }
     void HideAd() override { isUp = false; }
 
     Task<> ShowAd(const AdLocation&, BannerPosition) override
@@ -109,4 +109,4 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

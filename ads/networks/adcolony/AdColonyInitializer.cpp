@@ -1,6 +1,6 @@
 #include "ads/networks/adcolony/AdColonyInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdColonyNetwork {
 
 NetworkWrappers AdColonyInitializer::Initialize(const NetworkSetup& setup)
 {
@@ -52,4 +52,4 @@ void AdColonyInitializer::OnConfigurationCompleted(const std::vector<std::string
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdColonyNetwork

@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkInitializer.h"
 #include "ads/networks/adcolony/AdColonyWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdColonyNetwork {
 
 /// Configures AdColony, once, and enables its wrappers when the SDK is ready.
 class AdColonyInitializer : public NetworkInitializer {
@@ -21,4 +21,4 @@ private:
     bool initialized = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdColonyNetwork

@@ -1,6 +1,6 @@
 #include "ads/networks/adcolony/AdColonyWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdColonyNetwork {
 
 using Platform::AdColonySdk;
 
@@ -142,4 +142,4 @@ void CommonAdColonyWrapper::OnRewardGranted(const std::string& zone, bool succes
         Reward({*showingLocation});
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdColonyNetwork

@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "platform/ads/sdks/AdColonySdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdColonyNetwork {
 
 /// One AdColony zone, whose single ad is shared by every location that asks for it.
 class CommonAdColonyWrapper : public NetworkWrapper {
@@ -52,4 +52,4 @@ private:
     void Reward(const AdEventArgs& shown) override { AdRewarded.Raise(shown); }
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdColonyNetwork

@@ -2,7 +2,7 @@
 
 #include "ads/networks/admob/AdMobWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdMob {
 
 NetworkWrappers AdMobInitializer::Initialize(const NetworkSetup& setup)
 {
@@ -27,4 +27,4 @@ NetworkWrappers AdMobInitializer::Initialize(const NetworkSetup& setup)
     return wrappers;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdMob

@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::AdMob {
 
 /// Sets up Google Mobile Ads.
 class AdMobInitializer : public NetworkInitializer {
@@ -12,4 +12,4 @@ public:
     NetworkWrappers Initialize(const NetworkSetup& setup) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::AdMob

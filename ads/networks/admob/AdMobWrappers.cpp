@@ -2,10 +2,12 @@
 
 #include "framework/app/VNAppLifecycleManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::AdMobListener;
 using Platform::AdMobSdk;
+
+namespace Networks::AdMob {
 
 AdMobWrapper::AdMobWrapper(LocationPlacementIdMap map, NetworkId networkId, IKestrelEventProxy& eventProxy)
     : PlacementWrapper(std::move(networkId), std::move(map))
@@ -95,6 +97,10 @@ void AdMobWrapper::UseUpAd(const AdLocation& location)
     Withdraw(std::move(locations));
 }
 
+} // namespace Networks::AdMob
+
+namespace Interstitial {
+
 Task<> AdMobInterstitialWrapper::PrepareAd(const AdLocation& location)
 {
     Log("{0} Preparing ad for location {1}", id, location);
@@ -107,6 +113,10 @@ Task<> AdMobInterstitialWrapper::PrepareAd(const AdLocation& location)
                     .leavingApplication = "{0} event - InterstitialAdLeftApplication",
                 }));
 }
+
+} // namespace Interstitial
+
+namespace Rewarded {
 
 Task<> AdMobRewardedWrapper::PrepareAd(const AdLocation& location)
 {
@@ -147,4 +157,5 @@ void AdMobRewardedWrapper::OnRewarded(const std::string& type, double amount)
     queueEnd();
 }
 
-} // namespace Kestrel
+} // namespace Rewarded
+} // namespace VNCore::Ads

@@ -7,9 +7,12 @@
 
 #include <deque>
 
-namespace Kestrel {
-
+namespace VNCore {
 struct IKestrelEventProxy;
+} // namespace VNCore
+
+namespace VNCore::Ads {
+namespace Networks::AdMob {
 
 /// What both AdMob wrappers do. Each holds one ad, that of its latest load, and the SDK calls back on other threads.
 class AdMobWrapper : public PlacementWrapper {
@@ -49,6 +52,10 @@ private:
     std::shared_ptr<ActionQueue> executionQueue = std::make_shared<ActionQueue>();
 };
 
+} // namespace Networks::AdMob
+
+namespace Interstitial {
+
 /// AdMob's interstitials, with a new ad object for each load.
 class AdMobInterstitialWrapper : public AdMobWrapper, public IInterstitialNetwork {
 public:
@@ -57,6 +64,10 @@ public:
     Task<> PrepareAd(const AdLocation& location) override;
     Task<> ShowAd(const AdLocation& location) override { return Show(location, id.Id()); }
 };
+
+} // namespace Interstitial
+
+namespace Rewarded {
 
 /// AdMob's rewarded videos, which all go through the SDK's one video object.
 class AdMobRewardedWrapper : public AdMobWrapper, public IRewardedNetwork {
@@ -71,4 +82,5 @@ private:
     void OnRewarded(const std::string& type, double amount);
 };
 
-} // namespace Kestrel
+} // namespace Rewarded
+} // namespace VNCore::Ads

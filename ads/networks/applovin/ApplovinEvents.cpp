@@ -3,7 +3,7 @@
 #include "framework/utilities/Extensions.h"
 #include "platform/ads/sdks/ApplovinSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 using namespace ApplovinEventNames;
 
@@ -59,4 +59,4 @@ void ApplovinListener::OnAppLovinEventReceived(const std::string& message)
     applovinEvent.Raise(message);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 /// The names that AppLovin's messages contain.
 namespace ApplovinEventNames {
@@ -49,4 +49,4 @@ public:
     Event<const std::string&> applovinEvent;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

@@ -4,7 +4,7 @@
 #include "engine/device/Settings.h"
 #include "platform/ads/sdks/ApplovinSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 NetworkWrappers ApplovinInitializer::Initialize(const NetworkSetup& setup)
 {
@@ -26,4 +26,4 @@ NetworkWrappers ApplovinInitializer::Initialize(const NetworkSetup& setup)
     return wrappers;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

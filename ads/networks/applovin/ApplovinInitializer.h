@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 /// Sets up AppLovin with the key of the setting "applovin.sdkKey".
 class ApplovinInitializer : public NetworkInitializer {
@@ -12,4 +12,4 @@ public:
     NetworkWrappers Initialize(const NetworkSetup& setup) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

@@ -1,6 +1,6 @@
 #include "ads/networks/applovin/ApplovinWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 using namespace ApplovinEventNames;
 using Platform::ApplovinSdk;
@@ -184,4 +184,4 @@ void RewardedApplovinWrapper::OnClosed(const AdEventArgs& shown)
     AdClosed.Raise(shown);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

@@ -4,7 +4,7 @@
 #include "ads/networks/applovin/ApplovinEvents.h"
 #include "platform/ads/sdks/ApplovinSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::ApplovinNetwork {
 
 /// One AppLovin zone, whose single ad is shared by every location. Each wrapper hears every message.
 class ApplovinWrapper : public NetworkWrapper {
@@ -68,4 +68,4 @@ private:
     std::optional<ApplovinEvents> approvedReward;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::ApplovinNetwork

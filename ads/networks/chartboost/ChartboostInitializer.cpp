@@ -2,7 +2,7 @@
 
 #include "ads/networks/chartboost/ChartboostWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ChartboostInitializer::OnChartboostInitialized(bool success)
         Extensions::LogError(this, "[OnChartboostInitialized] ChartboostSDK initialization error.");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

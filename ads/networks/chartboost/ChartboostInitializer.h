@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Sets up Chartboost, with its automatic caching switched off.
 class ChartboostInitializer : public NetworkInitializer {
@@ -16,4 +16,4 @@ private:
     void OnChartboostInitialized(bool success);
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -1,6 +1,6 @@
 #include "ads/networks/chartboost/ChartboostWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::CBLocation;
 using Platform::ChartboostSdk;
@@ -186,4 +186,4 @@ void RewardedChartboostWrapper::OnGone(std::string_view event, const CBLocation&
     }
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "platform/ads/sdks/ChartboostSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// What both Chartboost wrappers do. The SDK asks before it displays an ad, and reports a failed show as a failed load.
 class ChartboostWrapper : public PlacementWrapper {
@@ -61,4 +61,4 @@ private:
     void OnGone(std::string_view event, const Platform::CBLocation& placement);
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -4,7 +4,7 @@
 #include "framework/timers/VNTimer.h"
 #include "framework/web/WebRequests.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 Task<Image> DownloadPicture(std::string url)
 {
@@ -48,4 +48,4 @@ void DummyNativeAd::ExternalLogImpression() const
     Log::Info("Logging impression externally");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

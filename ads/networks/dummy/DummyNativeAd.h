@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/device/Image.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
 #include <string>
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 /// Yields an empty image when the download fails.
 Task<Image> DownloadPicture(std::string url);
@@ -38,4 +38,4 @@ private:
     Task<> LoadInto(Image* target, std::string url);
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

@@ -3,7 +3,7 @@
 #include "ads/networks/dummy/DummyWrappers.h"
 #include "ads/networks/dummy/NativeDummyWrapper.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::Dummy {
 
 NetworkWrappers DummyNetworkInitializer::Initialize(const NetworkSetup&)
 {
@@ -16,4 +16,4 @@ NetworkWrappers DummyNetworkInitializer::Initialize(const NetworkSetup&)
     return wrappers;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Dummy

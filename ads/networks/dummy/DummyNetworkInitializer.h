@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::Dummy {
 
 /// Builds the network for development, which needs no SDK and never fails.
 class DummyNetworkInitializer : public NetworkInitializer {
@@ -12,4 +12,4 @@ public:
     NetworkWrappers Initialize(const NetworkSetup& setup) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Dummy

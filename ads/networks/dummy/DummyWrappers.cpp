@@ -3,7 +3,7 @@
 #include "engine/device/Resources.h"
 #include "framework/timers/VNTimer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 DummyWrapper::DummyWrapper(NetworkId networkId, AdType type)
     : NetworkWrapper(std::move(networkId)), adType(type), popup(Find<RewardedDummyAd>())
@@ -50,10 +50,13 @@ void InterstitialDummyWrapper::OnLoaded(const AdLocation& location, const Promis
     loading.Resolve();
 }
 
+namespace Rewarded {
+
 void RewardedDummyWrapper::OnLoaded(const AdLocation& location, const Promise<>& loading)
 {
     loading.Resolve();
     Announce(location, true);
 }
 
-} // namespace Kestrel
+} // namespace Rewarded
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "ads/networks/dummy/RewardedDummyAd.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// What both full-screen dummy wrappers do: an ad is ready after a fixed delay and shows as the one pop-up.
 class DummyWrapper : public NetworkWrapper {
@@ -35,6 +35,8 @@ private:
     void OnLoaded(const AdLocation& location, const Promise<>& loading) override;
 };
 
+namespace Rewarded {
+
 /// The dummy network's rewarded videos.
 class RewardedDummyWrapper : public DummyWrapper, public IRewardedNetwork {
 public:
@@ -45,4 +47,5 @@ private:
     void OnCompleted(const AdEventArgs& shown) override { AdRewarded.Raise(shown); }
 };
 
-} // namespace Kestrel
+} // namespace Rewarded
+} // namespace VNCore::Ads

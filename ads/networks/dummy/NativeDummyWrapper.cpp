@@ -4,7 +4,7 @@
 #include "engine/device/Settings.h"
 #include "framework/utilities/Extensions.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 namespace {
 
@@ -18,7 +18,7 @@ void SetPictures(const NativeAdObject& view, const Image& icon, const Image& med
 
 } // namespace
 
-NativeDummyWrapper::NativeDummyWrapper(Kestrel::NetworkId networkId) : id(std::move(networkId))
+NativeDummyWrapper::NativeDummyWrapper(VNCore::Ads::NetworkId networkId) : id(std::move(networkId))
 {
     DownloadPicture(Settings::Host("dummyAdMedia")).Then(Guard([this](const Image& image) { mediaTexture = image; }));
     DownloadPicture(Settings::Host("dummyAdIcon")).Then(Guard([this](const Image& image) { iconTexture = image; }));
@@ -53,4 +53,4 @@ void NativeDummyWrapper::ClearAd(const AdLocation& adLocation)
         SetPictures(*shown, {}, {});
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

@@ -5,14 +5,14 @@
 
 #include <map>
 
-namespace Kestrel {
+namespace VNCore::Ads::Native {
 
 /// The dummy network's native ad: fixed texts and two downloaded pictures.
 class NativeDummyWrapper : public INativeNetwork, public Owner {
 public:
-    explicit NativeDummyWrapper(Kestrel::NetworkId networkId);
+    explicit NativeDummyWrapper(VNCore::Ads::NetworkId networkId);
 
-    Kestrel::NetworkId NetworkId() const override { return id; }
+    VNCore::Ads::NetworkId NetworkId() const override { return id; }
     bool HasAvailableAd(const AdLocation& adLocation) const { return preparedLocations.contains(adLocation); }
     void PrepareAd(const AdLocation& adLocation) override;
     /// Shows whether or not the location was ready. A picture that has not arrived stays empty.
@@ -21,11 +21,11 @@ public:
     void ClearAd(const AdLocation& adLocation) override;
 
 private:
-    Kestrel::NetworkId id;
+    VNCore::Ads::NetworkId id;
     AdLocations preparedLocations;
     std::map<AdLocation, QPointer<NativeAdObject>> showingAdsByLocation;
     Image mediaTexture;
     Image iconTexture;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Native

@@ -1,6 +1,6 @@
 #include "ads/networks/dummy/RewardedDummyAd.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 Task<> RewardedDummyAd::Show(AdLocation location, std::function<void(const AdLocation&, bool)> callback)
 {
@@ -22,4 +22,4 @@ Task<> RewardedDummyAd::Show(AdLocation location, std::function<void(const AdLoc
     callback(location, !adInterrupted);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,9 +3,9 @@
 #include "ads/mediation/AdLocation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "framework/Kestrel.h"
+#include "framework/VNCore.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// The dummy network's pop-up: counts down, and then waits to be closed.
 class RewardedDummyAd : public Engine::Behaviour {
@@ -29,4 +29,4 @@ private:
     bool buttonClicked = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "ads/networks/fan/FanWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 NetworkWrappers FanInitializer::Initialize(const NetworkSetup& setup)
 {
@@ -19,4 +19,4 @@ NetworkWrappers FanInitializer::Initialize(const NetworkSetup& setup)
     return wrappers;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Builds the wrappers of the Audience Network, whose SDK needs no start.
 class FanInitializer : public NetworkInitializer {
@@ -12,4 +12,4 @@ public:
     NetworkWrappers Initialize(const NetworkSetup& setup) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "framework/app/VNApp.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::FanAd;
 using Platform::FanSdk;
@@ -180,4 +180,4 @@ void RewardedFanWrapper::RegisterCallbacks(FanAd& ad, const AdLocation& location
     });
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "platform/ads/sdks/FanSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// What both Audience Network wrappers do. Every location has an ad object of its own, good for one show.
 class FanWrapper : public PlacementWrapper {
@@ -64,4 +64,4 @@ private:
     void RegisterCallbacks(Platform::FanAd& ad, const AdLocation& location) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,7 +3,7 @@
 #include "ads/networks/ironsource/IronSourceWrappers.h"
 #include "framework/app/BuildConfig.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::IronSourceAdUnits;
 using Platform::IronSourceSdk;
@@ -63,4 +63,4 @@ void IronSourceInitializer::TryInitializeAgent(const std::string& appKey)
             appKey, {IronSourceAdUnits::REWARDED_VIDEO, IronSourceAdUnits::INTERSTITIAL});
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Sets up IronSource in its demand-only mode, once for each app key.
 class IronSourceInitializer : public NetworkInitializer {
@@ -17,4 +17,4 @@ private:
     std::set<std::string> initializedAppKeys;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

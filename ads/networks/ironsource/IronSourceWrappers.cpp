@@ -3,7 +3,7 @@
 #include "framework/app/VNAppLifecycleManager.h"
 #include "framework/timers/VNTimer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::IronSourceError;
 using Platform::IronSourcePlacement;
@@ -210,4 +210,4 @@ void RewardedIronSourceWrapper::EndShow()
     AdClosed.Raise(shown);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -3,10 +3,12 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "platform/ads/sdks/IronSourceSdk.h"
 
-namespace Kestrel {
-
+namespace VNCore {
 struct IKestrelEventProxy;
 class VNWait;
+} // namespace VNCore
+
+namespace VNCore::Ads {
 
 /// One IronSource instance, whose single ad is shared by every location.
 class IronSourceWrapper : public NetworkWrapper {
@@ -73,4 +75,4 @@ private:
     std::shared_ptr<VNWait> closeWatch;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 
 #include "ads/networks/kestrelads/KestrelAdsWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool KestrelAdsInitializer::StartSdk(const NetworkParameters& parameters) const
     return true;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

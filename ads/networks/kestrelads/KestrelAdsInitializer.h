@@ -2,7 +2,7 @@
 
 #include "ads/networks/NetworkInitializer.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// Sets up KestrelAds.
 class KestrelAdsInitializer : public NetworkInitializer {
@@ -15,4 +15,4 @@ private:
     bool StartSdk(const NetworkParameters& parameters) const;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

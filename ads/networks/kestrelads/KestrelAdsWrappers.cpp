@@ -1,6 +1,6 @@
 #include "ads/networks/kestrelads/KestrelAdsWrappers.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 using Platform::KestrelAdsResult;
 using Platform::KestrelAdsSdk;
@@ -103,4 +103,4 @@ void RewardedKestrelAdsWrapper::OnResult(const AdEventArgs& shown, KestrelAdsRes
     LogError("Weird ShowResult status");
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -4,7 +4,7 @@
 #include "platform/Sdk.h"
 #include "platform/ads/sdks/KestrelAdsSdk.h"
 
-namespace Kestrel {
+namespace VNCore::Ads {
 
 /// What both KestrelAds wrappers do. The SDK loads unasked and unheard, so only a later load notices a new ad.
 class KestrelAdsWrapper : public PlacementWrapper {
@@ -52,4 +52,4 @@ private:
     void OnResult(const AdEventArgs& shown, Platform::KestrelAdsResult result) override;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads

@@ -2,7 +2,7 @@
 #include "ads/networks/tests/NetworksTest.h"
 #include "platform/ads/standin/SampleAds.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct Adapter {
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Networks, AdapterContract,
                          });
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

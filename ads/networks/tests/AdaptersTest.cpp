@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace Platform;
@@ -228,4 +228,4 @@ TEST_F(Adapters, ThePackagedConfigurationOfEveryStoreServesBothLocations)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

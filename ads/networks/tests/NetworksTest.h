@@ -5,7 +5,7 @@
 #include "engine/device/Settings.h"
 #include "platform/ads/standin/AdStandIns.h"
 
-namespace Kestrel {
+namespace VNCore {
 
 /// The real adapters over the sample ads.
 class NetworksTest : public AdsFixture<> {
@@ -33,4 +33,4 @@ protected:
     }
 };
 
-} // namespace Kestrel
+} // namespace VNCore

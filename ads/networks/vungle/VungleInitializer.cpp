@@ -3,7 +3,7 @@
 #include "framework/app/BuildConfig.h"
 #include "framework/app/VNAppLifecycleManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::Vungle {
 
 using Platform::VungleConsent;
 using Platform::VungleSdk;
@@ -76,4 +76,4 @@ std::shared_ptr<VungleWrapper> VungleInitializer::CreateVungleWrapper(const Netw
     return nullptr;
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Vungle

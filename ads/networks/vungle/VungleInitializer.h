@@ -3,7 +3,7 @@
 #include "ads/networks/NetworkInitializer.h"
 #include "ads/networks/vungle/VungleWrapper.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::Vungle {
 
 /// Sets up Vungle, once for each app id, and tells it when the app pauses.
 class VungleInitializer : public NetworkInitializer {
@@ -21,4 +21,4 @@ private:
     bool debugLogs = false;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Vungle

@@ -2,7 +2,7 @@
 
 #include "framework/app/VNAppLifecycleManager.h"
 
-namespace Kestrel {
+namespace VNCore::Ads::Networks::Vungle {
 
 using Platform::VungleSdk;
 
@@ -85,4 +85,4 @@ void VungleWrapper::OnAdFinishedEvent(const std::string& placementId, Platform::
     AdClosed.Raise(shown);
 }
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Vungle

@@ -3,9 +3,11 @@
 #include "ads/networks/NetworkWrapper.h"
 #include "platform/ads/sdks/VungleSdk.h"
 
-namespace Kestrel {
-
+namespace VNCore {
 struct IKestrelEventProxy;
+} // namespace VNCore
+
+namespace VNCore::Ads::Networks::Vungle {
 
 /// Vungle's ads of one type. It hears the callbacks of every placement and acts on those of its own map.
 class VungleWrapper : public PlacementWrapper, public IRewardedNetwork, public IInterstitialNetwork {
@@ -25,4 +27,4 @@ private:
     AdType adType;
 };
 
-} // namespace Kestrel
+} // namespace VNCore::Ads::Networks::Vungle

@@ -6,7 +6,7 @@
 #include "framework/saves/VNLocalSave.h"
 #include "platform/StandIns.h"
 
-namespace Kestrel::Testing {
+namespace VNCore::Testing {
 
 /// A module that notes every call in a list that it shares with others.
 struct RecordingModule : IVNAppComponent {
@@ -80,4 +80,4 @@ protected:
     VNArguments arguments{.Modules = game, .GameFixturesProvider = game, .GameSaveManager = game};
 };
 
-} // namespace Kestrel::Testing
+} // namespace VNCore::Testing

@@ -3,7 +3,7 @@
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/threading/MainThread.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -112,4 +112,4 @@ TEST_F(App, SettingsAreLaidOverTheBuildConfigurationUnlessTheyAreBad)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 #include "framework/clocks/VNRealWorldClocks.h"
 #include "framework/storage/LibraryDatabase.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Clocks = EngineTest;
@@ -34,4 +34,4 @@ TEST_F(Clocks, RestoredClocksSurviveTheNextChange)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/logging/LogConfig.h"
 #include "platform/crashes/LocalCrashReporter.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -113,4 +113,4 @@ TEST_F(StopWatch, LogsOnlyInABuildThatAsksForIt)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

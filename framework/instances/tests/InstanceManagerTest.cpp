@@ -4,7 +4,7 @@
 
 #include <QQuickWindow>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct Instances : EngineTest {
@@ -70,4 +70,4 @@ TEST_F(Instances, ASingletonOutlivesLoadsAndDuplicatesButNotAShutdown)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -10,7 +10,7 @@
 
 #include <thread>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -86,8 +86,8 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
 TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
 {
     using StackTraceSanitizer::ClearStack;
-    EXPECT_EQ(ClearStack("Engine.Log:Write\nKestrel.VNDebug:LogError\nKestrel.Extensions:LogError\nA:B\n"), "A:B\n");
-    for (const char* whole : {"", "A:B\nC:D\n", "A:B\nKestrel.VNDebug:LogError"})
+    EXPECT_EQ(ClearStack("Engine.Log:Write\nVNCore.VNDebug:LogError\nVNCore.Extensions:LogError\nA:B\n"), "A:B\n");
+    for (const char* whole : {"", "A:B\nC:D\n", "A:B\nVNCore.VNDebug:LogError"})
         EXPECT_EQ(ClearStack(whole), whole);
 }
 
@@ -126,4 +126,4 @@ TEST_F(RemoteLog, ARefusalIsLoggedOnceWithoutTheTokenAndAnOutageNotAtAll)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

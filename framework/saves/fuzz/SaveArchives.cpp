@@ -2,7 +2,7 @@
 #include "framework/saves/SaveFileEncoder.h"
 #include "framework/utilities/Errors.h"
 
-using namespace Kestrel;
+using namespace VNCore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -98,4 +98,4 @@ TEST(SaveFileEncoder, AnUnsoundSaveIsNotEncoded)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

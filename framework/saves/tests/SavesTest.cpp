@@ -2,7 +2,7 @@
 #include "framework/app/tests/AppTest.h"
 #include "framework/storage/VNPlayerPrefs.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -87,4 +87,4 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

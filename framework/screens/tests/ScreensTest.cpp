@@ -5,7 +5,7 @@
 #include "framework/screens/VNLoadingScreenManager.h"
 #include "framework/screens/VNSafeArea.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct Screens : Testing::AppTest {
@@ -94,4 +94,4 @@ TEST_F(Screens, TheSafeAreaFollowsEachResizeWhichIsReportedOnce)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,8 +4,10 @@
 #include "framework/signals/GameServices.h"
 #include "framework/signals/WaitForSignal.h"
 
-namespace Kestrel {
+namespace GameSignals {
 namespace {
+
+using ServiceLocator::GameServices;
 
 struct OnBid : Signal {
     int value = 0;
@@ -88,4 +90,4 @@ TEST_F(Signals, AServiceIsFoundOnlyByItsRegisteredTypeAndOnlyInItsRun)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace GameSignals

@@ -1,7 +1,7 @@
 // Fuzzes: framework/storage/ObjectJson.cpp framework/text/Dates.cpp engine/core/Json.cpp
 #include "framework/storage/tests/Inventory.h"
 
-using namespace Kestrel;
+using namespace VNCore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace Kestrel::Testing {
+namespace VNCore::Testing {
 
 enum class Mark { None = 0, Old = 1, Rare = 2 };
 
@@ -39,4 +39,4 @@ struct Inventory {
     std::vector<Inventory> boxes;
 };
 
-} // namespace Kestrel::Testing
+} // namespace VNCore::Testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono;
@@ -45,4 +45,4 @@ TEST(ObjectJson, TextThatDoesNotFitIsAnError)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -59,7 +59,7 @@ TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
                   .execAndGet("SELECT group_concat(id || '=' || data || ' ' || objectFullNameType) FROM VNUserPrefs")
                   .getString(),
               R"(a=3 System.Int32,b=true System.Boolean,c=0.1 System.Single,d="it's" System.String,)"
-              R"(e="0001-01-01T00:00:00" System.DateTime,f="Rare" Kestrel.Testing.Mark)");
+              R"(e="0001-01-01T00:00:00" System.DateTime,f="Rare" VNCore.Testing.Mark)");
 }
 
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
@@ -140,4 +140,4 @@ TEST_F(Stores, ADamagedOrReadOnlyDatabaseIsLoggedAndLeftAsItIs)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono;
@@ -60,4 +60,4 @@ TEST(TryParseWithDefault, WhatIsNoNumberOfTheTypeGivesTheDefault)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

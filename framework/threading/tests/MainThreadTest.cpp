@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using MainThread = EngineTest;
@@ -37,4 +37,4 @@ TEST_F(MainThread, AFailingActionLeavesTheRestForTheNextFrame)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

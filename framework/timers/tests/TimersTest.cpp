@@ -3,7 +3,7 @@
 #include "framework/timers/VNStateMachine.h"
 #include "framework/timers/VNTimer.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 struct Timers : EngineTest {
@@ -83,7 +83,7 @@ TEST_F(Timers, AWatcherFiresOnceForItsConditionOrItsTimeOut)
 
 Task<> AwaitFlag(const bool* flag)
 {
-    co_await ConditionalAwaiter([flag] { return *flag; });
+    co_await AsyncTools::ConditionalAwaiter([flag] { return *flag; });
 }
 
 TEST_F(Timers, AnAwaiterLooksEveryHundredMilliseconds)
@@ -119,4 +119,4 @@ TEST(StateMachine, TakesOnlyTheTransitionsOfItsCurrentState)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

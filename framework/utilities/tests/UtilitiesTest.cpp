@@ -7,7 +7,7 @@
 #include "framework/utilities/UntypedWeightedRandom.h"
 #include "framework/utilities/Utils.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace testing;
@@ -129,4 +129,4 @@ TEST_F(ShippedFiles, AreCopiedAndAMissingOneWritesNothing)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "framework/utilities/Utils.h"
 #include "tests/harness/server/ServerHarness.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Web = HarnessTest<ServerHarness>;
@@ -43,4 +43,4 @@ TEST_F(Web, TheInternetCheckKeepsItsAnswerForASecondWhateverTheWallClockDoes)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

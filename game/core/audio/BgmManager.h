@@ -2,7 +2,7 @@
 
 #include "game/core/Zarvex.h"
 
-namespace Kestrel {
+namespace VNCore {
 class VNAudioHandle;
 }
 

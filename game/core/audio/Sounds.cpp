@@ -7,7 +7,7 @@ namespace Zarvex {
 
 void PlaySound(const std::string& name)
 {
-    Kestrel::VNApp::Audio()->PlaySound(name);
+    VNCore::VNApp::Audio()->PlaySound(name);
 }
 
 } // namespace Zarvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Zarvex.h"
+
 #include <string>
 #include <vector>
 
@@ -64,12 +66,20 @@ struct CharacterConfig {
     std::string PortraitPhoto;
 };
 
+} // namespace Zarvex
+
+namespace Lockerfray::Catalog {
+
 /// A chapter of the collection book.
 struct CategoryConfig {
     std::string Id;
     std::string Asset;
     std::string LocaleName;
 };
+
+} // namespace Lockerfray::Catalog
+
+namespace Zarvex {
 
 /// A kind of box in a storage unit.
 struct BoxConfig {
@@ -81,6 +91,8 @@ struct BoxConfig {
 struct BotConfig {
     std::vector<std::string> names;
 };
+
+namespace Gacha {
 
 /// One possible reward of a quality.
 struct GachaQualityRewardConfig {
@@ -103,4 +115,5 @@ struct GachaChestConfig {
     std::vector<GachaQualityConfig> rewardQuality;
 };
 
+} // namespace Gacha
 } // namespace Zarvex

@@ -1,6 +1,6 @@
 #include "game/core/onboarding/CurrencyDaoOffline.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding::Networking {
 
 CurrencyDaoOffline::CurrencyDaoOffline()
 {
@@ -41,4 +41,4 @@ IdQuantityPair& CurrencyDaoOffline::GetMutableValue(const std::string& id)
     return stored != currenciesValuesMutable.end() ? *stored : currenciesValuesMutable.emplace_back(id, 0);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding::Networking

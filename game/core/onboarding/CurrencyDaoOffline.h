@@ -14,6 +14,8 @@ struct OnCurrencyOfflineChangeValueSignal : Signal {
     IdQuantityPair difference;
 };
 
+namespace Onboarding::Networking {
+
 /// The tutorial's currencies, kept in memory. They follow their two signals also while another store is active.
 class CurrencyDaoOffline final : public ICurrencyDao, public Owner {
 public:
@@ -32,4 +34,5 @@ private:
     std::vector<IdQuantityPair> currenciesValuesMutable;
 };
 
+} // namespace Onboarding::Networking
 } // namespace Zarvex

@@ -5,7 +5,7 @@
 #include "game/core/Zarvex.h"
 #include "game/core/backend/JsonFields.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 namespace {
 
 OfflineItemConfig ReadRow(const Json& json)
@@ -46,4 +46,4 @@ std::optional<OfflineItemConfig> OfflineConfig::GetItemConfig(const std::string&
     return std::nullopt;
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

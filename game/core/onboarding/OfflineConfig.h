@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// What one item in one state sells for during the tutorial.
 struct OfflineItemConfig {
@@ -27,4 +27,4 @@ struct OfflineConfig {
     std::vector<OfflineItemConfig> ItemConfigs;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -5,7 +5,7 @@
 
 #include <QMetaEnum>
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 void OnboardingAnalytics::LogAction(OnboardingActions action, bool optional)
 {
@@ -21,4 +21,4 @@ void OnboardingAnalytics::LogAction(OnboardingActions action, bool optional)
                                                                     {"onboarding_version", ONBOARDING_VERSION}});
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QQmlEngine>
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// Scenes that import Lockerfray.Core name an action as `OnboardingAction.WelcomeGame1`.
 namespace OnboardingAction {
@@ -49,4 +49,4 @@ public:
     static void TriggerOptionalAction(OnboardingActions action) { LogAction(action, true); }
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -3,7 +3,7 @@
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/player/PlayerPrefsConstants.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 using namespace PlayerPrefsConstants;
 
@@ -27,4 +27,4 @@ void OnboardingDAO::FinishOnboarding() const
     VNPlayerPrefs::Set(HAS_SHOWN_TUTORIAL, true);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

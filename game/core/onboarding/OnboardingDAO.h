@@ -2,7 +2,7 @@
 
 #include "game/core/Zarvex.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 enum class OnboardingSteps { FirstAuction = 0, PawnShop = 1, SecondAuction = 2 };
 
@@ -19,4 +19,4 @@ public:
     void FinishOnboarding() const;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -6,11 +6,15 @@
 #include <optional>
 
 namespace Zarvex {
-
+namespace Onboarding::Networking {
 class CurrencyDaoOffline;
+}
+namespace Networking {
+class ICurrencyDao;
+}
+
 class CurrencyDaoOnline;
 class CurrencyModel;
-class ICurrencyDao;
 
 /// The currencies come from another store now.
 struct OnCurrencyModelDaoSignal : Signal {};

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Zarvex {
+namespace Zarvex::Networking {
 
 /// A place that the player's currencies come from.
 class ICurrencyDao {
@@ -21,4 +21,4 @@ public:
     Event<const RequestFailureException&> OnRequestFailure;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Networking

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Zarvex {
+namespace Zarvex::Inventory {
 
 constexpr std::pair<ItemQualityState, std::string_view> StateNames[] = {
     {ItemQualityState::OLD, "OLD"}, {ItemQualityState::WORN, "WORN"}, {ItemQualityState::NEW, "NEW"}};
@@ -25,4 +25,4 @@ ItemQualityState ParseItemQualityState(std::string_view name)
     throw std::invalid_argument(fmt::format("\"{}\" is no state of an item", name));
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Inventory

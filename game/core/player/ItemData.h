@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/core/Zarvex.h"
+
 #include <string>
 #include <string_view>
 
-namespace Zarvex {
+namespace Zarvex::Inventory {
 
 enum class ItemQualityState { OLD = 1, WORN = 2, NEW = 3 };
 
@@ -21,4 +23,4 @@ struct ItemData {
     bool operator==(const ItemData&) const = default;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Inventory

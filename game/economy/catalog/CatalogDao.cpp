@@ -10,7 +10,7 @@
 #include "game/economy/catalog/CategoryConfigRepository.h"
 #include "modules/identity/IAuthProvider.h"
 
-namespace Zarvex {
+namespace Zarvex::Catalog {
 
 constexpr int FirstRetryMilliseconds = 400;
 
@@ -36,6 +36,10 @@ CatalogApiClient::GetCatalogedItems(std::string gameUserId)
         co_return std::nullopt;
     }
 }
+
+} // namespace Zarvex::Catalog
+
+namespace Lockerfray::Catalog {
 
 Task<std::map<std::string, CatalogItemEntry>> CatalogDao::GetCatalogItems()
 {
@@ -64,4 +68,4 @@ std::vector<CategoryConfig> CatalogDao::GetCategoryConfigs() const
     return GameServices::GetService<ICategoryConfigRepository>()->GetAllConfigs();
 }
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace Zarvex {
+namespace Zarvex::Catalog {
 
 /// The backend's record of the items that a player has found.
 class CatalogApiClient {
@@ -21,6 +21,10 @@ public:
     /// None for an unreadable answer; fails with RequestFailureException when the exchange has an error.
     static Task<std::optional<std::vector<ItemStatePair>>> GetCatalogedItems(std::string gameUserId);
 };
+
+} // namespace Zarvex::Catalog
+
+namespace Lockerfray::Catalog {
 
 /// An item that the player has found, in the state that the server has recorded.
 struct CatalogItemEntry {
@@ -46,4 +50,4 @@ public:
     std::vector<CategoryConfig> GetCategoryConfigs() const override;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 static ItemQualityState ReadState(const std::string& text)
 {
@@ -106,4 +106,4 @@ std::string CatalogModel::GetCityToUnlockItem(const Milestones& cityMilestones, 
     return {};
 }
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

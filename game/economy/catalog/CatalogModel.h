@@ -7,8 +7,10 @@
 #include <set>
 
 namespace Zarvex {
-
 class IItemRepository;
+} // namespace Zarvex
+
+namespace Lockerfray::Catalog {
 
 /// One item of the collection book.
 struct CatalogItem {
@@ -64,4 +66,4 @@ private:
     std::vector<Category> categories;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

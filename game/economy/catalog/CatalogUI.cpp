@@ -3,7 +3,7 @@
 #include "game/economy/catalog/CategoryItemUI.h"
 #include "modules/localization/Localization.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 void CategoryButton::Awake()
 {
@@ -47,4 +47,4 @@ void CatalogUI::OnDestroy()
         CategoryItemUI::UnloadScene();
 }
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

@@ -3,7 +3,7 @@
 #include "engine/widgets/Picture.h"
 #include "game/economy/catalog/CategoryUI.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 /// A category on the book's first page, with how many of its items have been found.
 class CategoryButton : public Engine::Behaviour {
@@ -40,7 +40,7 @@ class CatalogUI : public Engine::Behaviour {
     Q_PROPERTY(Engine::ScrollList* categoryContentGroup MEMBER categoryContentGroup REQUIRED)
     Q_PROPERTY(QQmlComponent* buttonTemplate MEMBER buttonTemplate REQUIRED)
     Q_PROPERTY(Engine::Animator* animator MEMBER animator REQUIRED)
-    Q_PROPERTY(Zarvex::CategoryUI* categoryUi MEMBER categoryUi REQUIRED)
+    Q_PROPERTY(Lockerfray::Catalog::CategoryUI* categoryUi MEMBER categoryUi REQUIRED)
 
 public:
     void InitCategories();
@@ -56,4 +56,4 @@ private:
     QPointer<CategoryUI> categoryUi;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

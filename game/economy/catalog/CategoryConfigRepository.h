@@ -3,7 +3,7 @@
 #include "game/core/config/ConfigRecords.h"
 #include "game/core/config/ConfigTable.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 /// The chapters of the collection book, in the order in which their ids first came.
 class ICategoryConfigRepository {
@@ -33,4 +33,4 @@ private:
     ConfigTable<CategoryConfig> configs;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

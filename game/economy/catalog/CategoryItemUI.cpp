@@ -6,7 +6,7 @@
 #include "game/economy/inventory/ItemLooks.h"
 #include "modules/localization/Localization.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 void CatalogItemView::ShowItem(const CatalogItem& item)
 {
@@ -62,4 +62,4 @@ void CategoryItemUI::InitItemData(const CatalogItem& item)
         this, &CategoryItemUI::OnCatalogLoseFocus);
 }
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

@@ -6,7 +6,7 @@
 #include "engine/widgets/Picture.h"
 #include "game/economy/catalog/CatalogModel.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 /// Base of the two ways in which the book shows an item.
 class CatalogItemView : public Engine::Behaviour {
@@ -31,7 +31,7 @@ private:
 };
 
 /// An item's cell on a page of the book.
-class CategoryItemButton : public Zarvex::CatalogItemView {
+class CategoryItemButton : public Lockerfray::Catalog::CatalogItemView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Label* availableAtCityText MEMBER availableAtCityText REQUIRED)
@@ -49,7 +49,7 @@ private:
 };
 
 /// The pop-up that shows one item up close.
-class CategoryItemUI : public Zarvex::CatalogItemView {
+class CategoryItemUI : public Lockerfray::Catalog::CatalogItemView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Button* btnOk MEMBER btnOk REQUIRED)
@@ -68,4 +68,4 @@ private:
     QPointer<Button> btnOk;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

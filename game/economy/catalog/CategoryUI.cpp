@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 void CategoryRarityUI::Init(const std::string& rarity, const std::vector<CatalogItem>& catalogItems)
 {
@@ -48,4 +48,4 @@ void CategoryUI::FillStarsProgressionBar(const Category& category, int stateAmou
     starsProgressionBarAmount->SetText(fmt::format("{}/{}", stateAmount, maximum));
 }
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

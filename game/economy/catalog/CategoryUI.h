@@ -7,7 +7,7 @@
 #include "engine/widgets/Slider.h"
 #include "game/economy/catalog/CatalogModel.h"
 
-namespace Zarvex {
+namespace Lockerfray::Catalog {
 
 /// The cells of one rarity on a page of the book.
 class CategoryRarityUI : public Engine::Behaviour {
@@ -58,4 +58,4 @@ private:
     QPointer<Template> groupTemplate;
 };
 
-} // namespace Zarvex
+} // namespace Lockerfray::Catalog

@@ -5,7 +5,7 @@
 #include "game/core/backend/JsonFields.h"
 #include "game/core/text/Text.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 std::string GachaApiClient::GachaRewardResponse::ToString() const
 {
@@ -50,4 +50,4 @@ Task<GachaApiClient::OpenGachaChestResult> GachaApiClient::OpenGachaChest(std::s
                                                SerializedCurrencies::FromJson(Member(answer, "currencies"))}};
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -3,7 +3,7 @@
 #include "game/core/Zarvex.h"
 #include "game/core/player/CurrencyAmounts.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 /// The backend's chests. A call fails with RequestFailureException when its exchange has an error.
 class GachaApiClient {
@@ -54,4 +54,4 @@ struct GachaOpenBoxSignal : Signal {
     GachaApiClient::GachaChestRewardsResponse Rewards;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 GachaController::GachaController(std::shared_ptr<ICurrencyModel> currencies) : currencyModel(std::move(currencies))
 {
@@ -119,4 +119,4 @@ int GachaController::GetGachaPawnTargetTokens() const
     return cachedGameConfig ? cachedGameConfig->PawnTokensToGacha : 0;
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -4,8 +4,10 @@
 #include "game/economy/chests/GachaModel.h"
 
 namespace Zarvex {
-
 class ICurrencyModel;
+} // namespace Zarvex
+
+namespace Zarvex::Gacha {
 
 /// The player's chests, and the pawn tokens that lead to the next one.
 class IGachaController {
@@ -69,4 +71,4 @@ private:
     std::vector<GachaChestConfig> cachedGachaChestConfig;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -3,7 +3,7 @@
 #include "framework/logging/VNDebug.h"
 #include "game/core/backend/RequestErrors.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 template <class Answer>
 static Task<Answer> EmptyOnFailure(Task<Answer> request)
@@ -30,4 +30,4 @@ Task<GachaApiClient::OpenGachaChestResult> GachaModel::OpenGachaChest(std::strin
     return EmptyOnFailure(GachaApiClient::OpenGachaChest(std::move(gachaId)));
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -2,7 +2,7 @@
 
 #include "game/economy/chests/GachaApiClient.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 /// The chests that the player holds.
 class IGachaModel {
@@ -38,4 +38,4 @@ private:
     [[noreturn]] static void Refuse() { throw std::logic_error("Chests are not implemented offline"); }
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -6,7 +6,7 @@
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/ProgressionModel.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 namespace {
 
@@ -108,4 +108,4 @@ void GachaOpenBoxView::UpdateRewardCard(const GachaApiClient::GachaRewardRespons
         card.SetupHasItem(reward.rewardId);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -4,7 +4,7 @@
 #include "game/economy/chests/GachaApiClient.h"
 #include "game/economy/chests/GachaRewardCard.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 /// Reveals a chest's rewards: one timeline for the first, one for each further reward, and one for all together.
 class GachaOpenBoxView : public Engine::Behaviour {
@@ -13,7 +13,7 @@ class GachaOpenBoxView : public Engine::Behaviour {
     Q_PROPERTY(Engine::Timeline* beginPlayableDirector MEMBER beginPlayableDirector REQUIRED)
     Q_PROPERTY(Engine::Timeline* middlePlayableDirector MEMBER middlePlayableDirector REQUIRED)
     Q_PROPERTY(Engine::Timeline* endPlayableDirector MEMBER endPlayableDirector REQUIRED)
-    Q_PROPERTY(Zarvex::GachaRewardCard* rewardCard MEMBER rewardCard REQUIRED)
+    Q_PROPERTY(Zarvex::Gacha::GachaRewardCard* rewardCard MEMBER rewardCard REQUIRED)
     Q_PROPERTY(QObject* earningGrid MEMBER earningGrid REQUIRED)
     Q_PROPERTY(QQmlComponent* cardTemplate MEMBER cardTemplate REQUIRED)
 
@@ -46,7 +46,7 @@ private:
 class GachaWaitForClickPlayableAsset : public Engine::TimelineClip {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Zarvex::GachaOpenBoxView* gachaOpenBoxView MEMBER gachaOpenBoxView REQUIRED)
+    Q_PROPERTY(Zarvex::Gacha::GachaOpenBoxView* gachaOpenBoxView MEMBER gachaOpenBoxView REQUIRED)
 
 public:
     std::unique_ptr<ClipBehaviour> CreateBehaviour(Timeline& timeline) override;
@@ -55,4 +55,4 @@ private:
     QPointer<GachaOpenBoxView> gachaOpenBoxView;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -7,7 +7,7 @@
 
 #include <QScopedValueRollback>
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 void GachaPawnView::Start()
 {
@@ -91,4 +91,4 @@ void GachaPawnView::Hide()
         animator->SetTrigger("Hide");
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -6,7 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "game/economy/chests/GachaController.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 /// The lobby's chest bar: the tokens toward the next chest, the chests held, and the button that opens one.
 class GachaPawnView : public Engine::Behaviour {
@@ -46,4 +46,4 @@ private:
     bool openning = false;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -3,7 +3,7 @@
 #include "game/core/config/ItemRepository.h"
 #include "modules/localization/Localization.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 void GachaRewardCard::ShowCurrency(std::string trigger, std::string_view text)
 {
@@ -31,4 +31,4 @@ void GachaRewardCard::OnEnable()
         rarityAnimator->SetTrigger(rarityTrigger);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -5,7 +5,7 @@
 #include "engine/widgets/Picture.h"
 #include "game/core/Zarvex.h"
 
-namespace Zarvex {
+namespace Zarvex::Gacha {
 
 /// One reward of a chest. It takes on the reward's look when it is next enabled.
 class GachaRewardCard : public Engine::Behaviour {
@@ -39,4 +39,4 @@ private:
     std::string rarityTrigger;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Gacha

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace Zarvex {
+namespace Zarvex::Networking {
 
 using Analytics = GameApiAnalytics;
 
@@ -66,4 +66,4 @@ PawnTimerStatusList PawnShopClient::ParsePawnTimers(const IWebRequestWrapper& re
     return list;
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Networking

@@ -23,6 +23,8 @@ public:
     virtual Task<PawnTimerStatusList> HurryPawnShopTimers() = 0;
 };
 
+namespace Networking {
+
 /// Makes the pawn shop's calls through the game's API client.
 class PawnShopClient final : public IPawnShopClient {
 public:
@@ -45,4 +47,5 @@ private:
     std::shared_ptr<IGameApiClient> client;
 };
 
+} // namespace Networking
 } // namespace Zarvex

@@ -4,7 +4,7 @@
 #include "game/core/player/InventoryModel.h"
 #include "game/economy/pawnshop/HurryAdPopups.h"
 
-namespace Zarvex {
+namespace TZarvex::PawnShop {
 
 void IPawnShopController::Awake()
 {
@@ -18,6 +18,11 @@ void IPawnShopController::OnDestroy()
     if (GameServices::GetService<IPawnShopController>().get() == this)
         GameServices::RegisterService<IPawnShopController>(nullptr);
 }
+
+} // namespace TZarvex::PawnShop
+
+namespace Zarvex {
+namespace PawnShop {
 
 std::shared_ptr<IInventoryModel> PawnShopController::InventoryModel() const
 {
@@ -46,4 +51,5 @@ Task<> PawnShopController::ShowHurryAd(AdLocation adLocation, std::function<void
     co_return;
 }
 
+} // namespace PawnShop
 } // namespace Zarvex

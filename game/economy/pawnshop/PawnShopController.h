@@ -4,7 +4,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 
-namespace Zarvex {
+namespace TZarvex::PawnShop {
 
 /// What the pawn shop screen works against: the real shop, or the tutorial's.
 /// Its behaviour is the registered service from Awake until it is destroyed, so fetch it anew after every wait.
@@ -27,8 +27,13 @@ protected:
     void OnDestroy() override;
 };
 
+} // namespace TZarvex::PawnShop
+
+namespace Zarvex {
+namespace PawnShop {
+
 /// Joins the pawn shop screen to the player's real sales, and to rewarded videos.
-class PawnShopController : public Zarvex::IPawnShopController {
+class PawnShopController : public TZarvex::PawnShop::IPawnShopController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -40,4 +45,5 @@ public:
     Task<> ShowHurryAd(AdLocation adLocation, std::function<void(bool)> onHurryAdShown) override;
 };
 
+} // namespace PawnShop
 } // namespace Zarvex

@@ -2,7 +2,7 @@
 
 #include "game/core/backend/PerseveringRequestTask.h"
 
-namespace Zarvex {
+namespace Zarvex::PawnShop {
 
 using PerseveringRequestTask::Fetch;
 
@@ -51,4 +51,4 @@ Task<PawnTimerStatusList> PawnShopDAO::HurryTimers()
     return Fetch(std::bind_front(&IPawnShopClient::HurryPawnShopTimers, client));
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

@@ -4,6 +4,7 @@
 #include "game/economy/pawnshop/PawnShopClient.h"
 
 namespace Zarvex {
+namespace ClientPersistence {
 
 /// Which slot shows a sale; the server knows no slots.
 struct PawnShopTimersDAO {
@@ -20,6 +21,8 @@ struct PawnShopTimersDAO {
     }
 };
 
+} // namespace ClientPersistence
+
 /// All that the pawn shop model reads and writes, on the device and on the server.
 class IPawnShopDAO {
 public:
@@ -35,6 +38,8 @@ public:
     virtual Task<std::vector<std::string>> ClaimAllItems() = 0;
     virtual Task<PawnTimerStatusList> HurryTimers() = 0;
 };
+
+namespace PawnShop {
 
 /// Keeps the slots in the game's database, and perseveres with every server call.
 class PawnShopDAO final : public IPawnShopDAO {
@@ -56,4 +61,5 @@ private:
     std::shared_ptr<IPawnShopClient> client;
 };
 
+} // namespace PawnShop
 } // namespace Zarvex

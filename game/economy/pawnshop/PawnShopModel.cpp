@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <ranges>
 
-namespace Zarvex {
+namespace Zarvex::PawnShop {
 
 constexpr int ClaimItemsCooldownMilliseconds = 1000;
 
@@ -280,4 +280,4 @@ std::shared_ptr<IInventoryModel> PawnShopModel::Inventory() const
     return GameServices::GetService<IInventoryModel>();
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

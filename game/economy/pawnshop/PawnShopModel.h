@@ -6,10 +6,12 @@
 #include <map>
 
 namespace Zarvex {
-
 class ICurrencyModel;
 class IPawnShopAnalytics;
 class IPawnShopDAO;
+} // namespace Zarvex
+
+namespace Zarvex::PawnShop {
 
 /// The pawn shop whose sales run on the server. A request that fails for good raises OnRequestFailure.
 class PawnShopModel final : public IPawnShopModel {
@@ -82,4 +84,4 @@ private:
     Semaphore claimSemaphore;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Zarvex {
+namespace Zarvex::PawnShop {
 
 SellTimer ParseSellTimerStatus(const PawnTimerStatus& timerStatus, const std::optional<std::string>& serverDate)
 {
@@ -42,4 +42,4 @@ SaleBatch MatchTimers(SaleBatch batch, const PawnTimerStatusList& answer)
     return sold;
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

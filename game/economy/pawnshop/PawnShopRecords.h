@@ -4,6 +4,7 @@
 #include "game/core/player/ItemData.h"
 
 namespace Zarvex {
+namespace Networking {
 
 /// One sale as the server describes it.
 struct PawnTimerStatus {
@@ -21,6 +22,10 @@ struct PawnTimerStatusList {
     std::optional<std::string> serverDate;
 };
 
+} // namespace Networking
+
+namespace PawnShop {
+
 /// One sale as the client keeps it.
 struct SellTimerStatus {
     bool Finished() const { return Time::UtcNow() > TimerEnd; }
@@ -35,6 +40,7 @@ struct SellTimerStatus {
 
 /// Records are shared between the lists that hold them.
 using SellTimer = std::shared_ptr<SellTimerStatus>;
+
 using SellTimers = std::vector<SellTimer>;
 
 /// An item placed for sale.
@@ -57,4 +63,5 @@ SellTimer ParseSellTimerStatus(const PawnTimerStatus& timerStatus, const std::op
 /// The entries of a batch that the answer has started a sale for, each with its timer and in the answer's order.
 SaleBatch MatchTimers(SaleBatch batch, const PawnTimerStatusList& answer);
 
+} // namespace PawnShop
 } // namespace Zarvex

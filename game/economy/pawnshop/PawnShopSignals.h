@@ -2,7 +2,7 @@
 
 #include "game/core/Zarvex.h"
 
-namespace Zarvex {
+namespace Zarvex::PawnShop {
 
 /// Sales have begun or changed. Dispatched by type alone.
 struct OnUpdatePawnShopSignal : Signal {};
@@ -22,4 +22,4 @@ struct OnPawnShopClaimItemSignal : Signal {
 struct OnPawnShopHurrySignal : Signal {};
 struct OnPawnShopHurryPopupDemissSignal : Signal {};
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

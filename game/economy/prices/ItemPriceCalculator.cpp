@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Zarvex {
+namespace Zarvex::PawnShop {
 namespace {
 
 double ModifierOf(ItemQualityState state, const GameConfig& game)
@@ -64,4 +64,4 @@ int ItemPriceCalculator::CalculateItemPriceOffline(const std::string& itemId, It
     return offlineConfig.GetItemPrice(itemId, itemDataState);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::PawnShop

@@ -20,6 +20,8 @@ public:
     virtual void SwitchToOfflineDao(OfflineConfig config) = 0;
 };
 
+namespace PawnShop {
+
 /// Prices items by the downloaded configuration, or by the tutorial's table.
 class ItemPriceCalculator final : public IItemPriceCalculator,
                                   public std::enable_shared_from_this<ItemPriceCalculator> {
@@ -41,4 +43,5 @@ private:
     OfflineConfig offlineConfig;
 };
 
+} // namespace PawnShop
 } // namespace Zarvex

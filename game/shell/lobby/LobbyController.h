@@ -21,7 +21,7 @@ class LobbyController : public Engine::Behaviour, public ILobby {
     Q_PROPERTY(Engine::Button* editPlayerName MEMBER editPlayerName)
     Q_PROPERTY(QObject* loadingGamePanel MEMBER loadingGamePanel REQUIRED)
     Q_PROPERTY(QObject* connectingRoomPanel MEMBER connectingRoomPanel)
-    Q_PROPERTY(Zarvex::LobbyOnboardingController* onboardingController MEMBER onboardingController REQUIRED)
+    Q_PROPERTY(Zarvex::Onboarding::LobbyOnboardingController* onboardingController MEMBER onboardingController REQUIRED)
     /// The path of a JSON resource.
     Q_PROPERTY(QString sceneFlowConfig MEMBER sceneFlowConfig REQUIRED)
     /// The name of the sub-screen that covers the hub, or empty.

@@ -10,7 +10,7 @@ class FacebookLoginButton : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     /// What fills the button's caption.
-    Q_PROPERTY(Kestrel::TextLocalize* text MEMBER text REQUIRED)
+    Q_PROPERTY(VNCore::TextLocalize* text MEMBER text REQUIRED)
     /// The key of the caption for a player who is logged in.
     Q_PROPERTY(QString loggedText MEMBER loggedText)
     /// Removes the button for such a player instead.

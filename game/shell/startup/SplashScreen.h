@@ -8,7 +8,7 @@
 namespace Zarvex {
 
 /// Shows how far the start-up has come.
-class SplashScreen : public Kestrel::LoadingScreenBase {
+class SplashScreen : public VNCore::LoadingScreenBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Slider* progressBar MEMBER progressBar REQUIRED)

@@ -6,7 +6,7 @@
 namespace Zarvex {
 
 /// Starts the library with the game's hooks, behind the splash screen.
-class VNInitialization : public Engine::Behaviour, public Kestrel::VNSingleton<VNInitialization> {
+class VNInitialization : public Engine::Behaviour, public VNCore::VNSingleton<VNInitialization> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* splashLoadingScreen MEMBER splashLoadingScreen REQUIRED)

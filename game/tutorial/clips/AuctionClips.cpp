@@ -5,7 +5,7 @@
 #include "game/auction/protocol/Protocol.h"
 #include "game/tutorial/clips/HoldingBehaviour.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 namespace {
 
 constexpr int CurrentLot = -1;
@@ -151,4 +151,4 @@ std::unique_ptr<ClipBehaviour> WaitCollectItemAsset::CreateBehaviour(Timeline& t
     return std::make_unique<WaitCollectItemBehaviour>(timeline);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -6,7 +6,7 @@
 // Outside the tutorial's auction the clips that need its room do nothing. Those that drive the room act again when a
 // paused timeline resumes inside them, so none may overlap a clip that pauses.
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// Opens a lot for inspection and, at once, for bids.
 class LotStartPlayableAsset : public Engine::TimelineClip {
@@ -83,4 +83,4 @@ public:
     std::unique_ptr<ClipBehaviour> CreateBehaviour(Timeline& timeline) override;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -4,7 +4,7 @@
 #include "game/core/Zarvex.h"
 #include "game/core/onboarding/OnboardingAnalytics.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// Base of the clip behaviours that stop their timeline until the player has done something.
 class HoldingBehaviour : public ClipBehaviour {
@@ -26,4 +26,4 @@ protected:
     const std::shared_ptr<SignalDispatcher> dispatcher = GameServices::GetService<SignalDispatcher>();
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

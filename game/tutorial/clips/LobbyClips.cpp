@@ -5,6 +5,7 @@
 #include "game/tutorial/clips/HoldingBehaviour.h"
 
 namespace Zarvex {
+namespace Onboarding {
 namespace {
 
 /// Holds until a lobby button is pressed. Its handler stays on the button for as long as the timeline's run lasts.
@@ -68,6 +69,11 @@ struct ClickPawnShopPlayableBehaviour : ButtonBehaviour {
     static void GoToPawnShop(ILobby& lobby) { lobby.OpenPawnShopOnboarding(); }
 };
 
+} // namespace
+} // namespace Onboarding
+
+namespace {
+
 struct GoToAuctionOnlinePlayableBehaviour : ButtonBehaviour {
     GoToAuctionOnlinePlayableBehaviour(Timeline& held, Button* playButton)
         : ButtonBehaviour(held, playButton,
@@ -77,6 +83,11 @@ struct GoToAuctionOnlinePlayableBehaviour : ButtonBehaviour {
 
     static void GoToAuctionOnline(ILobby& lobby) { lobby.OpenProgressionScene(); }
 };
+
+} // namespace
+
+namespace Onboarding {
+namespace {
 
 struct BlockButtonPlayableBehaviour : ClipBehaviour {
     explicit BlockButtonPlayableBehaviour(Button* blocked) : button(blocked) {}
@@ -117,10 +128,14 @@ std::unique_ptr<ClipBehaviour> ClickPawnShopPlayableAsset::CreateBehaviour(Timel
     return std::make_unique<ClickPawnShopPlayableBehaviour>(timeline, pawnShopButton);
 }
 
+} // namespace Onboarding
+
 std::unique_ptr<ClipBehaviour> GoToAuctionOnlinePlayableAsset::CreateBehaviour(Timeline& timeline)
 {
     return std::make_unique<GoToAuctionOnlinePlayableBehaviour>(timeline, playButton);
 }
+
+namespace Onboarding {
 
 std::unique_ptr<ClipBehaviour> BlockButtonPlayableAsset::CreateBehaviour(Timeline&)
 {
@@ -132,4 +147,5 @@ std::unique_ptr<ClipBehaviour> CurrencyOfflinePlayableAsset::CreateBehaviour(Tim
     return std::make_unique<CurrencyOfflineBehaviour>(IdQuantityPair{currencyId.toStdString(), currencyValue});
 }
 
+} // namespace Onboarding
 } // namespace Zarvex

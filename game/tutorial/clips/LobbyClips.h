@@ -5,6 +5,7 @@
 #include "game/core/Zarvex.h"
 
 namespace Zarvex {
+namespace Onboarding {
 
 /// Holds until the play button is pressed, which then starts the tutorial's auction and nothing else.
 class PlayPlayableAsset : public Engine::TimelineClip {
@@ -30,6 +31,8 @@ public:
     QPointer<Button> pawnShopButton;
 };
 
+} // namespace Onboarding
+
 /// Holds until the play button is pressed for the city selection.
 class GoToAuctionOnlinePlayableAsset : public Engine::TimelineClip {
     Q_OBJECT
@@ -41,6 +44,8 @@ public:
 
     QPointer<Button> playButton;
 };
+
+namespace Onboarding {
 
 /// Makes a button ignore presses from the start of the timeline until it leaves this clip or pauses in it.
 class BlockButtonPlayableAsset : public Engine::TimelineClip {
@@ -68,4 +73,5 @@ public:
     int currencyValue = 0;
 };
 
+} // namespace Onboarding
 } // namespace Zarvex

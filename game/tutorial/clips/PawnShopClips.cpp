@@ -6,7 +6,7 @@
 #include "game/economy/pawnshop/PawnShopUI.h"
 #include "game/tutorial/clips/HoldingBehaviour.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 namespace {
 
 struct PlayerSellBehaviour : HoldingBehaviour {
@@ -138,4 +138,4 @@ std::unique_ptr<ClipBehaviour> PawnShopOnboardingFinishedPlayableAsset::CreateBe
     return std::make_unique<PawnShopOnboardingFinishedBehaviour>(timeline);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -5,7 +5,7 @@
 
 // These clips hear only what the player does after they have started.
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// Holds until an item is on sale or, with `allItems`, until nothing is left to sell.
 class PlayerSellPlayableAsset : public Engine::TimelineClip {
@@ -54,4 +54,4 @@ public:
     std::unique_ptr<ClipBehaviour> CreateBehaviour(Timeline& timeline) override;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -3,7 +3,7 @@
 #include "engine/device/Input.h"
 #include "game/tutorial/clips/HoldingBehaviour.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 namespace {
 
 struct WaitForClickPlayableBehaviour : HoldingBehaviour {
@@ -37,4 +37,4 @@ std::unique_ptr<ClipBehaviour> WaitForClickPlayableAsset::CreateBehaviour(Timeli
     return std::make_unique<WaitForClickPlayableBehaviour>(timeline, analyticsAction);
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

@@ -5,7 +5,7 @@
 #include "game/core/player/CurrencyModel.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 namespace {
 
 void GoOnline()
@@ -67,4 +67,4 @@ Task<> LobbyOnboardingController::PlayToEnd(Timeline* timeline)
     co_await NextFrame();
 }
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

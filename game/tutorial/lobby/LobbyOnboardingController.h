@@ -3,7 +3,7 @@
 #include "engine/animation/Timeline.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 
-namespace Zarvex {
+namespace Zarvex::Onboarding {
 
 /// Plays the lobby's part of the tutorial's stored step, with money and prices from the right source.
 class LobbyOnboardingController : public Engine::Behaviour {
@@ -41,4 +41,4 @@ private:
     OnboardingDAO dao;
 };
 
-} // namespace Zarvex
+} // namespace Zarvex::Onboarding

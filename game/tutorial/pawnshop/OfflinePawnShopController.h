@@ -19,7 +19,7 @@ public:
 };
 
 /// Joins the pawn shop screen to a shop without a server or videos, and plays the lesson.
-class OfflinePawnShopController : public Zarvex::IPawnShopController {
+class OfflinePawnShopController : public TZarvex::PawnShop::IPawnShopController {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "inventoryItems")

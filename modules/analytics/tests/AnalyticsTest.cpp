@@ -3,7 +3,7 @@
 #include "modules/tests/ModulesTest.h"
 #include "platform/analytics/AnalyticsSdk.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Analytics = ModulesTest;
@@ -53,4 +53,4 @@ TEST_F(Analytics, RevenueIsWrittenWithADecimalPointOnEveryDevice)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "modules/appevents/Session.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -70,4 +70,4 @@ TEST_F(AppEvents, TheRatingPromptComesBackOnlyAfterLater)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,7 +1,7 @@
 #include "modules/audio/VNAudioPlayer.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class Audio : public ModulesTest {
@@ -117,4 +117,4 @@ TEST_F(Audio, BadRequestsAreLoggedAndStartNothing)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -8,7 +8,7 @@
 #include "modules/shop/IShop.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -168,4 +168,4 @@ TEST_F(CloudSave, AutoSaveGoesOnAfterAFailureAndNeverRunsTwiceOrWhileDisabled)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "modules/shop/ShopManager.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using testing::ElementsAre;
@@ -134,4 +134,4 @@ TEST_F(Credits, PurchaseCountsSurviveBeingPersistedWhileTheCatalogIsNotLoaded)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

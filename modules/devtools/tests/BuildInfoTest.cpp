@@ -2,7 +2,7 @@
 #include "modules/devtools/BuildInfoUI.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using BuildInfo = ModulesTest;
@@ -23,4 +23,4 @@ TEST_F(BuildInfo, ALabelFromBeforeStartUpOutlivesItsSceneAndCatchesUpWithTheRemo
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -3,7 +3,7 @@
 #include "modules/tests/ModulesTest.h"
 #include "modules/tests/PackBundle.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -167,4 +167,4 @@ TEST_F(DLC, PackedContentNeedsNoServerButIsVerifiedToo)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 TEST(CSVFileReader, SplitsRecordsIntoCells)
@@ -33,4 +33,4 @@ TEST(CSVFileReader, ReadsATableOfLanguagesAndRefusesAnAmbiguousOne)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "engine/widgets/Picture.h"
 #include "modules/localization/TextLocalize.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Localizing = EngineTest;
@@ -84,4 +84,4 @@ TEST_F(Localizing, ADatabaseThatCannotBeOpenedFailsTheStart)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -308,4 +308,4 @@ TEST_F(Login, NoTokenIsLoggedOrReportedAndCredentialsAreTheOwnersAlone)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 #include "modules/tests/ModulesTest.h"
 #include "platform/notifications/LocalNotifications.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Notifications = ModulesTest;
@@ -51,4 +51,4 @@ TEST_F(Notifications, OffAndroidNothingIsSentUntilThePlayerSwitchesThemOn)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

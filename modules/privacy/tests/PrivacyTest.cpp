@@ -3,7 +3,7 @@
 #include "modules/privacy/IPrivacyPolicy.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Privacy = ModulesTest;
@@ -60,4 +60,4 @@ TEST_F(Privacy, TheLegalPagesOpenForThisAppInTheDevicesLanguage)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

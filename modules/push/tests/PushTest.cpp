@@ -1,7 +1,7 @@
 #include "modules/push/VNPushNotifications.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -59,4 +59,4 @@ TEST_F(Push, ASuccessRecordsTheTokenThatItCarriedAndNotOneThatCameLater)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

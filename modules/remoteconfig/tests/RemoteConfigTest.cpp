@@ -2,7 +2,7 @@
 #include "modules/remoteconfig/RemoteConfigFallbackStrategy.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -79,4 +79,4 @@ TEST_F(RemoteConfig, StartUpWaitsTenSecondsAndALateAnswerIsStillActivated)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -6,7 +6,7 @@
 
 #include <QScopeGuard>
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class Sprites : public EngineTest {
@@ -75,4 +75,4 @@ TEST_F(Sprites, TheDemonstrationLoadsItsSceneFromABundle)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,7 +1,7 @@
 #include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using enum VNSocialRequest::RequestType;
@@ -126,4 +126,4 @@ TEST_F(Gifts, AShutdownEmptiesWhatCallersStillHold)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

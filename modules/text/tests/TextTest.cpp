@@ -5,7 +5,7 @@
 #include "modules/text/VNBadWordsDetector.h"
 #include "modules/text/VNI18n.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 TEST(BadWords, AreFoundBehindLookAlikesAndInsideOtherWords)
@@ -46,4 +46,4 @@ TEST_F(StringTable, TranslatesLabelsAndAnswersKeysWhileItHasNoFile)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -2,7 +2,7 @@
 #include "modules/webview/WebViewWrapper.h"
 #include "platform/webview/RecordingWebView.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using WebView = ModulesTest;
@@ -34,4 +34,4 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

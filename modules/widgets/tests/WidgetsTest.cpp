@@ -4,7 +4,7 @@
 #include "modules/widgets/DefaultAnimActions.h"
 #include "modules/widgets/EnableCanvasGroup.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class Widgets : public EngineTest {
@@ -89,4 +89,4 @@ TEST_F(Widgets, OneGestureIsTrackedAtATimeUntilItOrItsHostEnds)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

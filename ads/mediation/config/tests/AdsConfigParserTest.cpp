@@ -4,7 +4,7 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/BuildConfig.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -122,4 +122,4 @@ TEST(AdsConfigSecrets, TheSignatureIsMaskedEvenInBrokenText)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

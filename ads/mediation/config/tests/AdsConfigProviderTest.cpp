@@ -3,7 +3,7 @@
 #include "framework/storage/VNDatabase.h"
 #include "tests/harness/server/ServerHarness.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using Server::Fault;
@@ -85,4 +85,4 @@ TEST_F(AdsConfigSources, TheSignatureIsCachedButNotLogged)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

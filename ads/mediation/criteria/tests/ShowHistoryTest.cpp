@@ -1,7 +1,7 @@
 #include "ads/mediation/tests/MediationTest.h"
 #include "framework/storage/VNObjectSerializer.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -87,4 +87,4 @@ TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,6 +1,6 @@
 #include "ads/mediation/tests/MediationTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using testing::ElementsAre;
@@ -92,4 +92,4 @@ TEST_F(PreLoading, NothingHappensAfterTheShutdown)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

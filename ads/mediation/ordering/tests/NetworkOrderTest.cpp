@@ -1,7 +1,7 @@
 #include "ads/mediation/ordering/NetworkQueueGenerator.h"
 #include "engine/testing/gtest/EngineTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using NetworkOrder = EngineTest;
@@ -34,4 +34,4 @@ TEST_F(NetworkOrder, TheLotteryPicksTheFirstAndTheBackfillFollowsInAStableOrder)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -1,7 +1,7 @@
 #include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 using testing::ElementsAre;
@@ -12,8 +12,8 @@ protected:
     void Begin(const std::string& locations = R"({"PawnShopHurryTimer": {}})")
     {
         Mediate(AdType::Rewarded, locations, R"({"loadCutOffTimer": 10})");
-        GameServices::GetService<SignalDispatcher>()->AddListener<Zarvex::OnAdBecomeAvailableSignal>(
-            this, &RewardedVideos::OnAvailable);
+        ServiceLocator::GameServices::GetService<GameSignals::SignalDispatcher>()
+            ->AddListener<Zarvex::OnAdBecomeAvailableSignal>(this, &RewardedVideos::OnAvailable);
         Step();
     }
 
@@ -217,4 +217,4 @@ TEST_F(RewardedVideos, AFailedShowCallsBackThenLoadsAgainAndOnlyThenReportsTheEr
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

@@ -4,7 +4,7 @@
 #include "engine/device/Resources.h"
 #include "tests/harness/server/ServerHarness.h"
 
-namespace Kestrel {
+namespace VNCore {
 namespace {
 
 class DummyNetwork : public AdsFixture<ServerHarness> {
@@ -67,4 +67,4 @@ TEST_F(DummyNetwork, ItsNativeAdFillsAViewAndIsClearedAtTheActualLocation)
 }
 
 } // namespace
-} // namespace Kestrel
+} // namespace VNCore

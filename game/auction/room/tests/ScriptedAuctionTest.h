@@ -20,7 +20,7 @@ struct ScriptedAuctionTest : Engine::HarnessTest<AuctionHarness> {
 
     static std::shared_ptr<Zarvex::AuctionConnectionService> Service()
     {
-        return Zarvex::GameServices::GetService<Zarvex::AuctionConnectionService>();
+        return ServiceLocator::GameServices::GetService<Zarvex::AuctionConnectionService>();
     }
 
     void SaveConnection()

@@ -20,7 +20,7 @@ private:
     template <class... Signals>
     void Listen()
     {
-        const auto dispatcher = Kestrel::GameServices::GetService<Kestrel::SignalDispatcher>();
+        const auto dispatcher = ServiceLocator::GameServices::GetService<GameSignals::SignalDispatcher>();
         (dispatcher->AddListener<Signals>(this, &SignalLog::Note<Signals>), ...);
     }
 
