@@ -77,12 +77,13 @@ Task<> CommonAdColonyWrapper::ShowAd(const AdLocation& location)
         Extensions::LogWarning(this, "Wrapper not initialized", SourceTypes::Ads);
         return Promise<>::Rejected(std::runtime_error("Not initialized"));
     }
-    UseUpAd(location);
     if (!preparedAd) {
+        // The locations that wait for a load still want its ad.
         Extensions::LogWarning(this, "No ad was available yet.");
         return Promise<>::Rejected(std::runtime_error("No ad was available yet"));
     }
 
+    UseUpAd(location);
     showingLocation = location;
     showingAd = std::exchange(preparedAd, std::nullopt);
     Log("Invoking adcolony native showad. Ad ID: {0} Ad ZoneId: {1}", showingAd->id, showingAd->zoneId);

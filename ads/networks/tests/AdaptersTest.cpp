@@ -163,7 +163,10 @@ TEST_F(Adapters, AdColonySharesOneLoadAndWithdrawsAnExpiringAd)
     Step(2);
 
     const Task<> first = network->PrepareAd(City);
-    Await(network->PrepareAd(Hurry));
+    const Task<> second = network->PrepareAd(Hurry);
+    EXPECT_THROW(network->ShowAd(City).Result(), std::runtime_error);
+    EXPECT_EQ(Heard(), "");
+    Await(second);
     EXPECT_TRUE(first.Succeeded());
     EXPECT_EQ(Heard(), "available available ");
 
