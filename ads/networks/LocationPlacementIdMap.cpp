@@ -3,14 +3,23 @@
 #include "framework/utilities/Extensions.h"
 
 namespace VNCore::Ads {
+namespace {
+
+/// A null is no placement; any other value that is not a string is taken as written.
+std::string PlacementText(const Json& value)
+{
+    if (value.is_null())
+        return "";
+    return value.is_string() ? value.get<std::string>() : ToText(value);
+}
+
+} // namespace
 
 LocationPlacementIdMap::LocationPlacementIdMap(std::map<AdLocation, std::string> placementMap)
     : placementByLocation(std::move(placementMap))
 {
-    for (const auto& [location, placementId] : placementByLocation) {
-        if (!placementId.empty())
-            locationsByPlacement[placementId].insert(location);
-    }
+    for (const auto& [location, placementId] : placementByLocation)
+        locationsByPlacement[placementId].insert(location);
 }
 
 std::string LocationPlacementIdMap::ConfigKey(AdType adType)
@@ -34,7 +43,7 @@ LocationPlacementIdMap::TryGetPlacementMapFromNetworkConfig(const NetworkParamet
 
     std::map<AdLocation, std::string> placements;
     for (const auto& [name, placementId] : table->items())
-        placements.emplace(name, ScalarText(placementId));
+        placements.emplace(name, PlacementText(placementId));
     return LocationPlacementIdMap(std::move(placements));
 }
 
@@ -46,7 +55,8 @@ std::vector<std::string> LocationPlacementIdMap::GetAllPlacementIds() const
 
 bool LocationPlacementIdMap::HasPlacementId(const std::string& placementId) const
 {
-    return locationsByPlacement.contains(placementId);
+    // A network that names no placement speaks of none of ours.
+    return !placementId.empty() && locationsByPlacement.contains(placementId);
 }
 
 const std::string& LocationPlacementIdMap::GetPlacementIdFromLocation(const AdLocation& location) const

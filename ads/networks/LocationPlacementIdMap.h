@@ -19,7 +19,9 @@ public:
     TryGetPlacementMapFromNetworkConfig(const NetworkParameters& networksConfig, AdType adType);
 
     int Count() const { return static_cast<int>(placementByLocation.size()); }
+    /// Holds the empty id too when a location is mapped to none.
     std::vector<std::string> GetAllPlacementIds() const;
+    /// Never for the empty id.
     bool HasPlacementId(const std::string& placementId) const;
 
     /// These two throw for what the map does not hold.

@@ -1,4 +1,5 @@
 #include "ads/mediation/service/AdLoader.h"
+#include "ads/networks/LocationPlacementIdMap.h"
 #include "ads/networks/applovin/ApplovinEvents.h"
 #include "ads/networks/tests/NetworksTest.h"
 #include "platform/ads/sdks/AdColonySdk.h"
@@ -174,6 +175,30 @@ TEST_F(Adapters, AdColonySharesOneLoadAndWithdrawsAnExpiringAd)
     EXPECT_EQ(Heard(), "");
     Sdk<AdColonySdk>().Expiring.Raise({"video", "1"});
     EXPECT_EQ(Heard(), "gone gone ");
+}
+
+TEST_F(Adapters, APlacementMapReadsAnyValueAsTextAndKeepsEveryLocationInItsReverse)
+{
+    NetworkParameters parameters;
+    parameters.SpecificInfo["interstitialIds"] = Json::parse(
+        R"({"text": "x", "number": 7, "flag": true, "list": [1, "y"], "object": {"k": 1}, "null": null, "empty": "",
+            "same": "x"})");
+    const auto map = LocationPlacementIdMap::TryGetPlacementMapFromNetworkConfig(parameters, AdType::Interstitial);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Count(), 8);
+
+    const std::pair<std::string, std::string> readable[] = {
+        {"text", "x"}, {"number", "7"}, {"flag", "true"}, {"list", R"([1,"y"])"}, {"object", R"({"k":1})"}};
+    for (const auto& [location, placementId] : readable)
+        EXPECT_EQ(map->GetPlacementIdFromLocation(AdLocation(location)), placementId) << location;
+    for (const std::string location : {"null", "empty"})
+        EXPECT_THROW(map->GetPlacementIdFromLocation(AdLocation(location)), ArgumentException) << location;
+
+    EXPECT_THAT(map->GetAllPlacementIds(),
+                testing::UnorderedElementsAre("", "x", "7", "true", R"([1,"y"])", R"({"k":1})"));
+    EXPECT_THAT(map->GetLocationsFromPlacementId("x"), ElementsAre(AdLocation("same"), AdLocation("text")));
+    EXPECT_FALSE(map->HasPlacementId(""));
+    EXPECT_THROW(map->GetLocationsFromPlacementId(""), ArgumentException);
 }
 
 TEST_F(Adapters, ChartboostIgnoresPlacementsThatAreNotItsOwn)
