@@ -8,9 +8,10 @@ namespace VNCore::Ads {
 
 Ads::Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
          std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy)
-    : configProvider(Extensions::ThrowIfNull(std::move(configs), "configProvider")),
-      networkFactory(std::move(networks)), mediatorFactory(std::move(factory)),
-      sessionManager(Extensions::ThrowIfNull(std::move(session), "sessionManager"))
+    // A missing session is reported before a missing configuration.
+    : configProvider((Extensions::ThrowIfNull(session.get(), "sessionManager"),
+                      Extensions::ThrowIfNull(std::move(configs), "configProvider"))),
+      networkFactory(std::move(networks)), mediatorFactory(std::move(factory)), sessionManager(std::move(session))
 {
     eventProxy.ShutdownEvent.Add(this, &Ads::Shutdown);
     InitializeMediators();

@@ -108,5 +108,23 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
     EXPECT_THAT(analytics->Sent("vn_ads_request", {"vadtype", "vadnetwork"}), ElementsAre("interstitial a"));
 }
 
+TEST_F(Mediators, TheFacadeNamesTheFirstOfItsMissingCollaborators)
+{
+    const auto create = [this](bool hasConfigs, bool hasSession) {
+        const AdsAnalytics adsAnalytics(analytics);
+        auto configs =
+            hasConfigs ? std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>("{}"), adsAnalytics, build)
+                       : nullptr;
+        Ads(std::move(configs), NetworkFactory({}, consent, proxy), MediatorFactory(gameCriteria, adsAnalytics),
+            hasSession ? session : nullptr, *proxy);
+    };
+    for (const auto& [hasConfigs, hasSession, named] : {std::tuple{false, false, "sessionManager"},
+                                                        {true, false, "sessionManager"},
+                                                        {false, true, "configProvider"}}) {
+        EXPECT_THAT([&] { create(hasConfigs, hasSession); },
+                    testing::ThrowsMessage<ArgumentNullException>(testing::HasSubstr(fmt::format("\"{}\"", named))));
+    }
+}
+
 } // namespace
 } // namespace VNCore
