@@ -74,9 +74,13 @@ void VNPushNotifications::SendTokenIfNeeded()
         VNDebug::Log("Registering notification token.", LogSource);
         if (currentToken == lastSentToken || currentToken == tokenBeingSent)
             return VNDebug::Log("FCM token already registered.", LogSource);
+    } else if (gameUserId == userBeingSent && currentToken == tokenBeingSent) {
+        // Logins that overlap end in one user, and each of them announces it.
+        return VNDebug::Log("FCM token already registered.", LogSource);
     }
 
     tokenBeingSent = currentToken;
+    userBeingSent = gameUserId;
     VNDebug::Log("Registering FCM token in Push Server.", LogSource);
     Register(gameUserId);
 }
@@ -86,7 +90,7 @@ Task<> VNPushNotifications::Register(std::string gameUserId)
     co_await NextFrame();
     const VNAuthResult auth = co_await authProvider->GetGameIdToken(Providers::Firebase);
     if (!auth.Success) {
-        tokenBeingSent.clear();
+        EndSending();
         co_return VNDebug::LogError("Error to get auth user token: " + auth.Message, LogSource);
     }
 
@@ -97,7 +101,7 @@ Task<> VNPushNotifications::Register(std::string gameUserId)
     const HttpResponse response = co_await WebRequests::PostRequestVNServer(
         "/push/v2/user/me/register-token", ToText({{"firebase_token", sentToken}}), headers, {},
         BuildConfig::Get().isServerDevEnvironment);
-    tokenBeingSent.clear();
+    EndSending();
     if (WebRequests::HasError(response))
         co_return LogRefusal(response);
 
@@ -105,6 +109,12 @@ Task<> VNPushNotifications::Register(std::string gameUserId)
     lastGameUserId = gameUserId;
     lastSentToken = sentToken;
     Save();
+}
+
+void VNPushNotifications::EndSending()
+{
+    tokenBeingSent.clear();
+    userBeingSent.clear();
 }
 
 void VNPushNotifications::Save() const

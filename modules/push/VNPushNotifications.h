@@ -41,12 +41,15 @@ private:
     void OnTokenReceived(const std::string& token);
     void SendTokenIfNeeded();
     Task<> Register(std::string gameUserId);
+    void EndSending();
     void Save() const;
 
     std::shared_ptr<IPushNotificationsProvider> notificationProvider;
     std::shared_ptr<IAuthProvider> authProvider;
     std::string currentToken;
     std::string tokenBeingSent;
+    /// Kept in memory only: the registration in flight ends with the app.
+    std::string userBeingSent;
     /// Of the last registration that succeeded.
     std::string lastSentToken;
     std::string lastGameUserId;

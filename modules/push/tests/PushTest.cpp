@@ -40,6 +40,25 @@ TEST_F(Push, EachUserIsRegisteredOnceAndARefusalIsTriedAgainAtTheNextStart)
     EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
 }
 
+TEST_F(Push, LoginsThatEndInOneUserRegisterItOnce)
+{
+    const Task<> first = VNApp::Auth()->LoginWithInstallation();
+    Await(VNApp::Auth()->LoginWithInstallation());
+    ASSERT_TRUE(first.Succeeded());
+    EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
+
+    // A refused social login puts a new guest in the account's place while the game's flow asks for one too.
+    LogInAs("1001");
+    RegisteredTokens();
+    VNApp::Auth()->LoggedOffFromGameAuth.Add(
+        [] { VNApp::Auth()->LoginWithInstallation().Catch([](const std::exception&) {}); });
+    GetServer().Inject({.path = "/graph/me", .status = 401});
+    Application::Current().SetFocused(false);
+    Application::Current().SetFocused(true);
+    StepUntil([] { return VNApp::Auth()->IsAnonymous(); });
+    EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
+}
+
 TEST_F(Push, ASuccessRecordsTheTokenThatItCarriedAndNotOneThatCameLater)
 {
     Await(VNApp::Auth()->LoginWithInstallation());
