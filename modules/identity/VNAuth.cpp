@@ -208,10 +208,12 @@ Task<std::string> VNAuth::LoginToAuthServer(std::string facebookToken)
     if (!response.IsSuccess())
         Fail("Login with Facebook on VN Server failure. Error: {0} Detail: {1}.", response.status, response.error);
 
-    const std::string customToken = TokenIn(response);
-    if (customToken.empty())
+    const std::optional<Json> answer = ParseJson(response.body);
+    if (!answer)
         Fail("Login with Facebook on VN Server failure. The response body is empty.");
 
+    // An answer without a token is refused by the sign-in, which says why in its own words.
+    const std::string customToken = TextAt(*answer, "/token").value_or("");
     try {
         co_await serverProject->SignInWithCustomToken(customToken);
     } catch (const std::exception& error) {

@@ -168,6 +168,8 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
         {{.path = "/auth/v3/users", .kind = Fault::Kind::Garbage, .method = "GET"}, "failure. Error: 412"},
         {{.path = "/facebook/login", .status = 404}, "Login with Facebook on VN Server failure. Error: 404"},
         {{.path = "/facebook/login", .kind = Fault::Kind::Garbage}, "VN Server failure. The response body is empty."},
+        {{.path = "/facebook/login", .status = 200, .body = R"({"tokens": "x"})"}, "server custom token on"},
+        {{.path = "/facebook/login", .status = 200, .body = R"({"token": 7})"}, "server custom token on"},
         {{.path = "/authServer/custom-token"}, "Login with server custom token on"},
         {{.path = "/game-login", .kind = Fault::Kind::Silence}, "Game Project on VN Server failure. Error: 0"},
         {{.path = "/game-login", .kind = Fault::Kind::Garbage}, "failure.\nThe response body is empty."},
