@@ -9,7 +9,8 @@ class ISession {
 public:
     virtual ~ISession() = default;
 
-    Event<> SessionStart;
+    /// Raised with the module that started the session.
+    Event<ISession&> SessionStart;
 };
 
 } // namespace VNCore

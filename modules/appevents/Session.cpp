@@ -24,7 +24,7 @@ void Session::StartSession()
     appAnalytics->LogSessionStart(WebRequests::GetInternetStatus(), true, TimeSpan::zero());
     userPropertyManager->IncrementUserProperty("cumulative_sessions", 1);
     lastMarkedSessionTime.reset();
-    SessionStart.Raise();
+    SessionStart.Raise(*this);
 }
 
 std::shared_ptr<Session> SessionFactory::Create(std::chrono::seconds interval,

@@ -79,7 +79,7 @@ TEST_F(Mediators, ABannerReplacesThatOfAnotherNetworkOnly)
 
     EXPECT_EQ(bannersAfterShow(), std::pair(true, false));
     EXPECT_EQ(bannersAfterShow(), std::pair(true, false));
-    session->SessionStart.Raise();
+    session->SessionStart.Raise(*session);
     first->hasAd = false;
     EXPECT_EQ(bannersAfterShow(), std::pair(false, true));
     second->hasAd = false;

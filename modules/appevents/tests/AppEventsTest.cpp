@@ -37,7 +37,7 @@ TEST_F(AppEvents, OnlyAnAbsenceLongerThanTheIntervalStartsASession)
     const auto clock = std::make_shared<Clock>();
     Session session(1800s, clock, VNAnalytics::Instance(), std::make_shared<AppAnalytics>(VNAnalytics::Instance()));
     int starts = 0;
-    session.SessionStart.Add([&] { ++starts; });
+    session.SessionStart.Add([&](ISession& sender) { starts += &sender == &session; });
 
     for (const auto& [absence, expected] : {std::pair{1'800'000ms, 0}, {1'800'200ms, 1}, {1ms, 1}}) {
         session.NotifyLostFocus();

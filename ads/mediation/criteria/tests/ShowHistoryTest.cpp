@@ -28,7 +28,7 @@ TEST_F(ShowHistory, LifetimeCountsAndTheNewestTimesSurviveARestart)
         }
         EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded, City), 3);
         EXPECT_EQ(history.GetTimeSinceLastAdInSession(), 1min);
-        session->SessionStart.Raise();
+        session->SessionStart.Raise(*session);
         EXPECT_EQ(history.GetAdsCountInSession(AdType::Rewarded), 0);
         EXPECT_FALSE(history.GetTimeSinceLastAdInSession());
     }
@@ -82,7 +82,7 @@ TEST_F(ShowHistory, EachCriterionTurnsAtItsExactMoment)
     EXPECT_EQ(refusalsAfter(30min - 1ms, City), "Cap");
     EXPECT_EQ(refusalsAfter(1ms, City), "");
 
-    session->SessionStart.Raise();
+    session->SessionStart.Raise(*session);
     EXPECT_EQ(refusalsAfter(0s, City), "TimeToFirstAd");
 }
 
