@@ -27,14 +27,15 @@ void SocialAnalytics::LogFacebookLogin(FacebookLoginAction facebookAction, const
 }
 
 void SocialAnalytics::LogFacebookTransaction(FacebookTransaction transactionType,
-                                             const std::optional<std::string>& fbFromID, const std::string& fbToID,
+                                             const std::optional<std::string>& fbFromID,
+                                             const std::optional<std::string>& fbToID,
                                              const std::optional<std::string>& productName) const
 {
     constexpr std::array Names{"accept", "ask", "claim", "invite", "send"};
     AnalyticsParameters parameters{{"fb_transaction_type", Names.at(std::size_t(transactionType))},
                                    {"fb_from_id", fbFromID},
                                    {"product_name", productName}};
-    if (!fbToID.empty())
+    if (fbToID.value_or("") != "")
         parameters.emplace_back("fb_to_id", fbToID);
     analytics->SendEvent("vn_facebook_transaction", parameters);
 }

@@ -17,9 +17,10 @@ public:
 
     void LogFacebookLogin(FacebookLoginAction facebookAction, const std::optional<VNLoginUser>& loggedUser,
                           const FriendList& userFriends) const;
-    /// An empty recipient is left out.
+    /// A missing or empty recipient is left out.
     void LogFacebookTransaction(FacebookTransaction transactionType, const std::optional<std::string>& fbFromID,
-                                const std::string& fbToID, const std::optional<std::string>& productName) const;
+                                const std::optional<std::string>& fbToID,
+                                const std::optional<std::string>& productName) const;
 
 private:
     std::shared_ptr<IAnalytics> analytics;

@@ -128,8 +128,7 @@ Task<FriendList> VNSocial::GetFriends()
 
 VNSocialUser VNSocial::ParseUser(const Json& json)
 {
-    return {TextAt(json, "/id").value_or(""), TextAt(json, "/picture/data/url").value_or(""),
-            TextAt(json, "/name").value_or("")};
+    return {TextAt(json, "/id"), TextAt(json, "/picture/data/url"), TextAt(json, "/name")};
 }
 
 void VNSocial::ClearCache()

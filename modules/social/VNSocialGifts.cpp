@@ -57,7 +57,7 @@ Task<SocialRequests> VNSocial::FetchSocialRequests()
     SocialRequestsByType requests{{ASKFOR, {}}, {SEND, {}}, {INVITE, {}}, {OTHER, {}}};
     for (const Json& entry : MemberAt(*content, "/apprequests/data")) {
         const VNSocialRequest request = ParseRequest(entry);
-        if (!request.from.Id.empty() && request.requestType != OTHER)
+        if (request.from.Id.value_or("") != "" && request.requestType != OTHER)
             requests[request.requestType].push_back(request);
         else
             DeleteRequest(request);
@@ -98,7 +98,8 @@ Task<bool> VNSocial::ShowRequestDialog(VNSocialRequest::RequestType type, Gift g
                                  .data = gift.data,
                                  .title = gift.title};
     if (toUsers)
-        std::ranges::transform(*toUsers, std::back_inserter(request.to.emplace()), &VNSocialUser::Id);
+        std::ranges::transform(*toUsers, std::back_inserter(request.to.emplace()),
+                               [](const VNSocialUser& user) { return user.Id.value_or(""); });
     else
         request.filters = {"app_users"};
 

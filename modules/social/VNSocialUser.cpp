@@ -13,17 +13,19 @@ static Task<Image> DownloadPicture(std::string url)
 
 Task<Image> VNSocialUser::FetchPictureTexture() const
 {
-    return DownloadPicture(PictureUrl);
+    return PictureUrl ? DownloadPicture(*PictureUrl) : Promise<Image>::Resolved(Image());
 }
 
 std::string VNSocialUser::ToString() const
 {
-    return fmt::format("[VNSocialUser: Id={0}, PictureUrl={1}, Name={2}]", Id, PictureUrl, Name);
+    return fmt::format("[VNSocialUser: Id={0}, PictureUrl={1}, Name={2}]", Id.value_or(""), PictureUrl.value_or(""),
+                       Name.value_or(""));
 }
 
 std::string VNLoginUser::ToString() const
 {
-    return fmt::format("[VNLoginUser: UserId={}, Id={}, PictureUrl={}, Name={}]", UserId, Id, PictureUrl, Name);
+    return fmt::format("[VNLoginUser: UserId={}, Id={}, PictureUrl={}, Name={}]", UserId, Id.value_or(""),
+                       PictureUrl.value_or(""), Name.value_or(""));
 }
 
 } // namespace VNCore

@@ -3,15 +3,16 @@
 #include "engine/device/Image.h"
 #include "framework/VNCore.h"
 
+#include <optional>
 #include <string>
 
 namespace VNCore {
 
-/// A user of the social network. What the network left out is empty.
+/// A user of the social network. What the network left out is missing, and analytics tell it from an empty text.
 struct VNSocialUser {
-    std::string Id;
-    std::string PictureUrl;
-    std::string Name;
+    std::optional<std::string> Id;
+    std::optional<std::string> PictureUrl;
+    std::optional<std::string> Name;
 
     /// Empty after any error.
     Task<Image> FetchPictureTexture() const;

@@ -52,12 +52,12 @@ bool FacebookClient::IsLoggedIn() const
 
 std::string FacebookClient::GetUserName() const
 {
-    return LoggedUser().Name;
+    return LoggedUser().Name.value_or("");
 }
 
 std::string FacebookClient::GetUserPhotoUrl() const
 {
-    return LoggedUser().PictureUrl;
+    return LoggedUser().PictureUrl.value_or("");
 }
 
 Task<std::optional<VNSocialUser>> FacebookClient::FetchUserData() const

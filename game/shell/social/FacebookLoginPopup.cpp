@@ -29,7 +29,7 @@ Task<> FacebookLoginPopup::LogIn()
 Task<> FacebookLoginPopup::ShowUser()
 {
     if (const auto user = co_await facebookClient->FetchUserData())
-        loginStatus->SetText(user->Name);
+        loginStatus->SetText(user->Name.value_or(""));
 
     const Image photo = co_await GameServices::GetService<PhotoDownloader>()->Get(facebookClient->GetUserPhotoUrl());
     loginUserPhoto->SetImage(photo);
@@ -44,8 +44,8 @@ Task<> FacebookLoginPopup::ShowFriends()
 
     auto row = facebookUserUi.begin();
     for (auto user = friends.begin(); user != friends.end() && row != facebookUserUi.end(); ++user, ++row) {
-        Log::Info("Entrou no for. Nome do migo: {} Photo: {}", user->Name, user->PictureUrl);
-        (*row)->ListFacebookFriendsData(user->Name, user->PictureUrl);
+        Log::Info("Entrou no for. Nome do migo: {} Photo: {}", user->Name.value_or(""), user->PictureUrl.value_or(""));
+        (*row)->ListFacebookFriendsData(user->Name.value_or(""), user->PictureUrl.value_or(""));
     }
 }
 

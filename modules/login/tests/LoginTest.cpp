@@ -195,6 +195,20 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
     EXPECT_EQ(UserId(), guest);
 }
 
+TEST_F(Login, WhatTheNetworkLeavesOutOfAProfileIsReportedAsMissing)
+{
+    GetServer().Inject({.path = "/graph/me", .status = 200, .body = R"({"id": "1001"})"});
+    ASSERT_TRUE(LogInSocially().success);
+    const VNLoginUser user = VNApp::Login()->LoggedUser().value();
+    EXPECT_EQ(std::tie(user.Id, user.Name, user.PictureUrl), std::tuple("1001", std::nullopt, std::nullopt));
+    EXPECT_THAT(user.ToString(), HasSubstr("Name="));
+
+    Step(10);
+    const Json event = RecordedAnalytics::Events("vn_facebook_login").at(0);
+    EXPECT_EQ(std::tie(event["fb_name"], event["fb_profile_pic_link"]), std::tuple("null", "null"));
+    EXPECT_EQ(event["fb_id"], "1001");
+}
+
 TEST_F(Login, ASocialLogoutStartsANewGuestAndAGameLogoutLeavesNone)
 {
     const std::string first = LogInAsGuest();
