@@ -54,6 +54,16 @@ std::shared_ptr<Service> Register(Args&&... args)
     return service;
 }
 
+/// Registers a service only once it is set up, so that one whose set-up fails is not found by anybody.
+template <class Key, class Service = Key, class SetUp>
+std::shared_ptr<Service> RegisterReady(SetUp setUp)
+{
+    auto service = std::make_shared<Service>();
+    std::invoke(setUp, *service);
+    GameServices::RegisterService<Key>(service);
+    return service;
+}
+
 void InitAnalyticsService(CurrencyModel& currencyModel, const std::shared_ptr<ProgressionModel>& progression)
 {
     const auto analytics = Register<AnalyticsService>(progression);
@@ -83,7 +93,8 @@ void InitLocalNotification()
 
 void InitNetworkHandler()
 {
-    Register<ConnectionHandler>()->ConnectToServer(Endpoints::GetLobbyEndpoint());
+    RegisterReady<ConnectionHandler>(
+        [](ConnectionHandler& handler) { handler.ConnectToServer(Endpoints::GetLobbyEndpoint()); });
 }
 
 void InitAdsService()
@@ -101,7 +112,7 @@ void GameInitialization::InitGameServices()
 {
     const auto database =
         Register<IDatabase, SQLDatabase>("ClientPersistence", std::vector{Table::Of<PawnShopTimersDAO>()});
-    Register<IAudioSettingsService, AudioSettingsService>()->Init();
+    RegisterReady<IAudioSettingsService, AudioSettingsService>(&AudioSettingsService::Init);
     Register<PlayerProfile>();
     const auto dispatcher = Register<SignalDispatcher>();
     Register<FacebookClient>(dispatcher);
