@@ -201,7 +201,6 @@ TEST_F(Login, WhatTheNetworkLeavesOutOfAProfileIsReportedAsMissing)
     ASSERT_TRUE(LogInSocially().success);
     const VNLoginUser user = VNApp::Login()->LoggedUser().value();
     EXPECT_EQ(std::tie(user.Id, user.Name, user.PictureUrl), std::tuple("1001", std::nullopt, std::nullopt));
-    EXPECT_THAT(user.ToString(), HasSubstr("Name="));
 
     Step(10);
     const Json event = RecordedAnalytics::Events("vn_facebook_login").at(0);

@@ -47,7 +47,7 @@ TEST_F(Push, LoginsThatEndInOneUserRegisterItOnce)
     ASSERT_TRUE(first.Succeeded());
     EXPECT_THAT(RegisteredTokens(), ElementsAre(""));
 
-    // A refused social login puts a new guest in the account's place while the game's flow asks for one too.
+    // An account found revoked gives way to a new guest, whom the game's flow asks for at the same moment.
     LogInAs("1001");
     RegisteredTokens();
     VNApp::Auth()->LoggedOffFromGameAuth.Add(
