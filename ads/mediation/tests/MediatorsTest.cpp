@@ -115,8 +115,8 @@ TEST_F(Mediators, TheFacadeNamesTheFirstOfItsMissingCollaborators)
         auto configs =
             hasConfigs ? std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>("{}"), adsAnalytics, build)
                        : nullptr;
-        Ads(std::move(configs), NetworkFactory({}, consent, proxy), MediatorFactory(gameCriteria, adsAnalytics),
-            hasSession ? session : nullptr, *proxy);
+        VNCore::Ads::Ads(std::move(configs), NetworkFactory({}, consent, proxy),
+                         MediatorFactory(gameCriteria, adsAnalytics), hasSession ? session : nullptr, *proxy);
     };
     for (const auto& [hasConfigs, hasSession, named] : {std::tuple{false, false, "sessionManager"},
                                                         {true, false, "sessionManager"},
