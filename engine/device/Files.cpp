@@ -28,4 +28,17 @@ void Files::Write(const std::filesystem::path& file, std::string_view bytes, Acc
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), output.errorString().toStdString()));
 }
 
+std::filesystem::path Files::SetAside(const std::filesystem::path& file)
+{
+    std::filesystem::path copy = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(copy); ++number)
+        copy = fmt::format("{}.damaged-{}", file.string(), number);
+
+    std::error_code error;
+    std::filesystem::rename(file, copy, error);
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot set {} aside: {}", file.string(), error.message()));
+    return copy;
+}
+
 } // namespace Engine

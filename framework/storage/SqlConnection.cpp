@@ -1,7 +1,11 @@
 #include "framework/storage/SqlConnection.h"
 
+#include "engine/core/Log.h"
+#include "engine/device/Files.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
+#include <sqlite3.h>
 
 namespace VNCore {
 namespace {
@@ -36,6 +40,12 @@ Json ValueOf(const SQLite::Column& column)
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
 }
 
+bool IsDamage(const SQLite::Exception& error)
+{
+    const int code = error.getErrorCode() & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 } // namespace
 
 SqlConnection::SqlConnection(std::filesystem::path file) : path(std::move(file)) {}
@@ -59,41 +69,80 @@ SQLite::Database& SqlConnection::Opened()
     return *database;
 }
 
+template <class Work>
+auto SqlConnection::Mending(Work work)
+{
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        if (!IsDamage(error))
+            throw;
+        SetAside(error);
+    }
+    return work();
+}
+
+void SqlConnection::SetAside(const std::exception& damage)
+{
+    database.reset();
+    const std::filesystem::path copy = Files::SetAside(path);
+    // The damaged file's journal would be played back into the new one.
+    std::error_code ignored;
+    std::filesystem::rename(path.string() + "-journal", copy.string() + "-journal", ignored);
+
+    Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(),
+               damage.what(), copy.filename().string());
+    Open();
+    for (const Table& table : tables)
+        Create(table);
+}
+
 bool SqlConnection::HasTable(const Table& table)
 {
-    return Opened().tableExists(table.name.c_str());
+    return Mending([&] { return Opened().tableExists(table.name.c_str()); });
 }
 
 void SqlConnection::CreateTable(const Table& table)
+{
+    Mending([&] { Create(table); });
+    if (std::ranges::find(tables, table.name, &Table::name) == tables.end())
+        tables.push_back(table);
+}
+
+void SqlConnection::Create(const Table& table)
 {
     std::vector<std::string> columns;
     for (const auto& [name, sample] : table.columns.items()) {
         const auto rule = name == table.primaryKey ? " primary key not null" : "";
         columns.push_back(fmt::format("\"{}\" {}{}", name, ColumnType(sample), rule));
     }
-    Query(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" ({})", table.name, fmt::join(columns, ", ")));
+    Run(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" ({})", table.name, fmt::join(columns, ", ")));
 }
 
 void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
 {
-    SQLite::Transaction transaction(Opened());
-    for (const Json& row : rows) {
-        std::vector<std::string> columns;
-        for (const auto& [name, value] : row.items())
-            columns.push_back(name);
-        Query(fmt::format("INSERT OR REPLACE INTO \"{}\" (\"{}\") VALUES ({})", table.name,
-                          fmt::join(columns, "\", \""), fmt::join(std::vector(row.size(), '?'), ", ")),
-              std::vector<Json>(row.begin(), row.end()));
-    }
-    transaction.commit();
+    Mending([&] {
+        SQLite::Transaction transaction(Opened());
+        for (const Json& row : rows) {
+            std::vector<std::string> columns;
+            for (const auto& [name, value] : row.items())
+                columns.push_back(name);
+            Run(fmt::format("INSERT OR REPLACE INTO \"{}\" (\"{}\") VALUES ({})", table.name,
+                            fmt::join(columns, "\", \""), fmt::join(std::vector(row.size(), '?'), ", ")),
+                std::vector<Json>(row.begin(), row.end()));
+        }
+        transaction.commit();
+    });
 }
 
 bool SqlConnection::Delete(const Table& table, const Json& key)
 {
-    SQLite::Statement statement(Opened(),
-                                fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", table.name, table.primaryKey));
-    Bind(statement, 1, key);
-    return statement.exec() > 0;
+    return Mending([&] {
+        SQLite::Statement statement(Opened(),
+                                    fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", table.name, table.primaryKey));
+        Bind(statement, 1, key);
+        return statement.exec() > 0;
+    });
 }
 
 void SqlConnection::Clear(const Table& table)
@@ -114,6 +163,11 @@ std::vector<Json> SqlConnection::SelectWhere(const Table& table, const std::stri
 }
 
 std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)
+{
+    return Mending([&] { return Run(sql, arguments); });
+}
+
+std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)
 {
     SQLite::Statement statement(Opened(), sql);
     for (int index = 0; const Json& argument : arguments)

@@ -13,6 +13,10 @@ namespace VNCore {
 
 /// An SQLite file whose rows are JSON objects. Every failure is thrown, for the stores above it to report.
 /// Save archives copy the file alone, so it keeps SQLite's rollback journal and never a write-ahead log.
+///
+/// A file that SQLite finds not to be a database, or corrupt, is kept beside it under a new name and replaced by an
+/// empty one with the tables created so far, and the work is done there: otherwise every later start would fail on it
+/// too. A busy, locked or read-only file is no such file and stays as it is.
 class SqlConnection {
 public:
     explicit SqlConnection(std::filesystem::path file);
@@ -40,9 +44,16 @@ public:
 
 private:
     SQLite::Database& Opened();
+    template <class Work>
+    auto Mending(Work work);
+    void SetAside(const std::exception& damage);
+    void Create(const Table& table);
+    std::vector<Json> Run(const std::string& sql, const std::vector<Json>& arguments = {});
 
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;
+    /// Made again in a file that replaces a damaged one.
+    std::vector<Table> tables;
 };
 
 } // namespace VNCore

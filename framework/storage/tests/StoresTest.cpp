@@ -6,6 +6,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <map>
+#include <random>
+
 namespace VNCore {
 namespace {
 
@@ -119,24 +122,58 @@ TEST_F(Stores, ALockedDatabaseIsLoggedAndWorksAgainOnceFree)
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
 }
 
-TEST_F(Stores, ADamagedOrReadOnlyDatabaseIsLoggedAndLeftAsItIs)
+TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
 {
     Scores().InsertData(Score{"ann"});
     std::string readOnly = Files::Read(FileOf("Scores")).value();
     // A write version from the future makes the file read-only, whoever runs the test.
     readOnly[18] = 3;
+    Files::Write(FileOf("Scores"), readOnly);
+    Files::Write(FileOf("VNDatabase"), readOnly);
+    Start();
 
-    for (const std::string& bytes : {readOnly, std::string(4096, 'x')}) {
-        Files::Write(FileOf("Scores"), bytes);
-        Files::Write(FileOf("VNDatabase"), bytes);
-        Start();
-        EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
-        EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
-        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), IsEmpty());
-        EXPECT_EQ(Files::Read(FileOf("VNDatabase")), bytes);
-    }
+    EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
+    EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
+    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann"}));
+    EXPECT_EQ(Files::Read(FileOf("VNDatabase")), readOnly);
+    EXPECT_FALSE(std::filesystem::exists(FileOf("VNDatabase").string() + ".damaged"));
     ExpectLogged("readonly database");
-    ExpectLogged("file is not a database");
+}
+
+TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
+{
+    VNPlayerPrefs::Set("a", 1);
+    Scores().InsertData(Score{"ann"});
+    std::string random(8192, 0);
+    std::ranges::generate(random, std::mt19937(7));
+    // Cut after its first page, a file still names its tables but has lost their rows.
+    const auto truncated = [&](const std::string& name) { return Files::Read(FileOf(name)).value().substr(0, 4096); };
+    const std::map<std::string, std::vector<std::string>> kinds{
+        {"Scores", {random, std::string(4096, 'x'), truncated("Scores")}},
+        {"VNDatabase", {random, std::string(4096, 'x'), truncated("VNDatabase")}}};
+
+    for (std::size_t start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        for (const auto& [name, bytes] : kinds)
+            Files::Write(FileOf(name), bytes[start]);
+        Start();
+
+        EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+        VNPlayerPrefs::Set("a", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
+        SQLDatabase scores = Scores();
+        EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"bob"}));
+        EXPECT_EQ(CountLogged("is damaged"), 2 * int(start + 1));
+
+        const std::string copy = start == 0 ? ".damaged" : fmt::format(".damaged-{}", start + 1);
+        for (const auto& [name, bytes] : kinds)
+            EXPECT_EQ(Files::Read(FileOf(name).string() + copy), bytes[start]) << name;
+    }
+    Start();
+    EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
+    EXPECT_EQ(CountLogged("is damaged"), 6);
 }
 
 } // namespace
