@@ -9,6 +9,8 @@
 #include "game/shell/startup/AppController.h"
 #include "tests/harness/game/GameHarness.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace Zarvex {
 namespace {
 
@@ -85,6 +87,29 @@ TEST_F(StartFlow, ATokenWhoseAnswerCameLongAfterItWasIssuedIsRenewedAgain)
     SkipTime(std::chrono::hours(2));
     StepToLobby();
     EXPECT_EQ(CountRequests("/identity/v1/game/refresh"), 2u);
+}
+
+TEST_F(StartFlow, StoredValuesOfTheWrongTypeAreLoggedAndStartUpGoesOn)
+{
+    StepToLobby();
+    Stop();
+    {
+        SQLite::Database prefs((options.dataFolder / "VNDatabase.db").string(), SQLite::OPEN_READWRITE);
+        EXPECT_GE(prefs.exec("UPDATE VNUserPrefs SET data = '[1]'"), 9);
+    }
+    Start();
+    StepToLobby();
+    const auto countLogged = [this](const char* key) { return CountLogged(fmt::format("The preference {},", key)); };
+    EXPECT_EQ(countLogged("musicToggle"), 1);
+    // Start-up stores these again, as it does when they are unset.
+    const char* mended[]{"VNFixVersion",    "GameFixVersion",  "vn_creation_date",
+                         "notFirstSession", "LAST_DAY_PLAYED", "localNotification_firstSessionDt"};
+    for (const char* key : mended)
+        EXPECT_EQ(countLogged(key), 1) << key;
+
+    RestartToLobby();
+    for (const char* key : mended)
+        EXPECT_EQ(countLogged(key), 1) << key;
 }
 
 TEST_F(StartFlow, EveryStepOutlastsABusyServer)

@@ -16,14 +16,14 @@ bool Install::IsInstall()
             VNPlayerPrefs::Set(NOT_FIRST_SESSION_PLAYER_PREFS, true);
         }
 
-        bool isInstall = !VNPlayerPrefs::Get(NOT_FIRST_SESSION_PLAYER_PREFS, false);
+        bool isInstall = !VNPlayerPrefs::Read(NOT_FIRST_SESSION_PLAYER_PREFS, false);
     };
     return RunState<FirstRun>().isInstall;
 }
 
 std::string Install::CreationDate()
 {
-    auto date = VNPlayerPrefs::Instance()->TryGet<CalendarTime>(CreationDateKey);
+    auto date = VNPlayerPrefs::Instance()->TryRead<CalendarTime>(CreationDateKey);
     if (!date) {
         date = CalendarTime::Local(Time::UtcNow());
         date->shown = std::chrono::floor<std::chrono::days>(date->shown);

@@ -82,7 +82,7 @@ VNSaveArchive::VNSaveArchive(std::shared_ptr<IGameSaveManager> game, std::shared
 
 std::string VNSaveArchive::GetCurrentSaveId()
 {
-    if (auto stored = VNPlayerPrefs::Instance()->TryGet<std::string>(CURRENT_SAVE_ID))
+    if (auto stored = VNPlayerPrefs::Instance()->TryRead<std::string>(CURRENT_SAVE_ID))
         return *stored;
 
     const std::string id = Utils::GenerateUniqueString();

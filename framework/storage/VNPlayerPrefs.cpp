@@ -14,6 +14,14 @@ class VNDBPlayerPrefs final : public IPlayerPrefs {
 
 } // namespace
 
+void IPlayerPrefs::LogUnreadable(const VNUserPrefs& row, const std::type_info& type, const FormatException& error)
+{
+    // The value itself may be private, so only its key and types are named.
+    VNDebug::LogError(
+        FormatInvariant("The preference {0}, stored as {1}, cannot be read as {2} and counts as unset: {3}", row.id,
+                        row.objectFullNameType, VNUserPrefs::TypeName(type), error));
+}
+
 std::shared_ptr<IPlayerPrefs> VNPlayerPrefs::Instance()
 {
     return std::make_shared<VNDBPlayerPrefs>();

@@ -5,7 +5,9 @@
 
 namespace VNCore {
 
-/// Typed values under keys. Reading a value as a type that it does not fit throws FormatException.
+/// Typed values under keys. Reading a value as a type that it does not fit throws FormatException with Get and
+/// TryGet; Read and TryRead log it and answer as for an unset value, for readers that must go on past a damaged row
+/// (the next Set replaces it).
 class IPlayerPrefs {
 public:
     virtual ~IPlayerPrefs() = default;
@@ -30,11 +32,32 @@ public:
         return TryGet<T>(id).value_or(std::move(defaultValue));
     }
 
+    template <class T>
+    std::optional<T> TryRead(const std::string& id)
+    {
+        const auto row = Load(id);
+        if (!row)
+            return std::nullopt;
+        try {
+            return IVNObjectSerializer::DeserializeFromJson<T>(row->data);
+        } catch (const FormatException& error) {
+            LogUnreadable(*row, typeid(T), error);
+            return std::nullopt;
+        }
+    }
+
+    template <class T>
+    T Read(const std::string& id, T defaultValue = {})
+    {
+        return TryRead<T>(id).value_or(std::move(defaultValue));
+    }
+
     bool HasKey(const std::string& id) { return Load(id).has_value(); }
     virtual void DeleteValue(const std::string& id) = 0;
     virtual std::vector<VNUserPrefs> GetAllUserPrefs() = 0;
 
 protected:
+    static void LogUnreadable(const VNUserPrefs& row, const std::type_info& type, const FormatException& error);
     virtual void Store(const VNUserPrefs& row) = 0;
     virtual std::optional<VNUserPrefs> Load(const std::string& id) = 0;
 };
@@ -54,6 +77,12 @@ template <class T>
 T Get(const std::string& id, T defaultValue = {})
 {
     return Instance()->Get(id, std::move(defaultValue));
+}
+
+template <class T>
+T Read(const std::string& id, T defaultValue = {})
+{
+    return Instance()->Read(id, std::move(defaultValue));
 }
 
 bool HasKey(const std::string& id);

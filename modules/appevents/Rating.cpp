@@ -24,7 +24,7 @@ static std::string StoreUrl()
 
 void Rating::ShowRatingPopUp(const std::string& screen)
 {
-    if (VNPlayerPrefs::Get(DISABLE_RATING_KEY, false))
+    if (VNPlayerPrefs::Read(DISABLE_RATING_KEY, false))
         VNDebug::Log("User already rated the app or doesn't want to review the app.", "Rating");
     else
         Scenes::Add(screen);

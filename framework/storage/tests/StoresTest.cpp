@@ -65,6 +65,28 @@ TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
               R"(e="0001-01-01T00:00:00" System.DateTime,f="Rare" VNCore.Testing.Mark)");
 }
 
+TEST_F(Stores, AStoredValueThatDoesNotFitItsTypeThrowsFromGetAndReadsAsUnsetFromRead)
+{
+    VNPlayerPrefs::Set("int", 3);
+    VNPlayerPrefs::Set("flag", true);
+    VNPlayerPrefs::Set("date", CalendarTime());
+    VNPlayerPrefs::Set("text", "kept");
+    for (const char* data : {"[1]", "{}", "\"3\"", "3.5", "not json"}) {
+        SCOPED_TRACE(data);
+        Raw("VNDatabase").exec(fmt::format("UPDATE VNUserPrefs SET data = '{}' WHERE id <> 'text'", data));
+        EXPECT_THROW(VNPlayerPrefs::Get("int", 0), FormatException);
+        EXPECT_EQ(VNPlayerPrefs::Read("int", 7), 7);
+        EXPECT_EQ(VNPlayerPrefs::Read("flag", false), false);
+        EXPECT_EQ(VNPlayerPrefs::Instance()->TryRead<CalendarTime>("date"), std::nullopt);
+        EXPECT_EQ(VNPlayerPrefs::Read<std::string>("text"), "kept");
+    }
+    EXPECT_EQ(CountLogged("The preference int, stored as System.Int32, cannot be read as System.Int32"), 5);
+    EXPECT_EQ(CountLogged("counts as unset"), 15);
+
+    VNPlayerPrefs::Set("int", 4);
+    EXPECT_EQ(VNPlayerPrefs::Read("int", 7), 4);
+}
+
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
 {
     EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));

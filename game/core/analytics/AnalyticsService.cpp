@@ -31,7 +31,7 @@ void SetProperty(const std::string& name, const Value& value)
 
 void AddToTotal(const std::string& key, const std::string& property, int amount)
 {
-    const int total = VNPlayerPrefs::Get(key, 0) + amount;
+    const int total = VNPlayerPrefs::Read(key, 0) + amount;
     SetProperty(property, total);
     VNPlayerPrefs::Set(key, total);
 }
@@ -103,7 +103,7 @@ void AnalyticsService::SetExperimentUserProperty()
 void AnalyticsService::UpdateNumberOfDaysPlayedProperty()
 {
     const DateTime today = std::chrono::floor<std::chrono::days>(Time::UtcNow());
-    if (VNPlayerPrefs::HasKey(DaysPlayedKey) && VNPlayerPrefs::Get(LastDayPlayedKey, DateTime()) == today)
+    if (VNPlayerPrefs::HasKey(DaysPlayedKey) && VNPlayerPrefs::Read(LastDayPlayedKey, DateTime()) == today)
         return;
 
     AddToTotal(DaysPlayedKey, "days_played", 1);

@@ -55,7 +55,7 @@ Task<> GameApiClient::ClaimVideoAdReward()
 
 Task<> GameApiClient::RetryVideoAdReward()
 {
-    if (VNPlayerPrefs::Get(SHOULD_RETRY_CLAIM_AD_REWARD, false))
+    if (VNPlayerPrefs::Read(SHOULD_RETRY_CLAIM_AD_REWARD, false))
         co_await DeliverAdRewardClaim(true);
 }
 

@@ -9,12 +9,12 @@ using namespace PlayerPrefsConstants;
 
 bool OnboardingDAO::HasFinishedOnboarding() const
 {
-    return VNPlayerPrefs::Get(HAS_SHOWN_TUTORIAL, false);
+    return VNPlayerPrefs::Read(HAS_SHOWN_TUTORIAL, false);
 }
 
 OnboardingSteps OnboardingDAO::GetCurrentStep() const
 {
-    return VNPlayerPrefs::Get(CURRENT_TUTORIAL_STEP, OnboardingSteps::FirstAuction);
+    return VNPlayerPrefs::Read(CURRENT_TUTORIAL_STEP, OnboardingSteps::FirstAuction);
 }
 
 void OnboardingDAO::SetCurrentStep(OnboardingSteps step) const

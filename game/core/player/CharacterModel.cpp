@@ -9,7 +9,7 @@ constexpr auto SelectedCharacterKey = "SelectedCharacter";
 
 std::string CharacterModel::GetSelectedCharacter()
 {
-    std::string id = VNPlayerPrefs::Get(SelectedCharacterKey, std::string());
+    std::string id = VNPlayerPrefs::Read(SelectedCharacterKey, std::string());
     if (repository->GetConfig(id))
         return id;
 

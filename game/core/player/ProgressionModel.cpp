@@ -86,7 +86,7 @@ bool ProgressionModel::HasNewTrophies() const
 
 int ProgressionModel::GetNewTrophies() const
 {
-    return VNPlayerPrefs::Get(EARNED_TROPHIES_KEY, 0);
+    return VNPlayerPrefs::Read(EARNED_TROPHIES_KEY, 0);
 }
 
 void ProgressionModel::ConsumeTrophies()
@@ -106,7 +106,7 @@ bool ProgressionModel::HasNewRank() const
 
 int ProgressionModel::GetNewRank() const
 {
-    return VNPlayerPrefs::Get(NEW_RANK_KEY, -1);
+    return VNPlayerPrefs::Read(NEW_RANK_KEY, -1);
 }
 
 void ProgressionModel::ConsumeNewRank()

@@ -30,7 +30,7 @@ bool NewsService::HaveNewsAvailable()
 
 bool NewsService::HaveUnseenNews()
 {
-    return VNPlayerPrefs::Get(SeenVersionKey, 0.0f) < GetNewsCurrentVersion();
+    return VNPlayerPrefs::Read(SeenVersionKey, 0.0f) < GetNewsCurrentVersion();
 }
 
 void NewsService::DisplayNews()

@@ -23,9 +23,10 @@ DateTime Today()
 
 RetentionDaysNotification::RetentionDaysNotification()
 {
-    if (!VNPlayerPrefs::HasKey(FirstSessionKey))
-        VNPlayerPrefs::Set(FirstSessionKey, Today());
-    firstSessionDt = VNPlayerPrefs::Get(FirstSessionKey, Today());
+    const auto stored = VNPlayerPrefs::Instance()->TryRead<DateTime>(FirstSessionKey);
+    firstSessionDt = stored.value_or(Today());
+    if (!stored)
+        VNPlayerPrefs::Set(FirstSessionKey, firstSessionDt);
 
     ReadRemoteRules("RetentionDaysLocalNotification", [this](const Json& rules) {
         for (const Json& rule : Entries(rules))

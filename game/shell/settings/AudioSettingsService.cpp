@@ -18,7 +18,7 @@ bool AudioSettingsService::ToggleAudio()
 
 bool AudioSettingsService::GetAudioState() const
 {
-    return VNPlayerPrefs::Get(MUSIC_TOGGLE, true);
+    return VNPlayerPrefs::Read(MUSIC_TOGGLE, true);
 }
 
 void AudioSettingsService::SetMuteState(bool musicToggle)
