@@ -39,8 +39,26 @@ std::filesystem::path StandIn::FileOf(std::string_view name)
 
 Json StandIn::Recall(std::string_view name)
 {
-    const auto stored = ParseJson(Files::Read(FileOf(name)).value_or(""));
-    return stored && stored->is_object() ? *stored : Json::object();
+    const auto bytes = Files::Read(FileOf(name));
+    if (!bytes)
+        return Json::object();
+    auto stored = ParseJson(*bytes);
+    if (stored && stored->is_object())
+        return std::move(*stored);
+    Discard(name, "it is not a JSON object");
+    return Json::object();
+}
+
+void StandIn::Discard(std::string_view name, std::string_view why)
+{
+    // Only the file is named: it may hold credentials.
+    try {
+        const auto copy = Files::SetAside(FileOf(name));
+        Log::Error("{} cannot be used, as {}: it is kept as {}, and what it held is lost", FileOf(name).string(), why,
+                   copy.filename().string());
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be used, as {}: {}", FileOf(name).string(), why, error.what());
+    }
 }
 
 void StandIn::Remember(std::string_view name, const Json& value)

@@ -16,8 +16,11 @@ HttpCall Call(std::string method, std::string_view host, std::string_view path, 
 Json ObjectOf(const HttpResponse& response);
 
 std::filesystem::path FileOf(std::string_view name);
-/// An empty object when nothing usable is stored.
+/// An empty object when nothing is stored. What cannot be read is set aside, as by Discard.
 Json Recall(std::string_view name);
+/// Keeps a memory that turned out damaged beside its place under a new name, and logs why, so that the loss is seen
+/// and what it held can still be looked at.
+void Discard(std::string_view name, std::string_view why);
 /// For the owner's eyes only, since credentials are among the things kept. Throws when it cannot write.
 void Remember(std::string_view name, const Json& value);
 void Forget(std::string_view name);

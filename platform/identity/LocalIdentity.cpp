@@ -6,6 +6,9 @@ namespace Platform {
 namespace {
 
 constexpr int Unauthorized = 401;
+/// What the service answers for a refresh token that it does not know. Other failures, a bare 401 of something on
+/// the way among them, say nothing about the user.
+constexpr auto RefusedToken = "errors/40100";
 /// A token is renewed this long before it expires, so that it is still good when it arrives.
 constexpr std::chrono::minutes RenewalMargin{5};
 
@@ -13,8 +16,13 @@ class LocalIdentityApp : public IdentityApp, public Owner {
 public:
     explicit LocalIdentityApp(std::string appName) : name(std::move(appName))
     {
-        if (const Json stored = StandIn::Recall(FileName()); !stored.empty())
-            RunLogged([&] { session = SessionOf(stored, Time::UtcNow()); });
+        const Json stored = StandIn::Recall(FileName());
+        try {
+            if (!stored.empty())
+                session = SessionOf(stored, Time::UtcNow());
+        } catch (const std::exception&) {
+            StandIn::Discard(FileName(), "it does not hold a user");
+        }
     }
 
     std::optional<IdentityUser> CurrentUser() const override
@@ -76,6 +84,13 @@ private:
                 .lifetime = std::chrono::seconds(json.value("expiresIn", 0))};
     }
 
+    static bool IsRefusalOfTheToken(const HttpResponse& response)
+    {
+        const auto answer = ParseJson(response.body);
+        return response.status == Unauthorized && answer && answer->is_object() &&
+               answer->value("type", Json()) == RefusedToken;
+    }
+
     std::string FileName() const { return "identity-" + name; }
 
     HttpCall Post(std::string_view action, const Json& body) const
@@ -101,11 +116,16 @@ private:
         if (!session || session->refreshToken != refreshToken)
             co_return;
 
-        if (response.status == Unauthorized) {
+        if (IsRefusalOfTheToken(response)) {
             // The service does not know this user. It may just be another server, so the credentials are set aside.
+            Log::Warning("The identity service does not know the user {} of {}, who is signed out", session->user.id,
+                         name);
             StandIn::Remember(fmt::format("{}-rejected-{}", FileName(), Http::Escape(session->user.id)),
                               StandIn::Recall(FileName()));
             SignOut();
+        } else if (!response.IsSuccess()) {
+            Log::Warning("The identity token of {} could not be renewed ({} {}); the next request for it tries again",
+                         name, response.status, response.error);
         }
         Session renewed = SessionOf(StandIn::ObjectOf(response), asked);
         // A guest stays one here until a sign-in says otherwise, even if the backend has linked it meanwhile.

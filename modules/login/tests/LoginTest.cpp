@@ -106,6 +106,59 @@ TEST_F(Login, ATokenIsRenewedWhenOldAndOnlyAnUnknownUserIsSignedOut)
     EXPECT_EQ(UserId(), "");
 }
 
+TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuest)
+{
+    const std::string guest = LogInAsGuest();
+    const std::vector<Fault> others{{.path = "/refresh", .status = 401, .body = "Unauthorized"},
+                                    {.path = "/refresh", .status = 401, .body = R"({"type":"errors/40101"})"},
+                                    {.path = "/refresh", .status = 400},
+                                    {.path = "/refresh", .status = 403},
+                                    {.path = "/refresh", .status = 404},
+                                    {.path = "/refresh", .status = 429},
+                                    {.path = "/refresh", .status = 500},
+                                    {.path = "/refresh", .status = 503},
+                                    {.path = "/refresh", .kind = Fault::Kind::Silence}};
+    for (const Fault& fault : others) {
+        SCOPED_TRACE(fault.status);
+        SkipTime(1h);
+        GetServer().Inject(fault);
+        EXPECT_FALSE(GameToken().Success);
+        EXPECT_EQ(UserId(), guest);
+        EXPECT_EQ(GameToken().UserId, guest);
+    }
+    EXPECT_EQ(CountLogged("could not be renewed"), int(others.size()));
+
+    // A token that the service has never issued.
+    const auto file = Device::DataFolder() / "identity-game.json";
+    Json stored = ParseJson(Files::Read(file).value()).value();
+    stored["refreshToken"] = "forged";
+    Files::Write(file, ToText(stored));
+    Relaunch();
+    Start();
+    EXPECT_FALSE(GameToken().Success);
+    EXPECT_EQ(UserId(), "");
+    ExpectLogged("does not know the user " + guest);
+}
+
+TEST_F(Login, AnUnreadableIdentityFileIsLoggedAndKeptAside)
+{
+    LogInAsGuest();
+    const auto file = Device::DataFolder() / "identity-game.json";
+    const std::string whole = Files::Read(file).value();
+    const std::string damaged[]{whole.substr(0, whole.size() / 2), "[1]", R"({"userId": 5, "anonymous": true})"};
+    for (int start = 1; const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        Files::Write(file, bytes);
+        Relaunch();
+        Start();
+        EXPECT_EQ(UserId(), "");
+        const std::string copy = start == 1 ? ".damaged" : fmt::format(".damaged-{}", start);
+        EXPECT_EQ(Files::Read(file.string() + copy), bytes);
+        EXPECT_EQ(CountLogged("identity-game.json cannot be used"), start++);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST_F(Login, TheAccountAdoptsTheGuestEvenWhenItsLookupIsSlowAndASecondDeviceFindsIt)
 {
     const std::string guest = LogInAsGuest();
