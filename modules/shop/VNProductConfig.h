@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/text/JsonLookup.h"
 #include "modules/credits/VNCreditConfig.h"
 
 namespace VNCore {
@@ -37,7 +38,22 @@ struct VNProductConfigEntry {
 
 /// A part of the catalog.
 struct VNProductConfig {
-    static void Members(auto& self, auto member) { member("products", self.products); }
+    /// A kind named by a name that this build does not know is read as one that is none of the members, as a number
+    /// that is none would be, so that the shop refuses that product alone and loads the others.
+    friend void from_json(const Json& json, VNProductConfig& config)
+    {
+        ObjectJson::Require(json.is_object(), json, "an object");
+        Json entries = json.value("products", Json::array());
+        ObjectJson::Require(entries.is_array(), entries, "an array");
+        using Type = VNProductConfigEntry::VNProductType;
+        for (Json& entry : entries) {
+            if (const auto type = TextAt(entry, "/productType"); type && !ParseEnum<Type>(*type))
+                entry["productType"] = -1;
+        }
+        config.products = FromJson<std::vector<VNProductConfigEntry>>(entries);
+    }
+
+    friend void to_json(Json& json, const VNProductConfig& config) { json = {{"products", ToJson(config.products)}}; }
 
     std::vector<VNProductConfigEntry> products;
 };

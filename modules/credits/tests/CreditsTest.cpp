@@ -1,6 +1,7 @@
 #include "framework/storage/VNObjectSerializer.h"
 #include "modules/devtools/DevTools.h"
 #include "modules/shop/ShopManager.h"
+#include "modules/shop/VNProductConfig.h"
 #include "modules/tests/ModulesTest.h"
 
 namespace VNCore {
@@ -23,6 +24,27 @@ protected:
         return VNApp::Shop()->BuyWithCredits(*VNApp::Shop()->GetProduct(name), price);
     }
 };
+
+TEST(ProductConfig, AKindThatThisBuildDoesNotNameIsNoneOfItsKindsAndTheOtherProductsStillLoad)
+{
+    using enum VNProductConfigEntry::VNProductType;
+    const auto config = FromJson<VNProductConfig>(ParseJson(R"({"products": [
+        {"Name": "club", "productType": "VNSubscription"}, {"Name": "gavel", "productType": "VNNonConsumable"},
+        {"Name": "pouch", "productType": 0}, {"Name": "crate", "productType": 7}, {"Name": "box"}]})")
+                                                      .value());
+
+    std::vector<std::string> names;
+    std::vector<bool> isKnown;
+    for (const VNProductConfigEntry& entry : config.products) {
+        names.push_back(entry.Name);
+        isKnown.push_back(entry.productType == VNConsumable || entry.productType == VNNonConsumable);
+    }
+    EXPECT_THAT(names, ElementsAre("club", "gavel", "pouch", "crate", "box"));
+    EXPECT_THAT(isKnown, ElementsAre(false, true, true, false, true));
+    EXPECT_EQ(config.products[1].productType, VNNonConsumable);
+    EXPECT_THROW(FromJson<VNProductConfig>(ParseJson(R"({"products": [{"productType": [1]}]})").value()),
+                 FormatException);
+}
 
 TEST_F(Credits, ANormalStartLogsNoComplaint)
 {
