@@ -89,6 +89,8 @@ Json ReadObjectJson(std::string_view text)
     return std::move(*json);
 }
 
+thread_local bool ObjectJson::ScalarsAsText::isOn = false;
+
 void ObjectJson::Require(bool fits, const Json& json, std::string_view expected)
 {
     if (!fits)

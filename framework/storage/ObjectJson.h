@@ -56,6 +56,22 @@ template <class T>
 concept Sequence = std::ranges::range<T> && !std::is_convertible_v<T, std::string_view> && !std::same_as<T, Json>;
 
 void Require(bool fits, const Json& json, std::string_view expected);
+
+/// While one lives, numbers and flags are also read from their text, as they come from readers that keep every
+/// scalar as text.
+class ScalarsAsText {
+public:
+    ScalarsAsText() : wasOn(std::exchange(isOn, true)) {}
+    ~ScalarsAsText() { isOn = wasOn; }
+    ScalarsAsText(const ScalarsAsText&) = delete;
+    ScalarsAsText& operator=(const ScalarsAsText&) = delete;
+
+    static bool IsOn() { return isOn; }
+
+private:
+    static thread_local bool isOn;
+    bool wasOn;
+};
 /// The number that the float's first seven digits spell.
 double SevenDigits(float value);
 CalendarTime ReadDate(const Json& json);
@@ -145,6 +161,8 @@ void FromJson(const Json& json, T& value)
         value = json.is_null() ? T() : T(FromJson<typename T::value_type>(json));
     } else if (json.is_null()) {
         return;
+    } else if (std::is_arithmetic_v<T> && json.is_string() && ScalarsAsText::IsOn()) {
+        FromJson(ReadObjectJson(json.get<std::string>()), value);
     } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
         value = ReadInteger<T>(json);
     } else if constexpr (std::same_as<T, DateTime>) {

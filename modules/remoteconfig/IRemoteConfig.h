@@ -20,11 +20,13 @@ public:
     /// Without the defaults filled in.
     virtual std::string GetRemoteValue(const std::string& key) const = 0;
 
-    /// None for an empty value. One that does not fit the type throws FormatException.
+    /// None for an empty value. Numbers and flags may come as text. One that does not fit the type throws
+    /// FormatException.
     template <class T>
     std::optional<T> GetValue(const std::string& key) const
     {
         const std::string text = GetValue(key);
+        const ObjectJson::ScalarsAsText scalarsAsText;
         const auto value = IVNObjectSerializer::DeserializeFromJson<std::optional<T>>(text.empty() ? "null" : text);
         VNDebug::Assert(value.has_value(),
                         fmt::format("Cant get key {0} on {1} type!", key, Demangle(typeid(T).name())));

@@ -7,6 +7,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
+struct Tuning {
+    static void Members(auto& self, auto member)
+    {
+        member("speed", self.speed);
+        member("limits", self.limits);
+    }
+
+    double speed = 0;
+    std::map<std::string, int> limits;
+};
+
 class RemoteConfig : public ModulesTest {
 protected:
     void SetUp() override { ServerHarness::Start(); }
@@ -59,6 +70,22 @@ TEST_F(RemoteConfig, FetchedValuesAreActivatedAndStillCountAtAStartWithoutTheSer
                 testing::ElementsAre("a", "b"));
     EXPECT_EQ(VNApp::RemoteConfig()->GetValue<int>("unknown"), std::nullopt);
     EXPECT_EQ(CountLogged("unknown key not found in default values!"), 1);
+}
+
+TEST_F(RemoteConfig, NumbersAndFlagsAreReadAlsoFromTheirTextAsTheDefaultsGiveThem)
+{
+    GetServer().GetSwitches().remoteValues = {{"tuning", R"({"speed":1.5})"}};
+    Start();
+    const auto remoteConfig = VNApp::RemoteConfig();
+    EXPECT_EQ(remoteConfig->GetValue<int>("lives"), 3);
+    EXPECT_EQ(remoteConfig->GetValue<bool>("isHard"), true);
+    const Tuning tuning = remoteConfig->GetValue<Tuning>("tuning").value();
+    EXPECT_EQ(tuning.speed, 1.5);
+    EXPECT_EQ(tuning.limits, (std::map<std::string, int>{{"low", 2}}));
+    EXPECT_THAT(remoteConfig->GetValue<std::vector<std::string>>("names").value(), testing::ElementsAre("a", "b"));
+    EXPECT_THROW(remoteConfig->GetValue<std::vector<int>>("names"), FormatException);
+    // Elsewhere text stays text.
+    EXPECT_THROW(FromJson<int>(Json("3")), FormatException);
 }
 
 TEST_F(RemoteConfig, StartUpWaitsTenSecondsAndALateAnswerIsStillActivated)
