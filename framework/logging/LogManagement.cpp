@@ -4,6 +4,7 @@
 #include "engine/core/RunState.h"
 #include "framework/logging/LogConfig.h"
 #include "framework/logging/LogDatadog.h"
+#include "framework/logging/StackTraceSanitizer.h"
 #include "framework/threading/MainThread.h"
 #include "framework/threading/Synchronized.h"
 #include "framework/utilities/CircularBuffer.h"
@@ -54,6 +55,7 @@ LogRecord CreateLog(std::string_view source, std::string_view message, LogLevel 
 
 void Log(const LogRecord& record)
 {
+    const LoggingCall call(__builtin_return_address(0));
     const LogKind kind = record.Level >= LogLevel::Error     ? LogKind::Error
                          : record.Level == LogLevel::Warning ? LogKind::Warning
                                                              : LogKind::Info;
@@ -63,12 +65,14 @@ void Log(const LogRecord& record)
 
 void Log(std::string_view source, std::string_view message, LogLevel level, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     Log(CreateLog(source, message, level, srcType));
 }
 
 void LogColor(std::string_view source, std::string_view message, std::string_view color, LogLevel level,
               SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     LogRecord record = CreateLog(source, message, level, srcType);
     record.Color = color;
     Log(record);
@@ -91,11 +95,13 @@ void LogWarning(std::string_view source, std::string_view message, SourceTypes s
 
 void LogError(std::string_view source, std::string_view message, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     Log(source, message, LogLevel::Error, srcType);
 }
 
 void LogCritical(std::string_view source, std::string_view message, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     Log(source, message, LogLevel::Critical, srcType);
 }
 

@@ -14,6 +14,9 @@ namespace VNCore {
 namespace {
 
 constexpr int MaxFrames = 48;
+
+/// Where the outermost logging call of this thread returns to.
+thread_local const void* loggingCaller = nullptr;
 constexpr std::array LogMethods{"Engine.Log:Write", "VNCore.Extensions:LogError", "VNCore.VNDebug:LogError",
                                 "Engine.Log.Writer:"};
 
@@ -46,10 +49,26 @@ std::string CaptureStack()
     std::array<void*, MaxFrames> frames{};
     const int count = backtrace(frames.data(), MaxFrames);
 
-    std::string stack;
-    for (void* address : std::span(frames).first(count))
-        stack += Describe(address) + '\n';
-    return stack;
+    std::span<void*> stack = std::span(frames).first(count);
+    if (const auto caller = std::ranges::find(stack, loggingCaller); caller != stack.end())
+        stack = {caller, stack.end()};
+
+    std::string lines;
+    for (void* address : stack)
+        lines += Describe(address) + '\n';
+    return lines;
+}
+
+LoggingCall::LoggingCall(const void* returnAddress) : isOutermost(loggingCaller == nullptr)
+{
+    if (isOutermost)
+        loggingCaller = returnAddress;
+}
+
+LoggingCall::~LoggingCall()
+{
+    if (isOutermost)
+        loggingCaller = nullptr;
 }
 
 std::string StackTraceSanitizer::ClearStack(std::string_view stack)

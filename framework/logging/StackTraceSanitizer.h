@@ -22,7 +22,22 @@ private:
 };
 
 /// The calling thread's stack, one frame a line and the innermost first: "VNCore.VNDebug:LogError".
+/// Inside a logging call it starts at the frame that made that call.
 std::string CaptureStack();
+
+/// Marks the calling thread as inside one of the library's logging calls until it ends. Each such call creates one
+/// with its own return address, and must never be inlined: the outermost then names the frame that logged, whatever
+/// the optimiser made of the calls in between, which may leave none of their frames on the stack.
+class LoggingCall {
+public:
+    explicit LoggingCall(const void* returnAddress);
+    ~LoggingCall();
+    LoggingCall(const LoggingCall&) = delete;
+    LoggingCall& operator=(const LoggingCall&) = delete;
+
+private:
+    bool isOutermost;
+};
 
 namespace StackTraceSanitizer {
 

@@ -45,16 +45,19 @@ void LogWarning(std::string_view str, std::string_view source, SourceTypes srcTy
 
 void LogError(std::string_view str, std::string_view source, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     LogManagement::LogError(source, str, srcType);
 }
 
 void LogCritical(std::string_view str, std::string_view source, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     LogManagement::LogCritical(source, str, srcType);
 }
 
 void Assert(bool condition, std::string_view str, std::string_view source, SourceTypes srcType)
 {
+    const LoggingCall call(__builtin_return_address(0));
     if (!condition)
         LogError(str, source, srcType);
 }

@@ -14,11 +14,14 @@ void LogColor(std::string_view str, std::string_view hexColor, std::string_view 
               SourceTypes srcType = SourceTypes::Undefined);
 void LogInfo(std::string_view str, std::string_view source = {}, SourceTypes srcType = SourceTypes::Undefined);
 void LogWarning(std::string_view str, std::string_view source = {}, SourceTypes srcType = SourceTypes::Undefined);
-void LogError(std::string_view str, std::string_view source = {}, SourceTypes srcType = SourceTypes::Undefined);
-void LogCritical(std::string_view str, std::string_view source = {}, SourceTypes srcType = SourceTypes::Undefined);
+// A crash report starts at the caller of these (see LoggingCall).
+[[gnu::noinline]] void LogError(std::string_view str, std::string_view source = {},
+                                SourceTypes srcType = SourceTypes::Undefined);
+[[gnu::noinline]] void LogCritical(std::string_view str, std::string_view source = {},
+                                   SourceTypes srcType = SourceTypes::Undefined);
 /// Logs an error when the condition is false.
-void Assert(bool condition, std::string_view str = "Assertion Failed!", std::string_view source = {},
-            SourceTypes srcType = SourceTypes::Undefined);
+[[gnu::noinline]] void Assert(bool condition, std::string_view str = "Assertion Failed!", std::string_view source = {},
+                              SourceTypes srcType = SourceTypes::Undefined);
 
 /// Whether the build asks for debug logs.
 bool IsDebug();

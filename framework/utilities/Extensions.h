@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/VNCore.h"
+#include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Errors.h"
 #include "framework/utilities/VNException.h"
@@ -79,30 +80,37 @@ void LogWarning(const LogSource& source, std::string_view message, const Params&
     VNDebug::LogWarning(GetFormattedMessage(message, params...), source.name);
 }
 
+// A crash report starts at the caller of the error levels' calls (see LoggingCall).
 template <class... Params>
-void LogError(const LogSource& source, std::string_view message, const Params&... params)
+[[gnu::noinline]] void LogError(const LogSource& source, std::string_view message, const Params&... params)
 {
+    const LoggingCall call(__builtin_return_address(0));
     VNDebug::LogError(GetFormattedMessage(message, params...), source.name);
 }
 
 template <class... Params>
-void LogError(const LogSource& source, std::string_view message, VNStatusCode errorCode, const Params&... params)
+[[gnu::noinline]] void LogError(const LogSource& source, std::string_view message, VNStatusCode errorCode,
+                                const Params&... params)
 {
+    const LoggingCall call(__builtin_return_address(0));
     VNDebug::LogError(FormatInvariant("Error: {0}. {1}", errorCode, GetFormattedMessage(message, params...)),
                       source.name);
 }
 
 template <class... Params>
-void LogError(const LogSource& source, std::string_view message, VNStatusCode errorCode, SourceTypes srcType,
-              const Params&... params)
+[[gnu::noinline]] void LogError(const LogSource& source, std::string_view message, VNStatusCode errorCode,
+                                SourceTypes srcType, const Params&... params)
 {
+    const LoggingCall call(__builtin_return_address(0));
     VNDebug::LogError(WithErrorCode(errorCode, GetFormattedMessage(message, params...)), source.name, srcType);
 }
 
 template <class... Params>
-void LogCritical(const LogSource& source, std::string_view message, VNStatusCode errorCode = VNStatusCode::UNDEFINED,
-                 SourceTypes srcType = SourceTypes::Undefined, const Params&... params)
+[[gnu::noinline]] void LogCritical(const LogSource& source, std::string_view message,
+                                   VNStatusCode errorCode = VNStatusCode::UNDEFINED,
+                                   SourceTypes srcType = SourceTypes::Undefined, const Params&... params)
 {
+    const LoggingCall call(__builtin_return_address(0));
     VNDebug::LogCritical(WithErrorCode(errorCode, GetFormattedMessage(message, params...)), source.name, srcType);
 }
 
