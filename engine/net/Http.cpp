@@ -49,11 +49,12 @@ QNetworkReply* Open(const HttpRequest& request, const QUrl& url)
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray(value.c_str()));
 
+    // Only the caller's headers are set. Qt adds those that frame the message (Host, Content-Length, Connection) and,
+    // when the caller gives none of its own, User-Agent, Accept-Language and Accept-Encoding, which it cannot leave
+    // out. For its own POST it would also invent a form's content type, so every body goes as a custom verb.
     QNetworkAccessManager& manager = RunState<Network>().manager;
     if (request.method == "GET")
         return manager.get(outgoing);
-    if (!outgoing.hasRawHeader("Content-Type"))
-        outgoing.setRawHeader("Content-Type", "application/octet-stream");
     return manager.sendCustomRequest(outgoing, request.method.c_str(), QByteArray::fromStdString(request.body));
 }
 

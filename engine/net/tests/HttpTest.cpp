@@ -27,10 +27,10 @@ struct Requests : EngineTest {
 
     int HeldRequests() override { return answer.isEmpty() && !received.empty(); }
 
-    HttpResponse Post(HttpHeaders headers = {})
+    HttpResponse Post(HttpHeaders headers = {}, std::string method = "POST")
     {
         const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
-        return Await(Http::Send({.method = "POST", .url = url, .headers = headers, .body = "hello", .timeout = 15}));
+        return Await(Http::Send({.method = method, .url = url, .headers = headers, .body = "hello", .timeout = 15}));
     }
 
     QTcpServer server;
@@ -45,6 +45,20 @@ TEST_F(Requests, HeadersKeepTheirOrderAndAnErrorKeepsItsBody)
     EXPECT_THAT(received, testing::HasSubstr("Zed: 1\r\nEmpty: \r\nAlpha: 2\r\n"));
     EXPECT_EQ(std::tuple(response.status, response.body, response.Header("x-date")), std::tuple(503, "later", "today"));
     EXPECT_EQ(Time::Frame(), 1);
+}
+
+TEST_F(Requests, ABodyHasOnlyTheContentTypeThatTheCallerGives)
+{
+    answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    for (const char* method : {"POST", "PUT"}) {
+        received.clear();
+        Post({}, method);
+        EXPECT_THAT(received, testing::StartsWith(method));
+        EXPECT_FALSE(QByteArray::fromStdString(received).toLower().contains("content-type")) << received;
+    }
+    received.clear();
+    Post({{"Content-Type", "text/plain"}}, "PUT");
+    EXPECT_THAT(received, testing::HasSubstr("Content-Type: text/plain\r\n"));
 }
 
 TEST_F(Requests, SilenceTimesOutOnTheEngineClockAndACutAnswerIsNoSuccess)
