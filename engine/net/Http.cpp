@@ -34,6 +34,13 @@ bool IsAllowed(const QUrl& url)
     return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
 }
 
+/// Qt resolves "." and ".." segments, percent-encoded ones too, before it sends a request, which would then reach
+/// another address than the one written.
+bool HasDotSegment(const QUrl& url)
+{
+    return url.adjusted(QUrl::NormalizePathSegments).path() != url.path();
+}
+
 bool HasLineBreak(const HttpHeaders::value_type& header)
 {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -78,9 +85,12 @@ HttpResponse Read(QNetworkReply& reply)
 Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Transfer> transfer)
 {
     const QUrl url(QString::fromStdString(request.url));
-    if (!IsAllowed(url) || std::ranges::any_of(request.headers, HasLineBreak)) {
+    if (const char* refusal = !IsAllowed(url)      ? "The address is not an HTTPS address"
+                              : HasDotSegment(url) ? "The address has a dot segment"
+                              : std::ranges::any_of(request.headers, HasLineBreak) ? "A header holds a line break"
+                                                                                   : nullptr) {
         co_await NextFrame();
-        co_return {.error = IsAllowed(url) ? "A header holds a line break" : "The address is not an HTTPS address"};
+        co_return {.error = refusal};
     }
 
     const std::unique_ptr<QNetworkReply> reply(Open(request, url));

@@ -55,10 +55,12 @@ private:
 
 namespace Http {
 
-/// Refuses all but HTTPS and loopback HTTP, and headers with line breaks, as a network error.
+/// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments, and headers with line breaks, as a
+/// network error.
 HttpCall Send(HttpRequest request);
 
-/// Percent-encodes text as one path segment or query value.
+/// Percent-encodes text as one path segment or query value. Nothing keeps "." or ".." one segment (Qt reads "%2E" as
+/// a dot), so a request with either as a segment is refused.
 std::string Escape(std::string_view text);
 
 /// The requests that wait for their server.

@@ -27,9 +27,9 @@ struct Requests : EngineTest {
 
     int HeldRequests() override { return answer.isEmpty() && !received.empty(); }
 
-    HttpResponse Post(HttpHeaders headers = {}, std::string method = "POST")
+    HttpResponse Post(HttpHeaders headers = {}, std::string method = "POST", std::string_view path = "/")
     {
-        const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
+        const std::string url = fmt::format("http://127.0.0.1:{}{}", server.serverPort(), path);
         return Await(Http::Send({.method = method, .url = url, .headers = headers, .body = "hello", .timeout = 15}));
     }
 
@@ -59,6 +59,23 @@ TEST_F(Requests, ABodyHasOnlyTheContentTypeThatTheCallerGives)
     received.clear();
     Post({{"Content-Type", "text/plain"}}, "PUT");
     EXPECT_THAT(received, testing::HasSubstr("Content-Type: text/plain\r\n"));
+}
+
+TEST_F(Requests, AnEscapedTextIsOneSegmentOrTheRequestNeverLeaves)
+{
+    answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    // Qt resolves dot segments, percent-encoded or not, so that no form of these stays one segment.
+    for (const std::string& path : {"/pawn/" + Http::Escape("..") + "/claim", "/pawn/" + Http::Escape(".") + "/claim",
+                                    std::string("/pawn/%2E%2E/claim"), std::string("/pawn/a/%2e")})
+        EXPECT_EQ(Post({}, "POST", path).error, "The address has a dot segment") << path;
+    EXPECT_EQ(received, "");
+
+    for (const auto& [text, segment] : std::map<std::string, std::string>{
+             {"..a", "..a"}, {"a/..", "a%2F.."}, {"%2E%2E", "%252E%252E"}, {"", ""}, {"x y", "x%20y"}}) {
+        received.clear();
+        EXPECT_TRUE(Post({}, "POST", "/pawn/" + Http::Escape(text) + "/claim").IsSuccess()) << text;
+        EXPECT_THAT(received, testing::StartsWith("POST /pawn/" + segment + "/claim HTTP/1.1\r\n")) << text;
+    }
 }
 
 TEST_F(Requests, SilenceTimesOutOnTheEngineClockAndACutAnswerIsNoSuccess)
