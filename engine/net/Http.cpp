@@ -28,12 +28,6 @@ struct Network {
     std::vector<QNetworkReply*> replies;
 };
 
-bool IsAllowed(const QUrl& url)
-{
-    const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
-}
-
 /// Qt resolves "." and ".." segments, percent-encoded ones too, before it sends a request, which would then reach
 /// another address than the one written.
 bool HasDotSegment(const QUrl& url)
@@ -85,8 +79,8 @@ HttpResponse Read(QNetworkReply& reply)
 Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Transfer> transfer)
 {
     const QUrl url(QString::fromStdString(request.url));
-    if (const char* refusal = !IsAllowed(url)      ? "The address is not an HTTPS address"
-                              : HasDotSegment(url) ? "The address has a dot segment"
+    if (const char* refusal = !Http::IsAllowed(url) ? "The address is not an HTTPS address"
+                              : HasDotSegment(url)  ? "The address has a dot segment"
                               : std::ranges::any_of(request.headers, HasLineBreak) ? "A header holds a line break"
                                                                                    : nullptr) {
         co_await NextFrame();
@@ -150,6 +144,12 @@ HttpCall Http::Send(HttpRequest request)
 {
     const auto transfer = std::make_shared<HttpCall::Transfer>();
     return {Exchange(std::move(request), transfer), transfer};
+}
+
+bool Http::IsAllowed(const QUrl& url)
+{
+    const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
 }
 
 std::string Http::Escape(std::string_view text)

@@ -2,6 +2,8 @@
 
 #include "engine/flow/Task.h"
 
+#include <QUrl>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,9 @@ private:
 };
 
 namespace Http {
+
+/// HTTPS, or HTTP on loopback: the only addresses that the game opens.
+bool IsAllowed(const QUrl& url);
 
 /// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments, and headers with line breaks, as a
 /// network error.

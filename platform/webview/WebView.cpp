@@ -1,5 +1,7 @@
 #include "platform/webview/WebView.h"
 
+#include "engine/net/Http.h"
+
 namespace Platform {
 
 void WebView::LoadUrl(const std::string& url)
@@ -14,7 +16,7 @@ void WebView::LoadUrl(const std::string& url)
 
 bool WebView::IsWebAddress(const QUrl& url)
 {
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+    return Http::IsAllowed(url);
 }
 
 } // namespace Platform

@@ -16,7 +16,7 @@ public:
     /// Whole units from each edge of the screen.
     virtual void SetMargins(QMargins margins) = 0;
     virtual void SetVisibility(bool visible) = 0;
-    /// Anything but an http or https address is a load error.
+    /// Anything but an HTTPS or a loopback HTTP address is a load error.
     void LoadUrl(const std::string& url);
 
     /// Each is raised with the page's address. A server's error status is a page like any other.

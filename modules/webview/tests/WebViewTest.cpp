@@ -20,6 +20,7 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
     const std::string news = GetServer().HttpUrl() + "/news";
     panel->LoadUrl("file:///etc/passwd");
     panel->LoadUrl("javascript:alert(1)");
+    panel->LoadUrl("http://example.com/news");
     panel->LoadUrl(news);
     Step(5);
     EXPECT_THAT(view->urls, testing::ElementsAre(news));
@@ -29,8 +30,8 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
     Tap("closeButton");
     Step();
     EXPECT_FALSE(panel || view);
-    EXPECT_THAT(heard, testing::ElementsAre("error file:///etc/passwd", "error javascript:alert(1)", "loaded " + news,
-                                            "closing"));
+    EXPECT_THAT(heard, testing::ElementsAre("error file:///etc/passwd", "error javascript:alert(1)",
+                                            "error http://example.com/news", "loaded " + news, "closing"));
 }
 
 } // namespace
