@@ -9,6 +9,8 @@
 #include "framework/threading/Synchronized.h"
 #include "framework/utilities/CircularBuffer.h"
 
+#include <QCoreApplication>
+
 namespace VNCore::LogManagement {
 namespace {
 
@@ -19,6 +21,8 @@ struct History {
     /// Tells this run from others in remote records.
     std::string guidIdentifier = Random::Guid();
     bool isCapturing = false;
+    /// Remote records of other threads, which only the main thread can post.
+    std::vector<LogDatadog> unposted;
 };
 
 auto LockHistory()
@@ -37,13 +41,26 @@ void CaptureEngineMessage(LogKind kind, const std::string& message)
     AddLog(CreateLog("External", message, level, SourceTypes::External));
 }
 
+void PostUnposted()
+{
+    for (const LogDatadog& entry : std::exchange(LockHistory()->unposted, {}))
+        entry.PublishLog();
+}
+
 void Publish(const LogRecord& record)
 {
-    const LogDatadog entry(record, LockHistory()->guidIdentifier);
-    if (IsMainThread())
+    LogDatadog entry(record, LockHistory()->guidIdentifier);
+    if (IsMainThread()) {
+        PostUnposted();
         entry.PublishLog();
-    else if (KestrelMainThreadDispatcher::Exists())
-        KestrelMainThreadDispatcher::Enqueue([entry] { entry.PublishLog(); });
+        return;
+    }
+
+    LockHistory()->unposted.push_back(std::move(entry));
+    // Start-up creates the dispatcher late, while the application's own queue is there from the start. Without an
+    // application the next record of the main thread takes them along.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, PostUnposted, Qt::QueuedConnection);
 }
 
 } // namespace

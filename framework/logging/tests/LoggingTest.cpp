@@ -4,6 +4,7 @@
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/text/Dates.h"
+#include "framework/threading/MainThread.h"
 #include "framework/utilities/Extensions.h"
 #include "platform/StandIns.h"
 #include "tests/harness/server/ServerHarness.h"
@@ -108,6 +109,22 @@ TEST_F(RemoteLog, RecordsReachTheIntakeOnlyWhileItIsSwitchedOn)
     EXPECT_THAT(requests[0].body, MatchesRegex(R"(\{"ddsource":"VNLogs","host":".{36}","service":"com.+",)"
                                                R"("status":"Warning","message":"\[Game\]\[Lobby\] Ready"\})"));
     EXPECT_EQ(CountLogged("Response Code"), 0);
+}
+
+TEST_F(RemoteLog, RecordsOfOtherThreadsArePostedBeforeThereIsADispatcher)
+{
+    LogConfig::SetShouldSendLogToRemote(true);
+    ASSERT_FALSE(KestrelMainThreadDispatcher::Exists());
+    std::jthread([] {
+        for (const char* message : {"one", "two", "three"})
+            VNDebug::LogInfo(message);
+    }).join();
+    StepFor(0.2);
+
+    std::vector<std::string> bodies;
+    for (const auto& request : GetServer().Requests("/v1/input/pub123"))
+        bodies.push_back(request.body);
+    EXPECT_THAT(bodies, UnorderedElementsAre(HasSubstr("] one"), HasSubstr("] two"), HasSubstr("] three")));
 }
 
 TEST_F(RemoteLog, ARefusalIsLoggedOnceWithoutTheTokenAndAnOutageNotAtAll)
