@@ -102,6 +102,17 @@ void SetVerboseLogColor(const std::string& newColor)
     Locked()->logColors[std::size_t(LogLevel::Verbose)] = newColor;
 }
 
+bool SetNewLogColors(const std::string& critical, const std::string& error, const std::string& warning,
+                     const std::string& info, const std::string& verbose)
+{
+    SetCritialLogColor(critical);
+    SetErrorLogColor(error);
+    SetWarningLogColor(warning);
+    SetInfoLogColor(info);
+    SetVerboseLogColor(verbose);
+    return true;
+}
+
 bool SetNewLogColors(const std::vector<std::string>& newLogColors)
 {
     const auto settings = Locked();
@@ -111,15 +122,15 @@ bool SetNewLogColors(const std::vector<std::string>& newLogColors)
     return true;
 }
 
-void SetSourceTypeFilter(const std::vector<SourceTypes>& srcTypes)
+void SetSourceTypeFilter(const std::vector<SourceTypes>& listSrcTypes)
 {
-    Locked()->SrcTypesFilter = Contains(srcTypes, SourceTypes::All) ? std::vector{SourceTypes::All} : srcTypes;
+    Locked()->SrcTypesFilter = listSrcTypes;
 }
 
 void AddSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes)
 {
     if (Contains(srcTypes, SourceTypes::All))
-        return SetSourceTypeFilter(srcTypes);
+        return SetSourceTypeFilter({SourceTypes::All});
 
     const auto settings = Locked();
     for (const SourceTypes type : srcTypes) {
@@ -130,7 +141,12 @@ void AddSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes)
 
 void RemoveSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes)
 {
-    std::erase_if(Locked()->SrcTypesFilter, [&](SourceTypes type) { return Contains(srcTypes, type); });
+    const auto settings = Locked();
+    for (const SourceTypes type : srcTypes) {
+        if (const auto found = std::ranges::find(settings->SrcTypesFilter, type);
+            found != settings->SrcTypesFilter.end())
+            settings->SrcTypesFilter.erase(found);
+    }
 }
 
 void CleanSrcTypeFilter()

@@ -2,7 +2,9 @@
 
 #include "framework/logging/LogRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <concepts>
 #include <vector>
 
 namespace VNCore {
@@ -49,12 +51,27 @@ void SetErrorLogColor(const std::string& newColor);
 void SetWarningLogColor(const std::string& newColor);
 void SetInfoLogColor(const std::string& newColor);
 void SetVerboseLogColor(const std::string& newColor);
+/// Always true.
+bool SetNewLogColors(const std::string& critical, const std::string& error, const std::string& warning,
+                     const std::string& info, const std::string& verbose);
 /// Takes exactly five colours, from critical down to verbose.
 bool SetNewLogColors(const std::vector<std::string>& newLogColors);
 
-/// In these two, `All` stands alone in place of whatever else there is.
-void SetSourceTypeFilter(const std::vector<SourceTypes>& srcTypes);
+/// The filter is a plain list: `All` may stand beside single types, and then wins.
+void SetSourceTypeFilter(const std::vector<SourceTypes>& listSrcTypes);
+
+/// Types given one by one, in place of the filter; `All` among them stands alone.
+template <std::same_as<SourceTypes>... Types>
+void SetSourceTypeFilter(Types... srcTypes)
+{
+    const std::vector<SourceTypes> types{srcTypes...};
+    SetSourceTypeFilter(std::ranges::find(types, SourceTypes::All) == types.end() ? types
+                                                                                  : std::vector{SourceTypes::All});
+}
+
+/// Appends the types that the filter lacks; `All` among them stands alone.
 void AddSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes);
+/// Removes the first occurrence of each type.
 void RemoveSrcTypeToSourceTypeFilter(const std::vector<SourceTypes>& srcTypes);
 void CleanSrcTypeFilter();
 

@@ -30,6 +30,8 @@ TEST_F(Logging, ALineFollowsTheTemplateAndTheColours)
     LogConfig::SetNewLogColors({"critical", "error", "warning", "info", "verbose"});
     record.Level = LogLevel::Error;
     EXPECT_EQ(record.ToString(), "<color=error>VNApp|14</color>\n");
+    EXPECT_TRUE(LogConfig::SetNewLogColors("c", "e", "w", "i", "v"));
+    EXPECT_EQ(LogConfig::Get().logColors, (std::array<std::string, 5>{"v", "i", "w", "e", "c"}));
 }
 
 TEST_F(Logging, FiltersHideRecordsWithoutLosingThem)
@@ -46,6 +48,25 @@ TEST_F(Logging, FiltersHideRecordsWithoutLosingThem)
     LogConfig::AddSrcTypeToSourceTypeFilter({SourceTypes::All});
     LogConfig::SetLevelOfLog(LogLevel::Verbose);
     EXPECT_THAT(VNDebug::GetLogHistory(2), ElementsAre(HasSubstr("game"), HasSubstr("chatter")));
+}
+
+TEST(LogConfig, TheSourceFilterIsTheListGivenUnlessTypesAreGivenOneByOne)
+{
+    using enum SourceTypes;
+    const auto filter = [] { return LogConfig::Get().SrcTypesFilter; };
+    LogConfig::SetSourceTypeFilter(std::vector{Game, All, Game});
+    EXPECT_EQ(filter(), (std::vector{Game, All, Game}));
+    LogConfig::RemoveSrcTypeToSourceTypeFilter({Game, All, Ads});
+    EXPECT_EQ(filter(), std::vector{Game});
+    LogConfig::AddSrcTypeToSourceTypeFilter({Game, Build});
+    EXPECT_EQ(filter(), (std::vector{Game, Build}));
+    LogConfig::AddSrcTypeToSourceTypeFilter({Ads, All});
+    EXPECT_EQ(filter(), std::vector{All});
+
+    LogConfig::SetSourceTypeFilter(Ads, Game);
+    EXPECT_EQ(filter(), (std::vector{Ads, Game}));
+    LogConfig::SetSourceTypeFilter(Ads, All);
+    EXPECT_EQ(filter(), std::vector{All});
 }
 
 TEST_F(Logging, TheEnginesMessagesAreCapturedButNotOurEchoes)
