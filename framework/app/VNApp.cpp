@@ -80,7 +80,7 @@ void ReportModuleProgress(float share)
 
 void LogUnhandledRejection(const std::exception_ptr& error)
 {
-    VNDebug::LogError("[VNApp] Unhandled promise exception:\n" + MessageOf(error));
+    VNDebug::LogError("[VNApp] Unhandled promise exception:\n" + FullText(error));
 }
 
 TimeSpan LoadingTime()

@@ -2,7 +2,9 @@
 
 #include "framework/text/EnumNames.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace VNCore {
 
@@ -28,6 +30,9 @@ private:
     VNStatusCode errorCode;
     std::exception_ptr inner;
 };
+
+/// The error's type and message, then those of each error that caused it, one a line after " ---> ".
+std::string FullText(const std::exception_ptr& error);
 
 /// A failure as the data of an event.
 struct ErrorEventArgs {

@@ -2,6 +2,7 @@
 #include "framework/app/tests/AppTest.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/threading/MainThread.h"
+#include "framework/utilities/VNException.h"
 
 namespace VNCore {
 namespace {
@@ -71,11 +72,16 @@ TEST_F(App, ARelaunchInitialisesTheSameModulesAndRepeatsNothingElse)
     StepUntilScene("EmptyBootstrap");
     StartUp();
     Promise<>::Rejected(std::runtime_error("nobody listens"));
+    Promise<>::Rejected(
+        VNException("outer", VNStatusCode::ERROR_OPERATION, std::make_exception_ptr(std::out_of_range("inner"))));
 
     EXPECT_EQ(game->calls, "initA initB shutdownB shutdownA initA initB ");
     EXPECT_EQ(game->installs, 1);
     EXPECT_EQ(CountLogged("progress: 50%"), 2);
-    EXPECT_EQ(CountLogged("[VNApp] Unhandled promise exception:\nnobody listens"), 1);
+    EXPECT_EQ(CountLogged("[VNApp] Unhandled promise exception:\nstd::runtime_error: nobody listens"), 1);
+    EXPECT_EQ(CountLogged("[VNApp] Unhandled promise exception:\n"
+                          "Kestrel::VNException: outer\n ---> std::out_of_range: inner"),
+              1);
 }
 
 TEST_F(App, ALaterStartIsNoInstallAndKeepsTheCreationDate)
