@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "framework/utilities/Errors.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,12 +17,18 @@ class WeightedRandom {
 public:
     static constexpr int NoSeed = -1;
 
+    using Items = std::vector<std::pair<T, int>>;
+
     /// Items with their weights; the order decides what a given seed picks.
-    explicit WeightedRandom(std::vector<std::pair<T, int>> weightedItems) : items(std::move(weightedItems))
+    explicit WeightedRandom(Items weightedItems) : WeightedRandom(std::make_shared<Items>(std::move(weightedItems))) {}
+
+    /// Picks from that very list, which its owner may change later; the total stays the one that it has now.
+    explicit WeightedRandom(std::shared_ptr<const Items> weightedItems)
+        : items(weightedItems ? std::move(weightedItems) : throw ArgumentNullException("items"))
     {
         // Weights may come from a server, so their sum may not fit.
         std::int64_t sum = 0;
-        for (const auto& [item, weight] : items)
+        for (const auto& [item, weight] : *items)
             sum += weight;
         sumOfWeight = int(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
     }
@@ -32,7 +40,7 @@ public:
             Engine::Random::Seed(std::uint32_t(seed));
 
         std::int64_t draw = Engine::Random::Range(0, sumOfWeight);
-        for (const auto& [item, weight] : items) {
+        for (const auto& [item, weight] : *items) {
             if (draw < weight)
                 return item;
             draw -= weight;
@@ -41,7 +49,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<T, int>> items;
+    std::shared_ptr<const Items> items;
     int sumOfWeight = 0;
 };
 

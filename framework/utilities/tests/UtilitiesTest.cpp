@@ -49,6 +49,21 @@ TEST(WeightedRandom, PicksByWeightAndRepeatsWithASeed)
     EXPECT_THROW(UntypedWeightedRandom({{'a', 0.5}}), std::bad_any_cast);
 }
 
+TEST(WeightedRandom, WalksTheItemsThatItWasGivenWithTheTotalTheyHadThen)
+{
+    const auto items = std::make_shared<std::vector<std::pair<char, int>>>(
+        std::initializer_list<std::pair<char, int>>{{'a', 1}, {'b', 1}});
+    const WeightedRandom<char> picker(items);
+    items->at(0).second = 0;
+    items->at(1).second = 1;
+    std::string picks;
+    while (picks.size() < 200)
+        picks += picker.GetItem();
+    // The draw still runs to the first total of 2, and whatever falls past the weights picks nothing.
+    EXPECT_THAT(picks, AllOf(Contains('b'), Contains('\0'), Not(Contains('a'))));
+    EXPECT_THROW(WeightedRandom<char>(nullptr), ArgumentNullException);
+}
+
 TEST(Extensions, APathIsUnderADirectoryOnlyByWholeComponents)
 {
     for (const char* inside : {"/data/app/x", "/data/app/..x", "/data/other/../app/x"})
