@@ -147,7 +147,10 @@ bool SqlConnection::Delete(const Table& table, const Json& key)
 
 void SqlConnection::Clear(const Table& table)
 {
+    SQLite::Transaction transaction(Opened());
+    CreateTable(table);
     Query(fmt::format("DELETE FROM \"{}\"", table.name));
+    transaction.commit();
 }
 
 std::vector<Json> SqlConnection::SelectAll(const Table& table)

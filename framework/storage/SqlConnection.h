@@ -34,6 +34,7 @@ public:
     void Insert(const Table& table, const std::vector<Json>& rows);
     /// Tells whether there was such a row.
     bool Delete(const Table& table, const Json& key);
+    /// Creates the table when it is missing and empties it, in one transaction.
     void Clear(const Table& table);
 
     std::vector<Json> SelectAll(const Table& table);

@@ -11,6 +11,13 @@ VNDatabase::VNDatabase(std::string name, const std::filesystem::path& path)
 {
 }
 
+void VNDatabase::Dispose()
+{
+    if (!connection.IsOpen())
+        VNDebug::LogWarning("Cant close a null connection with: " + DBPath().string());
+    connection.Close();
+}
+
 bool VNDatabase::Try(const std::string& failure, const std::function<void()>& work)
 {
     try {
@@ -51,10 +58,7 @@ bool VNDatabase::Insert(const Table& table, const std::vector<Json>& rows)
 
 bool VNDatabase::Clear(const Table& table)
 {
-    return Try(fmt::format("can't clear DB {}, with error: ", databaseName), [&] {
-        connection.CreateTable(table);
-        connection.Clear(table);
-    });
+    return Try(fmt::format("can't clear DB {}, with error: ", databaseName), [&] { connection.Clear(table); });
 }
 
 std::filesystem::path VNFile::GetPersistentFilePath(const std::string& fileName)

@@ -4,6 +4,8 @@
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/storage/tests/Inventory.h"
 
+#include <QtEndian>
+
 #include <SQLiteCpp/Database.h>
 
 #include <map>
@@ -96,6 +98,23 @@ TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
     VNPlayerPrefs::Set("a", 1);
     EXPECT_TRUE(VNPlayerPrefs::HasKey("a"));
     ExpectLogged("There is no such table to delete the element id: a");
+}
+
+TEST_F(Stores, ClearingATableIsOneTransactionAndClosingTwiceIsLogged)
+{
+    LibraryDatabase& database = LibraryDatabase::Instance();
+    VNPlayerPrefs::Set("a", 1);
+    // SQLite counts the transactions that changed the file in its header.
+    const auto changes = [&] {
+        return QByteArray::fromStdString(Files::Read(FileOf("VNDatabase")).value()).mid(24, 4);
+    };
+    const QByteArray before = changes();
+    EXPECT_TRUE(database.ClearTable<Score>());
+    EXPECT_EQ(qFromBigEndian<quint32>(changes().data()), qFromBigEndian<quint32>(before.data()) + 1);
+
+    database.Dispose();
+    database.Dispose();
+    EXPECT_EQ(CountLogged("Cant close a null connection with: " + FileOf("VNDatabase").string()), 1);
 }
 
 TEST_F(Stores, AnObjectThatIsAbsentOrNullLoadsAsAFreshOne)
