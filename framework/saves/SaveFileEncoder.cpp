@@ -3,6 +3,8 @@
 #include "framework/storage/ObjectJson.h"
 #include "framework/utilities/Extensions.h"
 
+#include <fstream>
+
 namespace VNCore {
 namespace {
 
@@ -135,6 +137,37 @@ SaveFile SaveFileEncoder::Decode(std::string_view saveFileContents) const
 
     RenameFiles(save, [this](const std::string& path) { return PathInsideRoot(path); });
     return save;
+}
+
+std::string ReadArchive(const std::filesystem::path& file)
+{
+    // Opening a pipe waits for a writer, and a device may never end.
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw FormatException("A save archive must be a regular file");
+
+    std::ifstream input(file, std::ios::binary);
+    const auto length = std::uint64_t(fs::file_size(file));
+    // The parser stops at the brace that closes the header, or at the first byte that cannot be JSON.
+    try {
+        Json ignored;
+        input >> ignored;
+    } catch (const Json::exception& failure) {
+        throw FormatException(fmt::format("The header is not in a valid json format: {}", failure.what()));
+    }
+    const auto headerLength = std::uint64_t(input.tellg());
+
+    std::string archive(headerLength, '\0');
+    input.seekg(0).read(archive.data(), std::streamsize(headerLength));
+    const std::uint64_t total = TotalSize(ReadHeader(archive));
+    if (total > length - headerLength)
+        throw FormatException("Save file ended unexpectedly");
+
+    archive.resize(headerLength + total);
+    input.seekg(std::streamoff(length - total)).read(archive.data() + headerLength, std::streamsize(total));
+    if (!input)
+        throw FormatException("Cannot read " + file.string());
+    return archive;
 }
 
 std::string SaveFileEncoder::PathInsideRoot(const std::string& storedPath) const

@@ -7,6 +7,10 @@
 
 namespace VNCore {
 
+/// An archive kept in a file, read as far as its header accounts for it: the header, and from the end as many bytes as
+/// its sizes add up to, which decode as the whole file does. Throws FormatException for anything but a regular file.
+std::string ReadArchive(const std::filesystem::path& file);
+
 /// Turns a save into the bytes of an archive and back.
 class ISaveFileEncoder {
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/device/Files.h"
 #include "framework/utilities/Extensions.h"
-#include "framework/utilities/Utils.h"
 
 namespace VNCore {
 
@@ -16,10 +15,11 @@ SaveFileInfo::SaveFileInfo(std::string gameInformation, std::string path)
 
 VNLocalSave::VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<ISaveFileEncoder> encoder,
                          std::filesystem::path folder)
-    : saveArchive(Extensions::ThrowIfNull(std::move(archive), "saveArchive")),
-      fileEncoder(Extensions::ThrowIfNull(std::move(encoder), "fileEncoder")), saveFilesPath(std::move(folder))
+    : saveArchive(Extensions::ThrowIfNull(std::move(archive), "saveArchive")), fileEncoder(std::move(encoder)),
+      saveFilesPath(std::move(folder))
 {
     Extensions::ThrowIfNullOrEmpty(saveFilesPath.string(), "saveFilesPath");
+    Extensions::ThrowIfNull(fileEncoder, "fileEncoder");
 }
 
 void VNLocalSave::Initialize()
@@ -63,7 +63,7 @@ void VNLocalSave::SaveFileToDisk(std::string_view bytes, const std::filesystem::
 
 SaveFile VNLocalSave::ReadSave(const std::string& path) const
 {
-    return fileEncoder->Decode(Utils::ReadTextFile(path));
+    return fileEncoder->Decode(ReadArchive(path));
 }
 
 } // namespace VNCore

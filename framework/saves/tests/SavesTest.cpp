@@ -1,6 +1,12 @@
 #include "engine/device/Files.h"
 #include "framework/app/tests/AppTest.h"
+#include "framework/saves/VNLocalSave.h"
 #include "framework/storage/VNPlayerPrefs.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace VNCore {
 namespace {
@@ -84,6 +90,48 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
     EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
     EXPECT_EQ(Files::Read(damaged), "{");
     ExpectLogged("Skipping the save");
+}
+
+TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromise)
+{
+    StartUp();
+    const std::string saved = VNApp::LocalSave()->Save().ArchivePath;
+    const std::string archive = Files::Read(saved).value();
+    const std::size_t headerLength = archive.find("}SQLite format 3") + 1;
+    const auto folder = VNApp::LocalSaveFilePath();
+
+    ASSERT_EQ(mkfifo((folder / "pipe.vnsavearchive").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros.vnsavearchive");
+    std::filesystem::create_directory(folder / "folder.vnsavearchive");
+    // A save archive's files are found from its end, so one may be padded after its header.
+    constexpr std::uintmax_t Hole = 2'000'000'000;
+    const auto padded = folder / "padded.vnsavearchive";
+    Files::Write(padded, archive.substr(0, headerLength));
+    std::filesystem::resize_file(padded, Hole);
+    std::ofstream(padded, std::ios::app) << archive.substr(headerLength);
+    std::ofstream(folder / "hole.vnsavearchive").close();
+    std::filesystem::resize_file(folder / "hole.vnsavearchive", Hole);
+
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    Start();
+    StartUp();
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes";
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(),
+                UnorderedElementsAre(Field(&SaveFileInfo::ArchivePath, saved),
+                                     Field(&SaveFileInfo::ArchivePath, padded.string())));
+    VNApp::LocalSave()->Load({"", padded});
+    EXPECT_THAT(game->calls, EndsWith("initA initB shutdownB shutdownA "));
+    EXPECT_EQ(CountLogged("Skipping the save"), 4);
+}
+
+TEST_F(Saves, TheLocalSavesNameTheirFirstMissingArgument)
+{
+    StartUp();
+    EXPECT_THAT([] { VNLocalSave(nullptr, nullptr, ""); }, ThrowsMessage<ArgumentException>(HasSubstr("saveArchive")));
+    EXPECT_THAT([] { VNLocalSave(VNApp::SaveArchive(), nullptr, ""); },
+                ThrowsMessage<ArgumentException>(HasSubstr("saveFilesPath")));
 }
 
 } // namespace
