@@ -4,7 +4,7 @@
 
 #include <cxxabi.h>
 
-namespace Kestrel {
+namespace VNCore {
 
 std::string FullText(const std::exception_ptr& error)
 {
@@ -27,4 +27,4 @@ std::string FullText(const std::exception_ptr& error)
     return text;
 }
 
-} // namespace Kestrel
+} // namespace VNCore

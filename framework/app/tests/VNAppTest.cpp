@@ -80,7 +80,7 @@ TEST_F(App, ARelaunchInitialisesTheSameModulesAndRepeatsNothingElse)
     EXPECT_EQ(CountLogged("progress: 50%"), 2);
     EXPECT_EQ(CountLogged("[VNApp] Unhandled promise exception:\nstd::runtime_error: nobody listens"), 1);
     EXPECT_EQ(CountLogged("[VNApp] Unhandled promise exception:\n"
-                          "Kestrel::VNException: outer\n ---> std::out_of_range: inner"),
+                          "VNCore::VNException: outer\n ---> std::out_of_range: inner"),
               1);
 }
 
