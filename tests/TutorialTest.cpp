@@ -5,6 +5,7 @@
 #include "game/core/flow/RouterService.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
+#include "game/economy/pawnshop/SlotButtonUI.h"
 #include "game/tutorial/guide/Guide.h"
 #include "tests/harness/game/AuctionHarness.h"
 
@@ -169,6 +170,27 @@ TEST_F(Tutorial, ARestartRepeatsTheFirstTwoStepsAndEndsTheThird)
     EXPECT_TRUE(CanTap("catalogButton"));
     EXPECT_EQ(Money(), 1500);
     EXPECT_EQ(Actions(), reported);
+}
+
+TEST_F(Tutorial, TheFirstSaleKeepsItsPriceInSightAndLeavesNothingToHurryOnceItEnds)
+{
+    RestartIn(OnboardingSteps::PawnShop);
+    Obey("OpenShop", "pawnShopButton");
+    Hear("Sell");
+    StepFor(1);
+    const QRectF hand = ScreenRect(FindVisible("guideHand"));
+    for (const SceneObject& object : Inspection::VisibleObjects()) {
+        if (object.Name() == "priceTxt")
+            EXPECT_FALSE(hand.intersects(ScreenRect(object)))
+                << "The hand covers " << Inspection::TextOf(object)->c_str();
+    }
+
+    Obey("Sell", "inventoryItem");
+    const Button* hurry = FindVisible("hurryAdButton").Get<Button>();
+    StepUntil([&] { return hurry->IsInteractable(); }, 5);
+    const auto* slot = FindVisible("slot0").Get<SlotButtonUI>();
+    StepUntil([&] { return !slot->IsTimerSet(); });
+    EXPECT_FALSE(hurry->IsInteractable());
 }
 
 TEST_F(Tutorial, FinishesWithTheHurrySwitchOff)

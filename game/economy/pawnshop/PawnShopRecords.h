@@ -28,7 +28,8 @@ namespace PawnShop {
 
 /// One sale as the client keeps it.
 struct SellTimerStatus {
-    bool Finished() const { return Time::UtcNow() > TimerEnd; }
+    /// From its end on, as the slot's countdown counts it, so the two never disagree.
+    bool Finished() const { return Time::UtcNow() >= TimerEnd; }
 
     std::string TimerId;
     /// By the device's clock.

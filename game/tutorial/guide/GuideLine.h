@@ -20,6 +20,8 @@ class GuideLine : public Engine::TimelineClip {
     Q_PROPERTY(bool isAside MEMBER isAside NOTIFY changed)
     /// Outlasts its timeline.
     Q_PROPERTY(bool stays MEMBER stays NOTIFY changed)
+    /// The hand reaches down to the target from above, for a target whose lower part is worth reading.
+    Q_PROPERTY(bool pointsDown MEMBER pointsDown NOTIFY changed)
 
 public:
     /// What the player is to do. The last three let presses through to the target, OneTap only until its first click.
@@ -39,6 +41,7 @@ public:
     double place = 0.5;
     bool isAside = false;
     bool stays = false;
+    bool pointsDown = false;
 
 Q_SIGNALS:
     void changed();

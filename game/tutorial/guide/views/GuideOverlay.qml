@@ -56,5 +56,6 @@ Overlay {
 
         spot: guide.opening
         drags: root.asks === GuideLine.Swipe
+        fromAbove: guide.line ? guide.line.pointsDown : false
     }
 }

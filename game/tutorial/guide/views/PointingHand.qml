@@ -7,8 +7,10 @@ Item {
 
     property rect spot
     property bool drags
+    // Reaches down from above the spot.
+    property bool fromAbove
     // Near the lower edge there is room for it only above the spot.
-    readonly property bool pointsDown: spot.bottom > parent.height - 90
+    readonly property bool pointsDown: fromAbove || spot.bottom > parent.height - 90
     // Swings between -1 and 1.
     property real swing
     // How far up or down the hand reaches from its fingertip, whatever its swing.
