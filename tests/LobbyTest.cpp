@@ -14,6 +14,10 @@
 #include "platform/webview/RecordingWebView.h"
 #include "tests/harness/game/GameHarness.h"
 
+#include <QJSValue>
+#include <QQmlProperty>
+#include <QQuickItem>
+
 namespace Zarvex {
 namespace {
 
@@ -227,6 +231,17 @@ TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)
     Step();
     EXPECT_TRUE(FindVisible("musicToggleButton").Get<Toggle>()->IsOn());
     EXPECT_FALSE(GameServices::GetService<IAudioSettingsService>()->GetAudioState());
+}
+
+TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
+{
+    TypeName("WWWWWWWWWW");
+    StepUntilGone("EditPlayerNameUI", 5);
+    Step();
+    const SceneObject name = FindVisible("playerName");
+    EXPECT_THAT(TextOf("playerName"), testing::StartsWith("WWWW"));
+    for (const QQuickItem* text : name.Item()->childItems())
+        EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), 16);
 }
 
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)

@@ -6,6 +6,8 @@ LabelBase {
     id: root
 
     property int size: Theme.bodyText
+    // The smallest type that it shrinks to; text that would not fit even so is cut short with an ellipsis.
+    property int minimumSize: Math.max(10, size / 2)
     property bool wrap: false
     property int align: Text.AlignHCenter
     property int verticalAlign: Text.AlignVCenter
@@ -50,7 +52,7 @@ LabelBase {
         font.weight: root.display ? Font.ExtraBold : Font.Bold
         font.pixelSize: root.size
         fontSizeMode: root.wrap ? Text.FixedSize : Text.HorizontalFit
-        minimumPixelSize: Math.max(10, root.size / 2)
+        minimumPixelSize: root.minimumSize
         horizontalAlignment: root.align
         verticalAlignment: root.verticalAlign
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap

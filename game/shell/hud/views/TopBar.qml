@@ -56,7 +56,8 @@ Item {
                 radius: 14
                 lip: 3
 
-                Label { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21 }
+                // Wide letters would shrink a long name below what can be read.
+                Label { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21; minimumSize: 17 }
             }
 
             FramedPhoto { id: photo; width: 66 }
