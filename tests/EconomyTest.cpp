@@ -1,11 +1,13 @@
 #include "engine/device/Input.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
+#include "framework/app/VNApp.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/economy/pawnshop/SlotButtonUI.h"
 #include "game/shell/hud/HudController.h"
+#include "modules/audio/IAudioManager.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {
@@ -228,6 +230,16 @@ TEST_F(Economy, AWatchedVideoHurriesTheSalesAndOneClosedEarlyDoesNot)
     Tap("slot0");
     ExpectHudToMatchServer();
     EXPECT_THAT(PlayerOnServer().sales, IsEmpty());
+}
+
+TEST_F(Economy, TheCloseButtonSoundsAsAWayBack)
+{
+    OpenShopWith({});
+    StepUntilScene("PawnShopUI");
+    Tap("closePawnShopButton");
+    EXPECT_TRUE(VNApp::Audio()->IsSoundPlaying("sfx_button_back"));
+    EXPECT_TRUE(VNApp::Audio()->IsSoundPlaying("sfx_button_select"));
+    StepUntilGone("PawnShopUI", 5);
 }
 
 TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)

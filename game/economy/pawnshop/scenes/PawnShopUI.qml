@@ -65,6 +65,7 @@ Scene {
         y: Theme.topBarHeight + 12
 
         ClosePawnShopButton {}
+        Call { target: shop; method: "BackButtonSound" }
     }
 
     Panel {
