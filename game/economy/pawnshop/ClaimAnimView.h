@@ -16,7 +16,8 @@ class ClaimAnimView : public Engine::Behaviour {
     Q_PROPERTY(float countDurationSeconds MEMBER countDurationSeconds)
 
 public:
-    /// Starts over when an earlier claim is still being shown.
+    /// Starts over when an earlier claim is still being shown: carried on, that claim's count-up would end on its own
+    /// money, or leave "$ 0" once it has ended, and the new claim would show no money of its own.
     void Play(float sc, float pawnToken);
 
 private:
