@@ -125,12 +125,15 @@ void RoomConnection::Handle(const Wire::Frame& frame)
 {
     unansweredSince.reset();
     switch (frame.kind) {
-    case FrameKind::Patch:
-        for (const Wire::Change& change : Apply(frame.payload)) {
+    case FrameKind::Patch: {
+        const Wire::Changes changes = Apply(frame.payload);
+        hasState = true;
+        for (const Wire::Change& change : changes) {
             if (IsOpen())
                 RunLogged([&] { OnChange.Raise(change); });
         }
         break;
+    }
     case FrameKind::Text:
         RunLogged([&] { OnMessage.Raise(frame.payload); });
         break;

@@ -37,6 +37,8 @@ public:
     const std::string& Id() const { return roomId; }
     const std::string& SessionId() const { return sessionId; }
     bool IsOpen() const { return socket != nullptr; }
+    /// Whether a state has come that could be read. Until then the server has shown nothing of the room.
+    bool HasState() const { return hasState; }
 
     // Once the room is closed these do nothing.
     void Send(const Json& object);
@@ -71,6 +73,7 @@ private:
     std::string roomId;
     std::string sessionId;
     int closeCode = Wire::CloseCode::Lost;
+    bool hasState = false;
     double nextPing = 0;
     std::optional<double> unansweredSince;
 };

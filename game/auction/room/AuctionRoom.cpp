@@ -64,6 +64,7 @@ void AuctionRoom::LeaveRoom()
 void AuctionRoom::Detach()
 {
     hasEnded = true;
+    isRestoring = false;
     StopAllRoutines();
     StopListening();
 }
@@ -75,6 +76,7 @@ void AuctionRoom::StopListening()
     room->OnClose.Remove(this);
     room->OnChange.Remove(this);
     room->OnMessage.Remove(this);
+    room->OnError.Remove(this);
 }
 
 void AuctionRoom::SendBid()
@@ -120,6 +122,8 @@ void AuctionRoom::Enter(std::shared_ptr<LiveRoom> joined)
     room->OnClose.Add(this, &AuctionRoom::OnClose);
     room->OnChange.Add(this, &AuctionRoom::OnChange);
     room->OnMessage.Add(this, &AuctionRoom::OnMessage);
+    room->OnError.Add(
+        this, [](const std::string& error) { Log::Error("The game server broke the room protocol: {}", error); });
 }
 
 void AuctionRoom::RecordConnection(AuctionConnectionData data)
@@ -179,6 +183,11 @@ void AuctionRoom::OnMessage(const std::string& message)
 void AuctionRoom::OnClose(int code)
 {
     if (code != Wire::CloseCode::Normal) {
+        // A room that has sent nothing readable has not taken the player back: the reconnection counts it.
+        if (isRestoring && !room->HasState())
+            return;
+        // A reconnection whose state came in this very frame is over, and this is a drop of its own.
+        StopAllRoutines();
         RestoreConnection();
         signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
         return;
@@ -192,11 +201,15 @@ void AuctionRoom::OnClose(int code)
 
 Task<> AuctionRoom::RestoreConnection()
 {
+    isRestoring = true;
     for (int attempt = 0; attempt < ReconnectionAttempts; ++attempt) {
-        if (co_await TryToRejoin())
+        if (co_await TryToRejoin()) {
+            isRestoring = false;
             co_return;
+        }
         co_await Seconds(ReconnectionDelay);
     }
+    isRestoring = false;
     hasEnded = true;
     OnRoomDisconnect.Raise();
     signalDispatcher->Dispatch<OnAuctionReconnectionFailureSignal>();
@@ -211,8 +224,13 @@ Task<bool> AuctionRoom::TryToRejoin()
     // Should this room be left meanwhile, a refusal is no longer anybody's concern.
     joining.Catch([](const std::exception&) {});
     try {
-        Enter(co_await joining);
-        co_return true;
+        const std::shared_ptr<LiveRoom> joined = co_await joining;
+        Enter(joined);
+        co_await Until([&joined] { return joined->HasState() || !joined->IsOpen(); });
+        if (joined->HasState())
+            co_return true;
+        Log::Error("The game server closed the room before sending its state");
+        co_return false;
     } catch (const std::exception& error) {
         Log::Error(error.what());
         co_return false;

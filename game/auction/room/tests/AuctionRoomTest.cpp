@@ -63,6 +63,45 @@ TEST_F(OnlineRoom, LeavingEndsAReconnection)
     EXPECT_EQ(room->GetLocalPlayerData().Money, 800);
 }
 
+TEST_F(OnlineRoom, ARoomThatTakesTheJoinButSendsNothingReadableIsGivenUpAfterFiveRejoins)
+{
+    ExpectLogged("broke the room protocol");
+    // An empty patch, a patch cut short, and an answer out of turn.
+    for (const std::string& garbage : {std::string("\x04"), std::string("\x04\x00", 2), std::string("\x03")}) {
+        script.answersJoinsWith = "";
+        const auto room = Rejoin();
+        SignalLog signals;
+        const int joinsBefore = script.joins;
+        bool isDisconnected = false;
+        room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
+
+        script.answersJoinsWith = garbage;
+        script.Drop();
+        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 8)) << testing::PrintToString(garbage);
+        StepFor(2);
+        EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_EQ(signals.Take(), "lost, gave up");
+        EXPECT_TRUE(room->HasEnded());
+    }
+}
+
+TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobby)
+{
+    ExpectLogged("broke the room protocol");
+    Lot(0).status = "PLAY";
+    Rejoin();
+    Scenes::Load("GameScene");
+    StepUntilScene("AuctionUI");
+
+    script.answersJoinsWith = "\x04";
+    script.Drop();
+    StepUntilScene("LobbyUI", 30);
+    const int joins = script.joins;
+    StepFor(5);
+    EXPECT_EQ(script.joins, joins);
+    EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
+}
+
 TEST_F(OnlineRoom, OneThatWasReplacedNeitherSignalsNorEndsTheNewAuction)
 {
     const auto replaced = Rejoin();

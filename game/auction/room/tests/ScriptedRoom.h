@@ -40,6 +40,8 @@ public:
 
     Zarvex::AuctionState state;
     bool refusesJoins = false;
+    /// When not empty, a frame sent in place of the state after each join.
+    std::string answersJoinsWith;
     int joins = 0;
     std::vector<std::string> commands;
 
@@ -65,6 +67,8 @@ private:
         if (refusesJoins)
             return Send({Wire::FrameKind::Refused, "no"});
         Send({Wire::FrameKind::Joined, Wire::WriteJson({{"roomId", "scripted"}, {"sessionId", Self}})});
+        if (!answersJoinsWith.empty())
+            return void(client->sendBinaryMessage(QByteArray::fromStdString(answersJoinsWith)));
         published = {};
         Publish();
     }
