@@ -1,6 +1,9 @@
 #include "engine/testing/Inspection.h"
+#include "framework/app/VNApp.h"
 #include "game/auction/room/AuctionSignals.h"
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
+#include "game/auction/screens/sold/LotFinishedUI.h"
+#include "modules/audio/IAudioManager.h"
 
 namespace Zarvex {
 namespace {
@@ -82,6 +85,22 @@ TEST_F(AuctionScreens, TheScreensFollowALotFromItsFirstCallToItsSale)
     StepUntilScene("LotFinishedUI");
     StepFor(2);
     EXPECT_EQ(std::pair(TextOf("lastBid"), TextOf("profit")), std::pair(std::string("400"), std::string("-100")));
+}
+
+TEST_F(AuctionScreens, TheSoldPanelThrowsMoneyAndRingsTheTillOnlyForAProfit)
+{
+    const PlayerData buyer{.PlayerName = "Rita", .PlayerId = "rival", .PlayerCharacter = "char2"};
+    for (const auto& [profit, isLoss] : {std::pair{113, false}, {-113, true}}) {
+        Scenes::Add("LotFinishedUI");
+        StepUntilScene("LotFinishedUI");
+        Find<LotFinishedUI>()->Init(buyer, profit, 400);
+        StepFor(1.05);
+        EXPECT_EQ(bool(FindVisible("moneyBurst")), !isLoss) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_cash"), !isLoss) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_outbid"), isLoss) << profit;
+        Scenes::Remove("LotFinishedUI");
+        StepUntilGone("LotFinishedUI");
+    }
 }
 
 TEST_F(AuctionScreens, EqualProfitsShareAPositionInTheResults)

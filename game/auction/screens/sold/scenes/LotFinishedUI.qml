@@ -9,6 +9,8 @@ Scene {
 
     readonly property bool isLoss: profit.text.startsWith("-")
 
+    function celebrate() { notes.running = !isLoss }
+
     z: Layer.cover
 
     LotFinishedUI {
@@ -28,7 +30,8 @@ Scene {
             NumberAnimation { target: slide; property: "y"; from: 520; to: 0; duration: 420; easing.type: Easing.OutBack }
             SequentialAnimation {
                 PauseAnimation { duration: 1000 }
-                PropertyAction { target: notes; property: "running"; value: !root.isLoss }
+                // Decided when the pause is over, since the profit is set only after the panel has come in.
+                ScriptAction { script: root.celebrate() }
                 NumberAnimation { target: verdict; property: "scale"; to: 1; duration: 320; easing.type: Easing.OutBack }
                 PauseAnimation { duration: 2330 }
                 NumberAnimation { target: slide; property: "y"; to: 520; duration: 300; easing.type: Easing.InBack }
@@ -104,6 +107,6 @@ Scene {
             Heading { id: profit; objectName: "profit"; size: 36 }
         }
 
-        Burst { id: notes; z: -1; x: 340; resource: "Art/bill"; size: 48; reach: 220; duration: 1200 }
+        Burst { id: notes; objectName: "moneyBurst"; z: -1; x: 340; resource: "Art/bill"; size: 48; reach: 220; duration: 1200 }
     }
 }
