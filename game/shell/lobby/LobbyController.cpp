@@ -38,16 +38,28 @@ void OpenRouter(RoutingSource source)
     GameServices::GetService<RouterService>()->OpenRouter(source);
 }
 
+/// True once the auction's scene has replaced the lobby.
 Task<bool> TryToJoin(std::string cityId)
 {
+    const auto connections = GameServices::GetService<AuctionConnectionService>();
+    std::shared_ptr<AuctionRoom> room;
     try {
-        co_await GameServices::GetService<AuctionConnectionService>()->ConnectToNewRoom(cityId);
+        room = co_await connections->ConnectToNewRoom(cityId);
+        // The seat is taken by now, so a report that fails must not keep the player from it.
+        RunLogged([&] { GameServices::GetService<AnalyticsService>()->LogMatchRequest(cityId); });
+        co_await Scenes::Load(SceneNameConstants::GameMain);
         co_return true;
     } catch (const std::exception& error) {
         Log::Error(error.what());
         GameServerConnectionAnalytics::LogConnectionStatusFail(error.what());
-        co_return false;
     }
+    // Nobody will play the auction that could not be shown: its seat goes back while the room still gathers, and the
+    // start flow must not take the player back to it.
+    if (room) {
+        room->LeaveRoom();
+        connections->DisposeCurrentRoom();
+    }
+    co_return false;
 }
 
 } // namespace
@@ -126,12 +138,8 @@ Task<> LobbyController::JoinAuction(std::string cityId)
 {
     AuctionController::PrepareScenes();
     for (int attempt = 0; attempt < JoinAttempts; ++attempt) {
-        if (co_await TryToJoin(cityId)) {
-            // The seat is taken by now, so a report that fails must not keep the player from it.
-            RunLogged([&] { GameServices::GetService<AnalyticsService>()->LogMatchRequest(cityId); });
-            Scenes::Load(SceneNameConstants::GameMain);
+        if (co_await TryToJoin(cityId))
             co_return;
-        }
         co_await Milliseconds(JoinPauseMilliseconds);
     }
 

@@ -1,14 +1,19 @@
 #include "game/shell/lobby/LobbyController.h"
 
+#include "engine/app/Application.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/signals/WaitForSignal.h"
 #include "framework/storage/VNPlayerPrefs.h"
+#include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerPrefsConstants.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "tests/harness/game/GameHarness.h"
+
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
 
 namespace Zarvex {
 namespace {
@@ -60,6 +65,29 @@ TEST_F(Lobby, AnUnusableSeatAnswerIsLoggedAndGivesTheScreenBack)
 
     Tap("cityPlayButton");
     StepUntilScene("GameScene", 5);
+}
+
+TEST_F(Lobby, AJoinWhoseAuctionSceneCannotBeLoadedIsAFailedAttemptThatGivesItsSeatBack)
+{
+    // The auction's scene file goes missing.
+    struct WithoutTheAuctionScene : QQmlAbstractUrlInterceptor {
+        QUrl intercept(const QUrl& url, DataType) override
+        {
+            return url.fileName() == "GameScene.qml" ? QUrl("qrc:/missing/GameScene.qml") : url;
+        }
+    } breaker;
+    QQmlEngine& qml = Application::Current().Qml();
+    qml.addUrlInterceptor(&breaker);
+    ExpectLogged("missing/GameScene.qml");
+
+    LobbyController::GetInstance()->InitAuction("City01", false);
+    StepUntil([&] { return bool(FindVisible("loadingGamePanel")); }, 1);
+    StepUntil([&] { return !FindVisible("loadingGamePanel"); }, 10);
+    qml.removeUrlInterceptor(&breaker);
+    EXPECT_EQ(SeatRequests(), 3u);
+    EXPECT_EQ(RecordedAnalytics::Events("match_failed_to_connect").size(), 3u);
+    EXPECT_FALSE(GameServices::GetService<AuctionConnectionService>()->HasActiveAuction());
+    EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
 }
 
 TEST_F(Lobby, AReportThatFailsAfterAJoinStillLeadsToTheAuction)
