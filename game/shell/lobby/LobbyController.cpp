@@ -74,7 +74,7 @@ void LobbyController::Awake()
     sceneFlowController.emplace(SceneFlowConfig::FromResource(sceneFlowConfig.toStdString()));
     SetSceneCallbacks();
     Scenes::Loaded().Add(this, &LobbyController::openScreenChanged);
-    Scenes::Unloaded().Add(this, &LobbyController::OnSceneUnloaded);
+    Scenes::Unloaded().Add(this, &LobbyController::openScreenChanged);
 }
 
 void LobbyController::Start()
@@ -255,7 +255,6 @@ void LobbyController::ShowFirstSessionOnboardingFlow()
 
 void LobbyController::OnOpenPawnShopUI()
 {
-    isPawnShopOpen = true;
     Dispatch<OnLobbyPawnShopGainFocus>();
     ReportScreen(ScreenAnalyticConstants::PawnShopScreen);
     LobbyAnalytics::LogPawnShopAccess();
@@ -263,7 +262,6 @@ void LobbyController::OnOpenPawnShopUI()
 
 void LobbyController::OnClosePawnShopUI()
 {
-    isPawnShopOpen = false;
     Dispatch<OnLobbyPawnShopLoseFocus>();
     sceneFlowController->UnloadScenesByGroup(PawnShopGroup);
 }
@@ -280,15 +278,6 @@ void LobbyController::OnOpenCatalogUI()
     Dispatch<OnLobbyCatalogUIGainFocus>();
     ReportScreen(ScreenAnalyticConstants::CatalogScreen);
     LobbyAnalytics::LogCatalogAccess();
-}
-
-void LobbyController::OnSceneUnloaded(const std::string& sceneName)
-{
-    Q_EMIT openScreenChanged();
-
-    // The pawn shop's close button goes past the scene flow, yet it too leaves the player in the hub.
-    if (sceneName == SceneNameConstants::PawnShopUI && std::exchange(isPawnShopOpen, false) && OpenScreen().isEmpty())
-        ShowLobbyMainScreen();
 }
 
 QString LobbyController::OpenScreen()

@@ -73,7 +73,6 @@ private:
     void OnClosePawnShopUI();
     void OnOpenCharacterUI();
     void OnOpenCatalogUI();
-    void OnSceneUnloaded(const std::string& sceneName);
     QString OpenScreen();
 
     QPointer<Button> playButton;
@@ -90,7 +89,6 @@ private:
 
     std::optional<SceneFlowController> sceneFlowController;
     bool isLobbyOpen = true;
-    bool isPawnShopOpen = false;
     bool isConnecting = false;
 };
 

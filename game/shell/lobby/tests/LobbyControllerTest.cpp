@@ -140,12 +140,29 @@ TEST_F(Lobby, TheBadgeFollowsTheSalesAndRestsWhileThePawnShopIsOpen)
     // As the pawn shop's close button does.
     Scenes::Remove("PawnShopUI");
     StepFor(0.5);
-    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("LobbyUI"));
+    // Its controller stays until the hub button or the next opening of the shop.
+    EXPECT_THAT(Scenes::LoadedNames(), testing::ElementsAre("LobbyUI", "PawnShopController"));
     EXPECT_TRUE(FindVisible("sellBadge"));
 
     SkipTime(std::chrono::seconds(20));
     StepFor(0.5);
     EXPECT_TRUE(FindVisible("collectBadge"));
+}
+
+TEST_F(Lobby, ThePawnShopsCloseButtonLeavesItWithoutCountingAVisitToTheHub)
+{
+    const WaitForSignal<OnLobbyPawnShopLoseFocus> shopLeft(GameServices::GetService<SignalDispatcher>());
+    Tap("pawnShopButton");
+    Tap("closePawnShopButton");
+    StepUntilGone("PawnShopUI", 5);
+    StepFor(1);
+    EXPECT_TRUE(CanTap("playButton"));
+    EXPECT_EQ(RecordedAnalytics::Events("screen_hub").size(), 1u);
+    EXPECT_TRUE(shopLeft.KeepWaiting());
+
+    Tap("auctionButton");
+    StepFor(1);
+    EXPECT_EQ(RecordedAnalytics::Events("screen_hub").size(), 2u);
 }
 
 TEST_F(Lobby, APawnShopThatFailsIsOpenAgainAfterTheRouter)
