@@ -1,5 +1,6 @@
 #include "engine/world/Camera.h"
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
+#include "game/auction/screens/collect/ItemInfo.h"
 #include "game/auction/yard/LotController.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/flow/RouterService.h"
@@ -162,6 +163,28 @@ TEST_F(Match, DraggingPansTheCameraOnlyDuringALotAndTapsCollectNothingYet)
     Find<LotItem>()->InvokeOnItemClicked();
     EXPECT_EQ(CountLogged("radio Clicked!"), 1);
     EXPECT_FALSE(Unit(1).IsEmpty());
+}
+
+TEST_F(Match, EveryItemPropKnowsItsPriceAndCollectsAtThePaceOfIt)
+{
+    ExpectLogged("Missing Config! mystery");
+    for (const auto& [key, id] : {std::pair("a", "radio"), {"b", "gold_trophy"}, {"c", "mystery"}})
+        Lot(0).items[key] = {id, "OLD"};
+    Enter();
+
+    std::map<std::string, std::pair<float, float>> collects;
+    for (LotItem* item : FindAll<LotItem>()) {
+        ItemInfo* info = item->Get<ItemInfo>();
+        ASSERT_TRUE(info) << item->Item.Id;
+        info->PlayCollectAnimation(info->GetCollectTimeScale());
+        Step(2);
+        EXPECT_EQ(item->Get<Animator>()->CurrentState(), "Collect") << item->Item.Id;
+        collects[item->Item.Id] = {info->price, item->Get<Animator>()->Speed()};
+    }
+    using Collect = std::pair<float, float>;
+    EXPECT_THAT(collects, testing::UnorderedElementsAre(std::pair("radio", Collect{60, 1.5384616f}),
+                                                        std::pair("gold_trophy", Collect{450, 1}),
+                                                        std::pair("mystery", Collect{0, 1.5384616f})));
 }
 
 } // namespace

@@ -12,6 +12,7 @@ Node {
     default property alias parts: body.data
 
     BoxCollider { size: root.size; center: Qt.vector3d(0, root.size.y / 2, 0) }
+    ItemInfo { itemAnimator: animator }
 
     Animator {
         id: animator

@@ -9,9 +9,8 @@ float ItemInfo::GetCollectTimeScale() const
 
 void ItemInfo::PlayCollectAnimation(float timeScale)
 {
-    Animator* itemAnimator = Get<Animator>();
-    itemAnimator->SetSpeed(timeScale);
-    itemAnimator->SetTrigger("Collect");
+    ItemAnimator->SetSpeed(timeScale);
+    ItemAnimator->SetTrigger("Collect");
 }
 
 } // namespace Zarvex
