@@ -99,7 +99,8 @@ void StorageDisplay::PositionProps(int seed)
     std::vector<Footprint> footprints;
     std::ranges::transform(currentProps, std::back_inserter(footprints), FootprintOf);
 
-    const QVector3D metre = propGroup.WorldScale();
+    // The unit is built in metres, while its props are drawn larger than life: the spacing is in the unit's metres.
+    const QVector3D metre = Object().WorldScale();
     const LayoutRules rules{.floor = {unitaryRoom.WorldScale().x(), unitaryRoom.WorldScale().z()},
                             .spacing = {spacingInMetersX * metre.x(), spacingInMetersZ * metre.z()},
                             .angleRange = angleRange};

@@ -187,4 +187,24 @@ TEST_F(Match, EveryItemPropKnowsItsPriceAndCollectsAtThePaceOfIt)
                                                         std::pair("mystery", Collect{0, 1.5384616f})));
 }
 
+TEST_F(Match, AnUnturnedPropKeepsAQuarterOfTheSpacingInMetresFromTheWallsOfItsUnit)
+{
+    Lot(0).items["a"] = {"rubber_duck", "OLD"};
+    Enter();
+    StorageDisplay& unit = Unit(0);
+    unit.setProperty("angleRange", 0);
+    unit.Distribute(0);
+    Step();
+
+    const float metre = unit.Object().WorldScale().x();
+    const SceneObject floor(unit.property("unitaryRoom").value<QObject*>());
+    const QVector3D half = floor.WorldScale() / 2;
+    const Bounds prop = Find<LotItem>()->Get<BoxCollider>()->WorldBounds();
+    const float fromSide =
+        std::min(prop.min.x() - (floor.Position().x() - half.x()), floor.Position().x() + half.x() - prop.max.x());
+    EXPECT_NEAR(fromSide / metre, unit.property("spacingInMetersX").toFloat() / 4, 1e-4);
+    EXPECT_NEAR((floor.Position().z() + half.z() - prop.max.z()) / metre,
+                unit.property("spacingInMetersZ").toFloat() / 4, 1e-4);
+}
+
 } // namespace
