@@ -49,6 +49,7 @@ Content::Content() : document(Json::parse(ReadAsset("config.json")))
     document.at("cities").get_to(cities);
     document.at("milestones").get_to(milestones);
     document.at("bot").at("names").get_to(botNames);
+    document.at("bot").at("byCharacter").get_to(botNamesByCharacter);
     chests = ReadChests(document.at("gacha"));
     for (const Json& character : document.at("characters"))
         characters.push_back(character.at("id"));

@@ -2,6 +2,7 @@
 
 #include "server/core/Refusal.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct Content {
     std::vector<Chest> chests;
     std::vector<std::string> characters;
     std::vector<std::string> botNames;
+    /// The names that suit each character's portrait.
+    std::map<std::string, std::vector<std::string>> botNamesByCharacter;
 };
 
 /// A file of the server's assets folder.

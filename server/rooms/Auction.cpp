@@ -216,7 +216,11 @@ void Auction::AddBot()
         return random.Pick(unused.empty() ? all : unused);
     };
     const Content& content = backend.content;
-    const std::string name = pickUnused(content.botNames, &PlayerState::name);
+    // A name that does not suit the portrait beside it would read as a mistake.
+    const std::string character = pickUnused(content.characters, &PlayerState::character);
+    const auto suitable = content.botNamesByCharacter.find(character);
+    const std::string name = pickUnused(
+        suitable != content.botNamesByCharacter.end() ? suitable->second : content.botNames, &PlayerState::name);
     const int rank = content.RankOf(city);
     const Bot& bot = bots.emplace_back(UnguessableId(), random);
     state.players[bot.sessionId] = {
@@ -224,7 +228,7 @@ void Auction::AddBot()
         .name = name,
         .photoUrl = backend.PictureUrl(name),
         .money = random.Between(city.maximumMoney / 2, city.maximumMoney) / city.bidStep * city.bidStep,
-        .character = pickUnused(content.characters, &PlayerState::character),
+        .character = character,
         .connected = true,
         .trophies = content.milestones.at(rank).trophies + random.Between(0, 2 * city.trophyRewards.front()),
         .rank = static_cast<std::int8_t>(rank)};

@@ -191,6 +191,20 @@ TEST_F(AuctionRules, ANewCarefulPlayerSellsAtOnceAndWithinFiveAuctionsOpensAChes
     EXPECT_GE(reached, Players * 2 / 3);
 }
 
+TEST_F(AuctionRules, BotsAreNamedToSuitTheirPortraits)
+{
+    const Content& content = backend.content;
+    for (int auctionIndex = 0; auctionIndex < 12; ++auctionIndex) {
+        matchmaker.rooms.clear();
+        Enter();
+        RunUntil([&] { return State().status == "PLAY"; });
+        for (const auto& [sessionId, player] : State().players) {
+            if (sessionId != me)
+                EXPECT_THAT(content.botNamesByCharacter.at(player.character), testing::Contains(player.name));
+        }
+    }
+}
+
 TEST(Content, HangsTogether)
 {
     const Content content;

@@ -26,11 +26,16 @@ std::string EnemyId(int index)
 
 PlayerState CreateEnemy(int index)
 {
-    const auto names = GameServices::GetService<IConfigDownloader>()->GetBotConfig().names;
+    const std::string character = Characters[std::size_t(index) % Characters.size()];
+    const BotConfig bots = GameServices::GetService<IConfigDownloader>()->GetBotConfig();
+    // A name that does not suit the portrait beside it would read as a mistake.
+    const auto suitable = bots.byCharacter.find(character);
+    const std::vector<std::string>& names =
+        suitable != bots.byCharacter.end() && !suitable->second.empty() ? suitable->second : bots.names;
     return {.id = EnemyId(index),
             .name = names.empty() ? EnemyId(index) : names[std::size_t(Random::Range(0, int(names.size())))],
             .money = InitialMoney,
-            .character = Characters[std::size_t(index) % Characters.size()],
+            .character = character,
             .trophies = EnemyTrophies};
 }
 

@@ -183,7 +183,14 @@ std::vector<GachaChestConfig> ConfigDownloader::GetGachaChestsConfig() const
 
 BotConfig ConfigDownloader::GetBotConfig() const
 {
-    return {Texts(Member(currentConfigRoot, "bot"), "names")};
+    const Json& bot = Member(currentConfigRoot, "bot");
+    BotConfig config{.names = Texts(bot, "names")};
+    const Json& byCharacter = Member(bot, "byCharacter");
+    if (byCharacter.is_object()) {
+        for (const auto& [character, names] : byCharacter.items())
+            config.byCharacter[character] = Texts(byCharacter, character);
+    }
+    return config;
 }
 
 bool ConfigDownloader::IsMaintenanceActive() const

@@ -2,6 +2,7 @@
 
 #include "game/core/Zarvex.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct BoxConfig {
 /// The simulated bidders of the offline auction.
 struct BotConfig {
     std::vector<std::string> names;
+    /// By character id, the names that suit that character's portrait.
+    std::map<std::string, std::vector<std::string>> byCharacter;
 };
 
 namespace Gacha {

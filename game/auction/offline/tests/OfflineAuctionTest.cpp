@@ -67,6 +67,15 @@ TEST_F(OfflineAuction, AfterTheLastLotItAnswersNeutrallyAndTakesNoBids)
     EXPECT_EQ(CountLogged("[SendBid] Could not get current lot."), 1);
 }
 
+TEST_F(OfflineAuction, RivalsAreNamedToSuitTheirPortraits)
+{
+    const BotConfig bots = GameServices::GetService<IConfigDownloader>()->GetBotConfig();
+    for (int room = 0; room < 12; ++room) {
+        for (const PlayerData& rival : AuctionRoomOffline({}).GetEnemiesData())
+            EXPECT_THAT(bots.byCharacter.at(rival.PlayerCharacter), testing::Contains(rival.PlayerName));
+    }
+}
+
 TEST_F(OfflineAuction, WithoutBotNamesRivalsGoByTheirIds)
 {
     GameServices::RegisterService<IConfigDownloader>(std::make_shared<ConfigDownloader>(nullptr));
