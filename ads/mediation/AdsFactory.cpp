@@ -10,7 +10,7 @@ std::shared_ptr<IAds> AdsFactory::Create(std::shared_ptr<ISession> session, Game
                                          std::shared_ptr<IKestrelEventProxy> eventProxy, const BuildConfig& buildConfig,
                                          NetworkInitializers networks)
 {
-    const AdsAnalytics analytics(VNAnalytics::Instance());
+    const auto analytics = std::make_shared<AdsAnalytics>(VNAnalytics::Instance());
     NetworkFactory networkFactory(std::move(networks), privacyPolicy, eventProxy);
     return std::make_shared<Ads>(
         std::make_unique<AdsConfigProvider>(JsonFileProviderFactory::Create(buildConfig), analytics, buildConfig),

@@ -1,9 +1,11 @@
 #include "ads/mediation/MediatorFactory.h"
 
+#include "framework/utilities/Extensions.h"
+
 namespace VNCore::Ads {
 
-MediatorFactory::MediatorFactory(GameCriteria arguments, AdsAnalytics analytics)
-    : criteriaFactory(std::move(arguments)), adsAnalytics(std::move(analytics))
+MediatorFactory::MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAnalytics> analytics)
+    : criteriaFactory(std::move(arguments)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics"))
 {
 }
 

@@ -18,7 +18,7 @@ struct AdMediators {
 /// Builds the mediators over one shared history of shown ads.
 class MediatorFactory {
 public:
-    MediatorFactory(GameCriteria arguments, AdsAnalytics analytics);
+    MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAnalytics> analytics);
 
     AdMediators Create(ISession& session, const std::optional<AdsConfig>& config) const;
     /// How many show times a location must remember for the largest cap to be judged; at least 10.
@@ -26,7 +26,7 @@ public:
 
 private:
     CriteriaFactory criteriaFactory;
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
 };
 
 } // namespace VNCore::Ads

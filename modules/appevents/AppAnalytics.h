@@ -6,14 +6,24 @@
 
 namespace VNCore {
 
-/// Reports the installation, the start of each session and the answer to the rating prompt.
-class AppAnalytics {
+/// Where the installation, the start of each session and the answer to the rating prompt are reported.
+class IAppAnalytics {
+public:
+    virtual ~IAppAnalytics() = default;
+
+    virtual void LogInstall(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const = 0;
+    virtual void LogRating(RatingValue ratingOption) const = 0;
+    virtual void LogSessionStart(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const = 0;
+};
+
+/// Reports them to the analytics hub.
+class AppAnalytics final : public IAppAnalytics {
 public:
     explicit AppAnalytics(std::shared_ptr<IAnalytics> hub);
 
-    void LogInstall(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const;
-    void LogRating(RatingValue ratingOption) const;
-    void LogSessionStart(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const;
+    void LogInstall(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const override;
+    void LogRating(RatingValue ratingOption) const override;
+    void LogSessionStart(InternetStatus deviceStatus, bool resumedApp, TimeSpan loadingTime) const override;
 
 private:
     std::shared_ptr<IAnalytics> analytics;

@@ -53,7 +53,7 @@ void Rating::ClearUserRatingHistory()
     VNPlayerPrefs::Set(DISABLE_RATING_KEY, false);
 }
 
-std::shared_ptr<Rating> RatingFactory::Create(std::shared_ptr<AppAnalytics> appAnalytics)
+std::shared_ptr<Rating> RatingFactory::Create(std::shared_ptr<IAppAnalytics> appAnalytics)
 {
     return std::make_shared<Rating>(StoreUrl(), std::move(appAnalytics));
 }

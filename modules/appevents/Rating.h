@@ -8,7 +8,7 @@ namespace VNCore {
 /// The rating module, which sends a willing player to the app's page in the store.
 class Rating : public IRatingProvider, public IVNAppComponent {
 public:
-    Rating(std::string url, std::shared_ptr<AppAnalytics> analytics)
+    Rating(std::string url, std::shared_ptr<IAppAnalytics> analytics)
         : storeUrl(std::move(url)), appAnalytics(std::move(analytics))
     {
     }
@@ -22,11 +22,11 @@ public:
 
 private:
     std::string storeUrl;
-    std::shared_ptr<AppAnalytics> appAnalytics;
+    std::shared_ptr<IAppAnalytics> appAnalytics;
 };
 
 namespace RatingFactory {
-std::shared_ptr<Rating> Create(std::shared_ptr<AppAnalytics> appAnalytics);
+std::shared_ptr<Rating> Create(std::shared_ptr<IAppAnalytics> appAnalytics);
 }
 
 } // namespace VNCore

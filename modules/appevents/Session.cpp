@@ -6,7 +6,7 @@
 namespace VNCore {
 
 Session::Session(std::chrono::seconds interval, std::shared_ptr<ITimeService> clock,
-                 std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<AppAnalytics> analytics)
+                 std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<IAppAnalytics> analytics)
     : sessionIntervalInSeconds(interval), timeService(Extensions::ThrowIfNull(std::move(clock), "timeService")),
       userPropertyManager(Extensions::ThrowIfNull(std::move(userProperties), "userPropertyManager")),
       appAnalytics(Extensions::ThrowIfNull(std::move(analytics), "appAnalytics"))
@@ -28,7 +28,7 @@ void Session::StartSession()
 }
 
 std::shared_ptr<Session> SessionFactory::Create(std::chrono::seconds interval,
-                                                std::shared_ptr<AppAnalytics> appAnalytics,
+                                                std::shared_ptr<IAppAnalytics> appAnalytics,
                                                 std::shared_ptr<ITimeService> timeService)
 {
     return std::make_shared<Session>(interval, timeService ? timeService : NativeTimeService::Instance(),

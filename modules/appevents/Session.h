@@ -11,7 +11,7 @@ namespace VNCore {
 class Session : public ISession, public IVNAppComponent {
 public:
     Session(std::chrono::seconds interval, std::shared_ptr<ITimeService> clock,
-            std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<AppAnalytics> analytics);
+            std::shared_ptr<IUserPropertyManager> userProperties, std::shared_ptr<IAppAnalytics> analytics);
 
     void Initialize() override { StartSession(); }
     void NotifyAppPause() override { MarkAbsence(); }
@@ -28,11 +28,11 @@ private:
     std::chrono::seconds sessionIntervalInSeconds;
     std::shared_ptr<ITimeService> timeService;
     std::shared_ptr<IUserPropertyManager> userPropertyManager;
-    std::shared_ptr<AppAnalytics> appAnalytics;
+    std::shared_ptr<IAppAnalytics> appAnalytics;
 };
 
 namespace SessionFactory {
-std::shared_ptr<Session> Create(std::chrono::seconds interval, std::shared_ptr<AppAnalytics> appAnalytics,
+std::shared_ptr<Session> Create(std::chrono::seconds interval, std::shared_ptr<IAppAnalytics> appAnalytics,
                                 std::shared_ptr<ITimeService> timeService = nullptr);
 }
 

@@ -10,7 +10,7 @@ namespace VNCore {
 constexpr auto LogSource = "VNLogin";
 
 VNLogin::VNLogin(std::shared_ptr<IAuthProvider> auth, std::shared_ptr<ISocialNetwork> social,
-                 std::shared_ptr<ICloudSaveServices> cloudSave, std::shared_ptr<SocialAnalytics> analytics)
+                 std::shared_ptr<ICloudSaveServices> cloudSave, std::shared_ptr<ISocialAnalytics> analytics)
     : authProvider(Extensions::ThrowIfNull(std::move(auth), "authProvider")),
       socialNetwork(Extensions::ThrowIfNull(std::move(social), "socialNetwork")),
       cloudSaveServices(Extensions::ThrowIfNull(std::move(cloudSave), "cloudSaveServices")),

@@ -11,7 +11,7 @@ namespace VNCore {
 class VNLogin : public IVNLogin, public IVNAppComponent, public Owner {
 public:
     VNLogin(std::shared_ptr<IAuthProvider> auth, std::shared_ptr<ISocialNetwork> social,
-            std::shared_ptr<ICloudSaveServices> cloudSave, std::shared_ptr<SocialAnalytics> analytics);
+            std::shared_ptr<ICloudSaveServices> cloudSave, std::shared_ptr<ISocialAnalytics> analytics);
 
     void Initialize() override;
     void NotifyAppResume() override { CheckConnection(); }
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<IAuthProvider> authProvider;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<ICloudSaveServices> cloudSaveServices;
-    std::shared_ptr<SocialAnalytics> socialAnalytics;
+    std::shared_ptr<ISocialAnalytics> socialAnalytics;
     bool isRefreshingLoginStatus = false;
     bool isInitialized = false;
     /// A resume or focus came before the initialisation, which then checks the connection.

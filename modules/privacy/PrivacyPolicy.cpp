@@ -16,7 +16,7 @@ static std::string BuiltInTemplate(std::string_view host)
 }
 
 PrivacyPolicy::PrivacyPolicy(std::shared_ptr<IUserConsentSolver> solver, std::shared_ptr<IVNObjectSerializer> store,
-                             std::shared_ptr<PrivacyPolicyAnalytics> reporter, std::shared_ptr<IWebRequests> webUtils,
+                             std::shared_ptr<IPrivacyPolicyAnalytics> reporter, std::shared_ptr<IWebRequests> webUtils,
                              std::shared_ptr<IPrivacyPolicyCustomUrl> customUrl)
     : serializer(Extensions::ThrowIfNull(std::move(store), "serializer")), userConsentSolver(std::move(solver)),
       analytics(Extensions::ThrowIfNull(std::move(reporter), "analytics")),

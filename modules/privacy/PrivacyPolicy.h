@@ -13,7 +13,7 @@ class PrivacyPolicy : public IPrivacyPolicy, public IVNAppComponent, public Owne
 public:
     /// The solver and the game's own addresses may be null.
     PrivacyPolicy(std::shared_ptr<IUserConsentSolver> solver, std::shared_ptr<IVNObjectSerializer> store,
-                  std::shared_ptr<PrivacyPolicyAnalytics> reporter, std::shared_ptr<IWebRequests> webUtils,
+                  std::shared_ptr<IPrivacyPolicyAnalytics> reporter, std::shared_ptr<IWebRequests> webUtils,
                   std::shared_ptr<IPrivacyPolicyCustomUrl> customUrl);
 
     void Initialize() override;
@@ -33,7 +33,7 @@ private:
     UserConsentState consentState = UserConsentState::NotAnswered;
     std::shared_ptr<IVNObjectSerializer> serializer;
     std::shared_ptr<IUserConsentSolver> userConsentSolver;
-    std::shared_ptr<PrivacyPolicyAnalytics> analytics;
+    std::shared_ptr<IPrivacyPolicyAnalytics> analytics;
     std::shared_ptr<IWebRequests> webRequests;
     std::shared_ptr<IPrivacyPolicyCustomUrl> privacyPolicyCustomUrl;
 };

@@ -13,7 +13,7 @@
 namespace VNCore {
 using namespace SocialCalls;
 
-VNSocial::VNSocial(std::shared_ptr<SocialAnalytics> analytics)
+VNSocial::VNSocial(std::shared_ptr<ISocialAnalytics> analytics)
     : socialAnalytics(Extensions::ThrowIfNull(std::move(analytics), "socialAnalytics"))
 {
 }
@@ -137,7 +137,7 @@ void VNSocial::ClearCache()
     CachedFriends.reset();
 }
 
-std::shared_ptr<VNSocial> VNSocialFactory::Create(std::shared_ptr<SocialAnalytics> socialAnalytics)
+std::shared_ptr<VNSocial> VNSocialFactory::Create(std::shared_ptr<ISocialAnalytics> socialAnalytics)
 {
     return std::make_shared<VNSocial>(std::move(socialAnalytics));
 }

@@ -9,7 +9,7 @@ namespace VNCore {
 /// The social network module. The SDK holds the login; this holds only caches.
 class VNSocial : public ISocialNetwork, public IVNAppComponent, public Owner {
 public:
-    explicit VNSocial(std::shared_ptr<SocialAnalytics> analytics);
+    explicit VNSocial(std::shared_ptr<ISocialAnalytics> analytics);
 
     /// Also empties the lists that callers still hold.
     void Shutdown() override;
@@ -54,11 +54,11 @@ private:
                          std::string wrongTypeMessage);
 
     std::shared_ptr<SocialRequestsByType> cachedRequests;
-    std::shared_ptr<SocialAnalytics> socialAnalytics;
+    std::shared_ptr<ISocialAnalytics> socialAnalytics;
 };
 
 namespace VNSocialFactory {
-std::shared_ptr<VNSocial> Create(std::shared_ptr<SocialAnalytics> socialAnalytics);
+std::shared_ptr<VNSocial> Create(std::shared_ptr<ISocialAnalytics> socialAnalytics);
 }
 
 } // namespace VNCore

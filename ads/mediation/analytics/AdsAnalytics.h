@@ -39,31 +39,58 @@ struct AdLoadOutcome {
     bool aborted = false;
 };
 
-/// Reports each step of the mediation as a "vn_ads_" event. The back office reads the names as they are.
-class AdsAnalytics {
+/// Where each step of the mediation is reported.
+class IAdsAnalytics {
+public:
+    virtual ~IAdsAnalytics() = default;
+
+    virtual void LogGetAdsConfig(TimeSpan downloadTime, const std::optional<std::string>& jsonIdentifier,
+                                 const std::string& jsonSource, const std::optional<std::string>& errorMsg) const = 0;
+    virtual void LogAdLoadRequest(const AdLoad& load, const RankedNetwork& network) const = 0;
+    virtual void LogAdPreLoadStarted(const AdLoad& load) const = 0;
+    virtual void LogAdLoadCompleted(const AdLoad& load, const RankedNetwork& network,
+                                    const AdLoadOutcome& outcome) const = 0;
+    virtual void LogAdImpressionAvailable(const AdImpression& impression, const RankedNetwork& network,
+                                          const AdShowCounts& counts) const = 0;
+    virtual void LogAdLostImpression(const AdImpression& impression) const = 0;
+    virtual void LogAdImpressionDenied(const AdImpression& impression, bool adAvailable,
+                                       const ShowCriteriaResults& results) const = 0;
+    virtual void LogAdLoadDenied(const AdLoad& load, bool adAvailable, const LoadCriteriaResults& results) const = 0;
+    virtual void LogAdImpressionRequested(const AdImpression& impression) const = 0;
+    virtual void LogAdImpressionNetworkError(const AdImpression& impression, const RankedNetwork& network,
+                                             const std::exception* error) const = 0;
+    virtual void LogAdImpression(const AdImpression& impression, const RankedNetwork& network,
+                                 const AdShowCounts& counts, const std::optional<std::string>& loadRequestId) const = 0;
+    virtual void LogAdImpressionClicked(const AdImpression& impression, const RankedNetwork& network) const = 0;
+    virtual void LogAdImpressionCompleted(const AdImpression& impression, const RankedNetwork& network,
+                                          bool completed) const = 0;
+};
+
+/// Reports each step as a "vn_ads_" event to the analytics hub. The back office reads the names as they are.
+class AdsAnalytics final : public IAdsAnalytics {
 public:
     explicit AdsAnalytics(std::shared_ptr<IAnalytics> hub);
 
     void LogGetAdsConfig(TimeSpan downloadTime, const std::optional<std::string>& jsonIdentifier,
-                         const std::string& jsonSource, const std::optional<std::string>& errorMsg) const;
-
-    void LogAdPreLoadStarted(const AdLoad& load) const;
-    void LogAdLoadRequest(const AdLoad& load, const RankedNetwork& network) const;
-    void LogAdLoadCompleted(const AdLoad& load, const RankedNetwork& network, const AdLoadOutcome& outcome) const;
-    void LogAdLoadDenied(const AdLoad& load, bool adAvailable, const LoadCriteriaResults& results) const;
-
-    void LogAdImpressionRequested(const AdImpression& impression) const;
+                         const std::string& jsonSource, const std::optional<std::string>& errorMsg) const override;
+    void LogAdLoadRequest(const AdLoad& load, const RankedNetwork& network) const override;
+    void LogAdPreLoadStarted(const AdLoad& load) const override;
+    void LogAdLoadCompleted(const AdLoad& load, const RankedNetwork& network,
+                            const AdLoadOutcome& outcome) const override;
     void LogAdImpressionAvailable(const AdImpression& impression, const RankedNetwork& network,
-                                  const AdShowCounts& counts) const;
+                                  const AdShowCounts& counts) const override;
+    void LogAdLostImpression(const AdImpression& impression) const override;
     void LogAdImpressionDenied(const AdImpression& impression, bool adAvailable,
-                               const ShowCriteriaResults& results) const;
-    void LogAdLostImpression(const AdImpression& impression) const;
-    void LogAdImpression(const AdImpression& impression, const RankedNetwork& network, const AdShowCounts& counts,
-                         const std::optional<std::string>& loadRequestId) const;
-    void LogAdImpressionClicked(const AdImpression& impression, const RankedNetwork& network) const;
-    void LogAdImpressionCompleted(const AdImpression& impression, const RankedNetwork& network, bool completed) const;
+                               const ShowCriteriaResults& results) const override;
+    void LogAdLoadDenied(const AdLoad& load, bool adAvailable, const LoadCriteriaResults& results) const override;
+    void LogAdImpressionRequested(const AdImpression& impression) const override;
     void LogAdImpressionNetworkError(const AdImpression& impression, const RankedNetwork& network,
-                                     const std::exception* error) const;
+                                     const std::exception* error) const override;
+    void LogAdImpression(const AdImpression& impression, const RankedNetwork& network, const AdShowCounts& counts,
+                         const std::optional<std::string>& loadRequestId) const override;
+    void LogAdImpressionClicked(const AdImpression& impression, const RankedNetwork& network) const override;
+    void LogAdImpressionCompleted(const AdImpression& impression, const RankedNetwork& network,
+                                  bool completed) const override;
 
 private:
     std::shared_ptr<IAnalytics> analytics;

@@ -1,13 +1,15 @@
 #include "ads/mediation/banner/SimpleBannerAdNetworkMediator.h"
 
 #include "ads/mediation/ActualLocation.h"
+#include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/appevents/ISession.h"
 
 namespace VNCore::Ads {
 
-SimpleBannerAdNetworkMediator::SimpleBannerAdNetworkMediator(ISession& sessionManager, AdsAnalytics analytics)
-    : adsAnalytics(std::move(analytics))
+SimpleBannerAdNetworkMediator::SimpleBannerAdNetworkMediator(ISession& sessionManager,
+                                                             std::shared_ptr<IAdsAnalytics> analytics)
+    : adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics"))
 {
     sessionManager.SessionStart.Add(this, &SimpleBannerAdNetworkMediator::OnSessionStart);
 }
@@ -59,7 +61,7 @@ Task<> SimpleBannerAdNetworkMediator::Show(AdImpression impression, BannerPositi
         OnShown(impression, co_await TryShowAd(impression.actualLocation, position));
     } catch (const std::exception& error) {
         Extensions::LogError(this, error.what());
-        adsAnalytics.LogAdLostImpression(impression);
+        adsAnalytics->LogAdLostImpression(impression);
     }
 }
 
@@ -95,7 +97,7 @@ void SimpleBannerAdNetworkMediator::OnShown(const AdImpression& impression, cons
                               .sessionLocationOrder = ++sessionImpressionsByLocation[impression.actualLocation],
                               .userOrder = ++lifetimeImpressions};
     // The back office has always been told the place of a banner's network plus one.
-    adsAnalytics.LogAdImpression(impression, {rank.networkId, rank.backfillIndex + 1}, counts, std::nullopt);
+    adsAnalytics->LogAdImpression(impression, {rank.networkId, rank.backfillIndex + 1}, counts, std::nullopt);
 }
 
 void SimpleBannerAdNetworkMediator::HideAd()

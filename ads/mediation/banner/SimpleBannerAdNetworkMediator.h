@@ -15,7 +15,7 @@ namespace VNCore::Ads {
 /// Shows one banner at a time. Nothing is preloaded: each show asks the networks in a newly drawn order.
 class SimpleBannerAdNetworkMediator : public IBannerAds, public Owner {
 public:
-    SimpleBannerAdNetworkMediator(ISession& sessionManager, AdsAnalytics analytics);
+    SimpleBannerAdNetworkMediator(ISession& sessionManager, std::shared_ptr<IAdsAnalytics> analytics);
 
     /// May be called again with further networks and locations.
     void Init(const AdTypeMediationConfig& config, const NetworkList<IBannerAdNetworkWrapper>& adNetworks);
@@ -31,7 +31,7 @@ private:
     void OnShown(const AdImpression& impression, const RankedNetwork& rank);
     void OnSessionStart();
 
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     OrderedMap<NetworkId, std::shared_ptr<IBannerAdNetworkWrapper>> networksById;
     std::map<AdLocation, NetworkConfigs> networksConfigsByLocation;
     std::map<AdLocation, NetworkQueueGenerator> networkQueueByLocation;

@@ -12,10 +12,10 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-AdsConfigProvider::AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, AdsAnalytics analytics,
-                                     BuildConfig build)
-    : fileProvider(Extensions::ThrowIfNull(std::move(source), "fileProvider")), adsAnalytics(std::move(analytics)),
-      buildConfig(std::move(build))
+AdsConfigProvider::AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source,
+                                     std::shared_ptr<IAdsAnalytics> analytics, BuildConfig build)
+    : fileProvider(Extensions::ThrowIfNull(std::move(source), "fileProvider")),
+      adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")), buildConfig(std::move(build))
 {
 }
 
@@ -32,7 +32,7 @@ Task<std::optional<AdsConfig>> AdsConfigProvider::GetConfigAsync()
 
     if (auto config = text ? parser.Parse(*text) : std::nullopt) {
         cachedConfig = std::move(config);
-        adsAnalytics.LogGetAdsConfig(downloadTime, cachedConfig->Identifier, "success", std::nullopt);
+        adsAnalytics->LogGetAdsConfig(downloadTime, cachedConfig->Identifier, "success", std::nullopt);
         WriteCache(*text);
     } else {
         FallBack(downloadTime, text ? "invalid_json_error" : "connection_error");
@@ -47,7 +47,7 @@ void AdsConfigProvider::FallBack(TimeSpan downloadTime, const std::string& error
         cachedConfig = parser.Parse(text);
 
     const auto identifier = cachedConfig ? std::optional(cachedConfig->Identifier) : std::nullopt;
-    adsAnalytics.LogGetAdsConfig(downloadTime, identifier, cachedConfig || !text.empty() ? "cached" : "fail", error);
+    adsAnalytics->LogGetAdsConfig(downloadTime, identifier, cachedConfig || !text.empty() ? "cached" : "fail", error);
 }
 
 std::string AdsConfigProvider::ReadCache() const

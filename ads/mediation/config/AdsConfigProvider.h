@@ -10,7 +10,8 @@ namespace VNCore::Ads::Mediation::Config {
 /// Gets the configuration from the build's source, or else from the last text that any run could parse.
 class AdsConfigProvider : public Owner {
 public:
-    AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, AdsAnalytics analytics, BuildConfig build);
+    AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, std::shared_ptr<IAdsAnalytics> analytics,
+                      BuildConfig build);
 
     /// Yields none when neither has one. After a success it answers from memory, at the end of the frame.
     Task<std::optional<AdsConfig>> GetConfigAsync();
@@ -23,7 +24,7 @@ private:
 
     std::unique_ptr<IJsonFileProvider> fileProvider;
     AdsConfigParser parser;
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     BuildConfig buildConfig;
     std::optional<AdsConfig> cachedConfig;
 };

@@ -1,14 +1,15 @@
 #include "ads/mediation/interstitial/InterstitialMediator.h"
 
 #include "ads/mediation/ActualLocation.h"
+#include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 
 namespace VNCore::Ads {
 
 InterstitialMediator::InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
-                                           AdsAnalytics analytics)
+                                           std::shared_ptr<IAdsAnalytics> analytics)
     : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
-      criteriaFactory(std::move(criteria)), adsAnalytics(std::move(analytics)),
+      criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
       preLoadManager(AdType::Interstitial, adsAnalytics, sharedMediatorInfoState)
 {
     preLoadManager.AvailabilityChanged.Add(
@@ -47,25 +48,25 @@ void InterstitialMediator::ShowAd(const AdLocation& gameLocation, std::function<
 
     Show(impression, ad->rank, std::move(whenClosed));
     const AdShowCounts counts = sharedMediatorInfoState->GetShowCounts(AdType::Interstitial, gameLocation);
-    adsAnalytics.LogAdImpression(impression, ad->rank, counts, ad->loadRequestId);
+    adsAnalytics->LogAdImpression(impression, ad->rank, counts, ad->loadRequestId);
 }
 
 std::optional<AvailableAd> InterstitialMediator::SelectAd(const AdImpression& impression)
 {
     if (!preLoadManager.IsConfigured(impression.actualLocation)) {
         Extensions::LogError(this, "no QueueGenerator for adLocation {0}", impression.actualLocation);
-        adsAnalytics.LogAdLostImpression(impression);
+        adsAnalytics->LogAdLostImpression(impression);
         return std::nullopt;
     }
 
     auto ad = preLoadManager.TryGetNetworkWithAvailableAd(impression.actualLocation);
     const ShowCriteriaResults results = IsCriteriaSatisfied(impression.gameLocation, impression.actualLocation);
     if (!results.AllPassed()) {
-        adsAnalytics.LogAdImpressionDenied(impression, ad.has_value(), results);
+        adsAnalytics->LogAdImpressionDenied(impression, ad.has_value(), results);
         return std::nullopt;
     }
     if (!ad)
-        adsAnalytics.LogAdLostImpression(impression);
+        adsAnalytics->LogAdLostImpression(impression);
     return ad;
 }
 
@@ -74,13 +75,13 @@ Task<> InterstitialMediator::Show(AdImpression impression, RankedNetwork rank, s
     const auto network = *std::ranges::find(registeredNetworks, rank.networkId, &INetwork::NetworkInstanceId);
     try {
         const ShowListener listener;
-        network->AdClicked.Add(&listener, [&] { adsAnalytics.LogAdImpressionClicked(impression, rank); });
+        network->AdClicked.Add(&listener, [&] { adsAnalytics->LogAdImpressionClicked(impression, rank); });
         co_await network->ShowAd(impression.actualLocation);
         sharedMediatorInfoState->UpdateAdShowInfo(AdType::Interstitial, impression.gameLocation);
-        adsAnalytics.LogAdImpressionCompleted(impression, rank, true);
+        adsAnalytics->LogAdImpressionCompleted(impression, rank, true);
     } catch (const std::exception& error) {
         Extensions::LogError(this, error.what());
-        adsAnalytics.LogAdImpressionNetworkError(impression, rank, &error);
+        adsAnalytics->LogAdImpressionNetworkError(impression, rank, &error);
     }
     RunLogged(whenClosed);
     preLoadManager.ScheduleLoadAffectedLocation(impression.actualLocation, *network);

@@ -10,7 +10,8 @@ namespace VNCore::Ads {
 /// Shows an interstitial on demand, if one is loaded and the criteria allow it.
 class InterstitialMediator : public IInterstitialAds, public IInterstitialDevMediator, public Owner {
 public:
-    InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria, AdsAnalytics analytics);
+    InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+                         std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks);
     void Shutdown() override;
@@ -30,7 +31,7 @@ private:
 
     std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     PreLoadManager preLoadManager;
     CriterionList<IShowAdCriterion> showAdCriteria;
     NetworkList<IInterstitialNetwork> registeredNetworks;

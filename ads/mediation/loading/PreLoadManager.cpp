@@ -5,9 +5,10 @@
 
 namespace VNCore::Ads::Mediation::Loading {
 
-PreLoadManager::PreLoadManager(AdType type, AdsAnalytics analytics,
+PreLoadManager::PreLoadManager(AdType type, std::shared_ptr<IAdsAnalytics> analytics,
                                std::shared_ptr<const IReadOnlyMediatorInfoState> history)
-    : adType(type), adsAnalytics(std::move(analytics)), mediatorInfoState(std::move(history))
+    : adType(type), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
+      mediatorInfoState(std::move(history))
 {
 }
 
@@ -59,7 +60,7 @@ void PreLoadManager::PreLoadLocation(const AdLocation& adLocation)
     if (results.AllPassed())
         return PrepareAd(load);
 
-    adsAnalytics.LogAdLoadDenied(load, availabilityMonitor.HasAvailableAd(adLocation), results);
+    adsAnalytics->LogAdLoadDenied(load, availabilityMonitor.HasAvailableAd(adLocation), results);
     RetryLater(adLocation);
 }
 
@@ -79,10 +80,10 @@ void PreLoadManager::PrepareAd(const AdLoad& load)
 
     Location& location = locations.at(load.actualLocation);
     location.requestId = load.loadRequestId;
-    adsAnalytics.LogAdPreLoadStarted(load);
+    adsAnalytics->LogAdPreLoadStarted(load);
 
-    const auto requested = std::bind_front(&AdsAnalytics::LogAdLoadRequest, adsAnalytics, load);
-    const auto completed = std::bind_front(&AdsAnalytics::LogAdLoadCompleted, adsAnalytics, load);
+    const auto requested = std::bind_front(&IAdsAnalytics::LogAdLoadRequest, adsAnalytics, load);
+    const auto completed = std::bind_front(&IAdsAnalytics::LogAdLoadCompleted, adsAnalytics, load);
     adLoader.PrepareAd(location.networkFilter, order, load.actualLocation, requested, completed)
         .Catch(Guard([this, adLocation = load.actualLocation](const std::exception& error) {
             Extensions::LogError(this, error.what());

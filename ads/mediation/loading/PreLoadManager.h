@@ -16,7 +16,8 @@ struct AvailableAd {
 /// Keeps every location of one ad type supplied with an ad, so that a show can start at once.
 class PreLoadManager : public Owner {
 public:
-    PreLoadManager(AdType type, AdsAnalytics analytics, std::shared_ptr<const IReadOnlyMediatorInfoState> history);
+    PreLoadManager(AdType type, std::shared_ptr<IAdsAnalytics> analytics,
+                   std::shared_ptr<const IReadOnlyMediatorInfoState> history);
 
     /// Every network that the configuration lists must be given. Throws on an invalid order or a repeated id.
     void Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
@@ -52,7 +53,7 @@ private:
     void RetryLater(const AdLocation& adLocation);
 
     AdType adType;
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     std::shared_ptr<const IReadOnlyMediatorInfoState> mediatorInfoState;
     CriterionList<ILoadAdCriterion> loadCriteria;
     std::map<NetworkId, std::shared_ptr<INetwork>> adNetworksById;

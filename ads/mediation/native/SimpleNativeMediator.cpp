@@ -1,6 +1,7 @@
 #include "ads/mediation/native/SimpleNativeMediator.h"
 
 #include "ads/mediation/ActualLocation.h"
+#include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 
 namespace VNCore::Ads::Mediation {
@@ -16,6 +17,11 @@ AdImpression ImpressionAt(const AdLocation& location, std::string impressionId)
 }
 
 } // namespace
+
+SimpleNativeMediator::SimpleNativeMediator(std::shared_ptr<IAdsAnalytics> analytics)
+    : adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics"))
+{
+}
 
 void SimpleNativeMediator::Init(const AdTypeMediationConfig& config, const NetworkList<INativeNetwork>& networks)
 {
@@ -48,13 +54,13 @@ void SimpleNativeMediator::RegisterNetwork(const std::shared_ptr<INativeNetwork>
     network->AdLoaded.Add(this, std::bind_front(&SimpleNativeMediator::OnLoadEnded, this, rank, true));
     network->AdLoadFailed.Add(this, std::bind_front(&SimpleNativeMediator::OnLoadEnded, this, rank, false));
     network->AdImpression.Add(this, [this, rank](const NativeAdEventArgs& ad) {
-        adsAnalytics.LogAdImpression(ImpressionAt(ad.Location, ad.RequestId), rank, FixedCounts, std::nullopt);
+        adsAnalytics->LogAdImpression(ImpressionAt(ad.Location, ad.RequestId), rank, FixedCounts, std::nullopt);
     });
     network->AdImpressionFailed.Add(this, [this](const NativeAdEventArgs& ad) {
-        adsAnalytics.LogAdLostImpression(ImpressionAt(ad.Location, VNAnalytics::GenerateUniqueString()));
+        adsAnalytics->LogAdLostImpression(ImpressionAt(ad.Location, VNAnalytics::GenerateUniqueString()));
     });
     network->AdClicked.Add(this, [this, rank](const NativeAdEventArgs& ad) {
-        adsAnalytics.LogAdImpressionClicked(ImpressionAt(ad.Location, ad.RequestId), rank);
+        adsAnalytics->LogAdImpressionClicked(ImpressionAt(ad.Location, ad.RequestId), rank);
     });
 }
 
@@ -118,8 +124,8 @@ void SimpleNativeMediator::OnLoadEnded(const RankedNetwork& rank, bool loadCompl
         Extensions::Log(this, "Ad finished loading at adLocation {0} for network {1}", load.Location, rank.networkId);
     else
         Extensions::LogWarning(this, "Native ad failed to load with error: {0}", load.Error);
-    adsAnalytics.LogAdLoadCompleted({load.Location, AdType::Native, load.RequestId}, rank,
-                                    {.loadCompleted = loadCompleted, .loadTime = load.LoadTime});
+    adsAnalytics->LogAdLoadCompleted({load.Location, AdType::Native, load.RequestId}, rank,
+                                     {.loadCompleted = loadCompleted, .loadTime = load.LoadTime});
 }
 
 } // namespace VNCore::Ads::Mediation

@@ -10,7 +10,7 @@ namespace VNCore::Ads::Mediation {
 /// Offers a native ad from the first network that has one, without criteria, lottery or history.
 class SimpleNativeMediator : public INativeAds, public Owner {
 public:
-    explicit SimpleNativeMediator(AdsAnalytics analytics) : adsAnalytics(std::move(analytics)) {}
+    explicit SimpleNativeMediator(std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<INativeNetwork>& networks);
     /// Stops listening to the networks.
@@ -28,7 +28,7 @@ private:
     void OnAvailabilityChanged(const NetworkId& id, const AvailabilityChangedEventArgs& change);
     void OnLoadEnded(const RankedNetwork& rank, bool loadCompleted, const NativeAdEventArgs& load);
 
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     NetworkList<INativeNetwork> registeredNetworks;
     AdLocations configuredLocations;
     std::map<AdLocation, std::shared_ptr<INativeNetwork>> showingNetworkByLocation;

@@ -11,9 +11,9 @@ constexpr std::chrono::seconds DEFAULT_RETRY_TIME(5);
 } // namespace
 
 RewardedMediator::RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
-                                   AdsAnalytics analytics)
+                                   std::shared_ptr<IAdsAnalytics> analytics)
     : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
-      criteriaFactory(std::move(criteria)), adsAnalytics(std::move(analytics)),
+      criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
       preLoadManager(AdType::Rewarded, adsAnalytics, sharedMediatorInfoState)
 {
 }
@@ -61,7 +61,7 @@ std::shared_ptr<IRewardedAdRequest> RewardedMediator::GetRewardedAdRequest(const
     request->ShowAdRequestedEvent.Add(this, &RewardedMediator::OnShowRequested);
     ReplaceRequest(request);
 
-    adsAnalytics.LogAdImpressionRequested(request->Impression());
+    adsAnalytics->LogAdImpressionRequested(request->Impression());
     ProcessRequest(actualLocation);
     return request;
 }
@@ -117,14 +117,14 @@ void RewardedMediator::ProcessRequest(AdLocation actualLocation)
     }
 
     if (!ad || !verdict.results.AllPassed()) {
-        adsAnalytics.LogAdImpressionDenied(impression, ad.has_value(), verdict.results);
+        adsAnalytics->LogAdImpressionDenied(impression, ad.has_value(), verdict.results);
         request->TryChangeStateToInvalidated();
     } else if (request->CurrentState() == RequestState::Ready) {
         // The network that made it ready may have lost its ad meanwhile.
         request->SetNetworkToRequest(*ad);
     } else {
         const AdShowCounts counts = sharedMediatorInfoState->GetShowCounts(AdType::Rewarded, impression.gameLocation);
-        adsAnalytics.LogAdImpressionAvailable(impression, ad->rank, counts);
+        adsAnalytics->LogAdImpressionAvailable(impression, ad->rank, counts);
         request->ChangeStateToReady(*ad);
     }
 }
@@ -160,13 +160,13 @@ Task<> RewardedMediator::Show(AdImpression impression, AvailableAd ad, std::func
 {
     const auto network = *std::ranges::find(registeredNetworks, ad.rank.networkId, &INetwork::NetworkInstanceId);
     const AdShowCounts counts = sharedMediatorInfoState->GetShowCounts(AdType::Rewarded, impression.gameLocation);
-    adsAnalytics.LogAdImpression(impression, ad.rank, counts, ad.loadRequestId);
+    adsAnalytics->LogAdImpression(impression, ad.rank, counts, ad.loadRequestId);
 
     bool giveReward = false;
     std::exception_ptr failure;
     try {
         giveReward = co_await Play(impression, ad.rank, network);
-        adsAnalytics.LogAdImpressionCompleted(impression, ad.rank, giveReward);
+        adsAnalytics->LogAdImpressionCompleted(impression, ad.rank, giveReward);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -179,7 +179,7 @@ Task<> RewardedMediator::Show(AdImpression impression, AvailableAd ad, std::func
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        adsAnalytics.LogAdImpressionNetworkError(impression, ad.rank, &error);
+        adsAnalytics->LogAdImpressionNetworkError(impression, ad.rank, &error);
         Extensions::LogError(this, error.what());
     }
 }
@@ -193,7 +193,7 @@ Task<bool> RewardedMediator::Play(AdImpression impression, RankedNetwork rank,
     bool giveReward = false;
     network->AdRewarded.Add(&listener, [&] { giveReward = true; });
     network->AdClosed.Add(&listener, [ended] { ended.Resolve(); });
-    network->AdClicked.Add(&listener, [&] { adsAnalytics.LogAdImpressionClicked(impression, rank); });
+    network->AdClicked.Add(&listener, [&] { adsAnalytics->LogAdImpressionClicked(impression, rank); });
 
     // A network may settle its task after the close, and the show still counts.
     const auto count = [this, location = impression.gameLocation] {

@@ -9,7 +9,8 @@ namespace VNCore::Ads {
 /// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
 class RewardedMediator : public IRewardedAds, public IRewardedDevMediator, public Owner {
 public:
-    RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria, AdsAnalytics analytics);
+    RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+                     std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks);
     void Shutdown() override;
@@ -43,7 +44,7 @@ private:
 
     std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
-    AdsAnalytics adsAnalytics;
+    std::shared_ptr<IAdsAnalytics> adsAnalytics;
     PreLoadManager preLoadManager;
     CriterionList<IExpirableShowAdCriterion> showAdCriteria;
     NetworkList<IRewardedNetwork> registeredNetworks;

@@ -77,7 +77,7 @@ protected:
     /// Takes the place of any mediation that runs.
     void StartAds(std::unique_ptr<IJsonFileProvider> source, NetworkInitializers networks)
     {
-        const AdsAnalytics adsAnalytics(analytics);
+        const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
         ServiceLocator::GameServices::RegisterService<GameSignals::SignalDispatcher>(
             std::make_shared<GameSignals::SignalDispatcher>());
         ServiceLocator::GameServices::RegisterService<IAds>(

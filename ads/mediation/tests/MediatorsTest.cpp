@@ -111,7 +111,7 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
 TEST_F(Mediators, TheFacadeNamesTheFirstOfItsMissingCollaborators)
 {
     const auto create = [this](bool hasConfigs, bool hasSession) {
-        const AdsAnalytics adsAnalytics(analytics);
+        const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
         auto configs =
             hasConfigs ? std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>("{}"), adsAnalytics, build)
                        : nullptr;

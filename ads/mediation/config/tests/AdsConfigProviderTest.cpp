@@ -13,7 +13,10 @@ class AdsConfigSources : public AdsFixture<ServerHarness> {
 protected:
     AdsConfigSources() { options.settings["build"]["debugLogs"] = true; }
 
-    AdsConfigProvider NewProvider() { return {JsonFileProviderFactory::Create(build), AdsAnalytics(analytics), build}; }
+    AdsConfigProvider NewProvider()
+    {
+        return {JsonFileProviderFactory::Create(build), std::make_shared<AdsAnalytics>(analytics), build};
+    }
 
     /// The identifier of what a new run would get.
     std::string Fetch()
