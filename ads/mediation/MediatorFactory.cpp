@@ -1,5 +1,9 @@
 #include "ads/mediation/MediatorFactory.h"
 
+#include "ads/mediation/banner/SimpleBannerAdNetworkMediator.h"
+#include "ads/mediation/interstitial/InterstitialMediator.h"
+#include "ads/mediation/native/SimpleNativeMediator.h"
+#include "ads/mediation/rewarded/RewardedMediator.h"
 #include "framework/utilities/Extensions.h"
 
 namespace VNCore::Ads {

@@ -1,18 +1,25 @@
 #pragma once
 
-#include "ads/mediation/banner/SimpleBannerAdNetworkMediator.h"
-#include "ads/mediation/interstitial/InterstitialMediator.h"
-#include "ads/mediation/native/SimpleNativeMediator.h"
-#include "ads/mediation/rewarded/RewardedMediator.h"
+#include "ads/mediation/analytics/AdsAnalytics.h"
+#include "ads/mediation/banner/IBannerAds.h"
+#include "ads/mediation/config/AdsConfig.h"
+#include "ads/mediation/criteria/CriteriaFactory.h"
+#include "ads/mediation/interstitial/IInterstitialAds.h"
+#include "ads/mediation/native/INativeAds.h"
+#include "ads/mediation/rewarded/IRewardedAds.h"
+
+namespace VNCore {
+class ISession;
+} // namespace VNCore
 
 namespace VNCore::Ads {
 
 /// One mediator for each ad type.
 struct AdMediators {
-    std::unique_ptr<InterstitialMediator> Interstitial;
-    std::unique_ptr<RewardedMediator> Rewarded;
-    std::unique_ptr<Mediation::SimpleNativeMediator> Native;
-    std::unique_ptr<SimpleBannerAdNetworkMediator> Banner;
+    std::unique_ptr<IInterstitialMediator> Interstitial;
+    std::unique_ptr<IRewardedMediator> Rewarded;
+    std::unique_ptr<Mediation::INativeMediator> Native;
+    std::unique_ptr<IBannerAdNetworkMediator> Banner;
 };
 
 /// Builds the mediators over one shared history of shown ads.

@@ -4,6 +4,8 @@
 
 namespace VNCore::Ads {
 
+struct AdTypeMediationConfig;
+
 enum class BannerPosition { BOTTOM, TOP };
 
 /// Banners as a game sees them.
@@ -30,4 +32,14 @@ public:
 };
 
 } // namespace Banner
+
+/// The banner mediator as the facade starts it.
+class IBannerAdNetworkMediator : public IBannerAds {
+public:
+    /// May be called again with further networks and locations.
+    virtual void Init(const AdTypeMediationConfig& config, const NetworkList<IBannerAdNetworkWrapper>& adNetworks) = 0;
+    /// Empty before Init.
+    virtual NetworkList<IBannerAdNetworkWrapper> GetNetworks() const = 0;
+};
+
 } // namespace VNCore::Ads

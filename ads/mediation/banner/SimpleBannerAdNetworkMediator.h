@@ -13,13 +13,12 @@ class ISession;
 namespace VNCore::Ads {
 
 /// Shows one banner at a time. Nothing is preloaded: each show asks the networks in a newly drawn order.
-class SimpleBannerAdNetworkMediator : public IBannerAds, public Owner {
+class SimpleBannerAdNetworkMediator final : public IBannerAdNetworkMediator, public Owner {
 public:
     SimpleBannerAdNetworkMediator(ISession& sessionManager, std::shared_ptr<IAdsAnalytics> analytics);
 
-    /// May be called again with further networks and locations.
-    void Init(const AdTypeMediationConfig& config, const NetworkList<IBannerAdNetworkWrapper>& adNetworks);
-    NetworkList<IBannerAdNetworkWrapper> GetNetworks() const;
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IBannerAdNetworkWrapper>& adNetworks) override;
+    NetworkList<IBannerAdNetworkWrapper> GetNetworks() const override;
 
     void ShowAd(const AdLocation& gameLocation, BannerPosition position) override;
     void HideAd() override;

@@ -7,6 +7,8 @@
 
 namespace VNCore::Ads {
 
+struct AdTypeMediationConfig;
+
 /// Interstitials as a game sees them.
 class IInterstitialAds {
 public:
@@ -27,6 +29,14 @@ public:
     virtual ShowCriteriaResults IsCriteriaSatisfied(const AdLocation& gameLocation,
                                                     const AdLocation& actualLocation) const = 0;
     virtual NetworkList<IInterstitialNetwork> AdNetworks() const = 0;
+};
+
+/// The interstitial mediator as the facade starts it.
+class IInterstitialMediator : public IInterstitialAds, public IInterstitialDevMediator {
+public:
+    virtual void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks) = 0;
+
+    Event<const AvailabilityChangedEventArgs&> AdAvailabilityChanged;
 };
 
 } // namespace VNCore::Ads

@@ -8,12 +8,12 @@
 namespace VNCore::Ads {
 
 /// Shows an interstitial on demand, if one is loaded and the criteria allow it.
-class InterstitialMediator : public IInterstitialAds, public IInterstitialDevMediator, public Owner {
+class InterstitialMediator final : public IInterstitialMediator, public Owner {
 public:
     InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
                          std::shared_ptr<IAdsAnalytics> analytics);
 
-    void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks);
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks) override;
     void Shutdown() override;
     NetworkList<IInterstitialNetwork> AdNetworks() const override { return registeredNetworks; }
 
@@ -21,8 +21,6 @@ public:
     bool HasAvailableAd(const AdLocation& gameLocation) override;
     ShowCriteriaResults IsCriteriaSatisfied(const AdLocation& gameLocation,
                                             const AdLocation& actualLocation) const override;
-
-    Event<const AvailabilityChangedEventArgs&> AdAvailabilityChanged;
 
 private:
     /// Reports why, when there is no ad that may be shown.

@@ -3,6 +3,9 @@
 #include "ads/mediation/networks/INetwork.h"
 
 namespace VNCore::Ads {
+
+struct AdTypeMediationConfig;
+
 namespace Native {
 
 class NativeAdObject;
@@ -53,4 +56,16 @@ public:
 };
 
 } // namespace Native
+
+namespace Mediation {
+
+/// The native mediator as the facade starts it.
+class INativeMediator : public INativeAds {
+public:
+    virtual void Init(const AdTypeMediationConfig& config, const NetworkList<INativeNetwork>& networks) = 0;
+    /// In the order of registration.
+    virtual const NetworkList<INativeNetwork>& GetNativeNetworkWrappers() const = 0;
+};
+
+} // namespace Mediation
 } // namespace VNCore::Ads

@@ -8,14 +8,14 @@
 namespace VNCore::Ads::Mediation {
 
 /// Offers a native ad from the first network that has one, without criteria, lottery or history.
-class SimpleNativeMediator : public INativeAds, public Owner {
+class SimpleNativeMediator final : public INativeMediator, public Owner {
 public:
     explicit SimpleNativeMediator(std::shared_ptr<IAdsAnalytics> analytics);
 
-    void Init(const AdTypeMediationConfig& config, const NetworkList<INativeNetwork>& networks);
+    void Init(const AdTypeMediationConfig& config, const NetworkList<INativeNetwork>& networks) override;
     /// Stops listening to the networks.
     void ShutDown();
-    const NetworkList<INativeNetwork>& GetNativeNetworkWrappers() const { return registeredNetworks; }
+    const NetworkList<INativeNetwork>& GetNativeNetworkWrappers() const override { return registeredNetworks; }
 
     bool HasAvailableAd(const AdLocation& gameLocation) const override;
     NativeAdObject* ShowAd(const AdLocation& gameLocation, NativeAdObject& adObject, SceneObject adParent) override;

@@ -6,6 +6,8 @@
 
 namespace VNCore::Ads {
 
+struct AdTypeMediationConfig;
+
 /// A rewarded ad that is ready to be shown, once.
 class IRewardedObject {
 public:
@@ -45,6 +47,12 @@ public:
 
     virtual void Shutdown() = 0;
     virtual NetworkList<IRewardedNetwork> AdNetworks() const = 0;
+};
+
+/// The rewarded mediator as the facade starts and stops it.
+class IRewardedMediator : public IRewardedDevMediator, public IRewardedAds {
+public:
+    virtual void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) = 0;
 };
 
 } // namespace VNCore::Ads

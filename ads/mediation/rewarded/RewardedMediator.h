@@ -7,12 +7,12 @@
 namespace VNCore::Ads {
 
 /// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
-class RewardedMediator : public IRewardedAds, public IRewardedDevMediator, public Owner {
+class RewardedMediator final : public IRewardedMediator, public Owner {
 public:
     RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
                      std::shared_ptr<IAdsAnalytics> analytics);
 
-    void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks);
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) override;
     void Shutdown() override;
     NetworkList<IRewardedNetwork> AdNetworks() const override { return registeredNetworks; }
 

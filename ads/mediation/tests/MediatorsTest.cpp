@@ -1,5 +1,6 @@
 #include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
+#include "framework/utilities/Errors.h"
 
 namespace VNCore {
 namespace {

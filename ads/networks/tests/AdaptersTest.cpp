@@ -2,6 +2,7 @@
 #include "ads/networks/LocationPlacementIdMap.h"
 #include "ads/networks/applovin/ApplovinEvents.h"
 #include "ads/networks/tests/NetworksTest.h"
+#include "framework/utilities/Errors.h"
 #include "platform/ads/sdks/AdColonySdk.h"
 #include "platform/ads/sdks/AdMobSdk.h"
 #include "platform/ads/sdks/ChartboostSdk.h"

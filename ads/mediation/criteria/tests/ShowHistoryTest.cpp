@@ -1,3 +1,4 @@
+#include "ads/mediation/criteria/MediatorInfoState.h"
 #include "ads/mediation/tests/MediationTest.h"
 #include "framework/storage/VNObjectSerializer.h"
 
