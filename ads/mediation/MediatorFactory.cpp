@@ -1,6 +1,7 @@
 #include "ads/mediation/MediatorFactory.h"
 
 #include "ads/mediation/banner/SimpleBannerAdNetworkMediator.h"
+#include "ads/mediation/criteria/MediatorInfoState.h"
 #include "ads/mediation/interstitial/InterstitialMediator.h"
 #include "ads/mediation/native/SimpleNativeMediator.h"
 #include "ads/mediation/rewarded/RewardedMediator.h"

@@ -30,4 +30,11 @@ public:
                                                              TimeSpan timeWindow) const = 0;
 };
 
+/// The history of shown ads as the mediators keep it.
+class IMediatorInfoState : public IReadOnlyMediatorInfoState {
+public:
+    virtual void UpdateAdShowInfo(AdType adType, const AdLocation& adLocation) = 0;
+    virtual AdShowCounts GetShowCounts(AdType adType, const AdLocation& adLocation) const = 0;
+};
+
 } // namespace VNCore::Ads::Mediation::Info

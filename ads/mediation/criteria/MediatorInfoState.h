@@ -17,15 +17,15 @@ namespace VNCore::Ads::Mediation::Info {
 using Engine::Json;
 
 /// The history of shown ads. The lifetime counts and the latest show times survive restarts.
-class MediatorInfoState : public IReadOnlyMediatorInfoState, public Owner {
+class MediatorInfoState final : public IMediatorInfoState, public Owner {
 public:
     static constexpr auto MEDIATOR_INFO_STATE_DB_KEY = "_MediatorInfoState";
 
     /// Remembers up to `timestampCountCap` show times for each ad type and location.
     MediatorInfoState(int timestampCountCap, ISession& sessionManager);
 
-    void UpdateAdShowInfo(AdType adType, const AdLocation& adLocation);
-    AdShowCounts GetShowCounts(AdType adType, const AdLocation& adLocation) const;
+    void UpdateAdShowInfo(AdType adType, const AdLocation& adLocation) override;
+    AdShowCounts GetShowCounts(AdType adType, const AdLocation& adLocation) const override;
 
     std::optional<TimeSpan> GetTimeSinceLastAdInSession(std::optional<AdType> adType = {}) const override;
     TimeSpan GetTimeSinceSessionStarted() const override;

@@ -6,7 +6,7 @@
 
 namespace VNCore::Ads {
 
-InterstitialMediator::InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+InterstitialMediator::InterstitialMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                                            std::shared_ptr<IAdsAnalytics> analytics)
     : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),

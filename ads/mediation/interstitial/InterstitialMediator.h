@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/mediation/criteria/CriteriaFactory.h"
-#include "ads/mediation/criteria/MediatorInfoState.h"
+#include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "ads/mediation/interstitial/IInterstitialAds.h"
 #include "ads/mediation/loading/PreLoadManager.h"
 
@@ -10,7 +10,7 @@ namespace VNCore::Ads {
 /// Shows an interstitial on demand, if one is loaded and the criteria allow it.
 class InterstitialMediator final : public IInterstitialMediator, public Owner {
 public:
-    InterstitialMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+    InterstitialMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                          std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks) override;
@@ -27,7 +27,7 @@ private:
     std::optional<AvailableAd> SelectAd(const AdImpression& impression);
     Task<> Show(AdImpression impression, RankedNetwork rank, std::function<void()> whenClosed);
 
-    std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
+    std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
     PreLoadManager preLoadManager;

@@ -10,7 +10,7 @@ constexpr std::chrono::seconds DEFAULT_RETRY_TIME(5);
 
 } // namespace
 
-RewardedMediator::RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+RewardedMediator::RewardedMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                                    std::shared_ptr<IAdsAnalytics> analytics)
     : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),

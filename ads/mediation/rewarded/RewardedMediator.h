@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/mediation/criteria/CriteriaFactory.h"
-#include "ads/mediation/criteria/MediatorInfoState.h"
+#include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "ads/mediation/rewarded/RewardedAdRequest.h"
 
 namespace VNCore::Ads {
@@ -9,7 +9,7 @@ namespace VNCore::Ads {
 /// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
 class RewardedMediator final : public IRewardedMediator, public Owner {
 public:
-    RewardedMediator(std::shared_ptr<MediatorInfoState> history, CriteriaFactory criteria,
+    RewardedMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                      std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) override;
@@ -42,7 +42,7 @@ private:
     Task<> Show(AdImpression impression, AvailableAd ad, std::function<void(bool)> callback);
     Task<bool> Play(AdImpression impression, RankedNetwork rank, std::shared_ptr<IRewardedNetwork> network);
 
-    std::shared_ptr<MediatorInfoState> sharedMediatorInfoState;
+    std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
     PreLoadManager preLoadManager;
