@@ -254,3 +254,25 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
 }
 
 } // namespace VNCore::Ads::Mediation::Json::Parse
+
+namespace VNCore::Ads::Mediation::Json::Validation {
+
+using Engine::Json;
+
+std::vector<std::string> JsonValidator::Validate(const std::string& json) const
+{
+    const std::optional<Json> root = ParseJson(json);
+    if (!root || !root->is_object())
+        return {};
+
+    // An empty object is a configuration without ads, and is what a build without its packaged one uses.
+    const auto selected = root->find("ads_json");
+    const Json& configuration = selected == root->end() ? *root : *selected;
+    const auto isMember = [&](std::string_view key) { return configuration.contains(key); };
+    if (!configuration.is_object() || configuration.empty() ||
+        std::ranges::any_of(std::array{"configs", "networks", "types"}, isMember))
+        return {};
+    return {R"(The ads configuration holds none of "configs", "networks" and "types")"};
+}
+
+} // namespace VNCore::Ads::Mediation::Json::Validation

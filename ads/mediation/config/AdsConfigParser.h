@@ -18,10 +18,11 @@ public:
 
 namespace Mediation::Json::Validation {
 
-/// Accepts every text.
+/// Refuses a configuration that holds members but none that a configuration has, such as an error that a server
+/// sent in its place. Damage of other kinds is left to the parser.
 class JsonValidator : public IJsonValidator {
 public:
-    std::vector<std::string> Validate(const std::string&) const override { return {}; }
+    std::vector<std::string> Validate(const std::string& json) const override;
 };
 
 } // namespace Mediation::Json::Validation

@@ -84,12 +84,14 @@ TEST_F(AdsConfigParsing, AWholeNumberWrittenAnyOtherWayIsZero)
     }
 }
 
-TEST_F(AdsConfigParsing, ADamagedTextIsNoConfigurationButAnEmptyOneIs)
+TEST_F(AdsConfigParsing, ADamagedTextOrOneOfAnotherShapeIsNoConfigurationButAnEmptyOneIs)
 {
     for (const char* text : {"", "[]", R"({"networks": [)", R"({"networks": [{"type": []}]})", R"({"networks": 3})",
-                             R"({"networks": [{"name": "a", "type": ["native"]}], "types": {"native": {"": {}}}})"})
+                             R"({"networks": [{"name": "a", "type": ["native"]}], "types": {"native": {"": {}}}})",
+                             R"({"a": 1})", R"({"ads_json": {"error": "no such store"}, "types": {}})"})
         EXPECT_FALSE(AdsConfigParser().Parse(text)) << text;
-    EXPECT_TRUE(Parse("{ }").MediationConfigs.empty());
+    for (const char* text : {"{ }", R"({"ads_json": {}})", R"({"ads_json": {"networks": [], "extra": 1}})"})
+        EXPECT_TRUE(Parse(text).MediationConfigs.empty()) << text;
 }
 
 TEST_F(AdsConfigParsing, TheBuiltInConfigurationServesEachOfItsTypesWithTheDummyNetworkOnly)

@@ -68,6 +68,23 @@ TEST_F(AdsConfigSources, TheLastGoodTextServesWhenTheBackendFails)
                                        "cached Local_Ads_Config connection_error", "cached null connection_error"));
 }
 
+TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
+{
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    const auto cached = Files::Read(CacheFile());
+    for (const char* text : {R"({"a": 1})", R"({"ads_json": {"error": "no such store"}})"}) {
+        GetServer().Inject({.path = "/ads-config", .status = 200, .body = text});
+        EXPECT_EQ(Fetch(), "Local_Ads_Config") << text;
+        EXPECT_EQ(Files::Read(CacheFile()), cached) << text;
+    }
+
+    StopServer();
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    EXPECT_THAT(Reports(),
+                ElementsAre("success Local_Ads_Config -", "cached Local_Ads_Config invalid_json_error",
+                            "cached Local_Ads_Config invalid_json_error", "cached Local_Ads_Config connection_error"));
+}
+
 TEST_F(AdsConfigSources, ACacheThatCannotBeWrittenCostsNothingElse)
 {
     std::filesystem::create_directories(CacheFile());
