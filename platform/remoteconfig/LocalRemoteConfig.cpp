@@ -19,7 +19,11 @@ Task<> LocalRemoteConfig::Fetch()
     if (isThrottled)
         co_return;
 
-    fetched = StandIn::ObjectOf(response);
+    Json values = StandIn::ObjectOf(response);
+    // The service holds values for every game, and activating none would drop the ones kept from earlier runs.
+    if (values.empty())
+        throw std::runtime_error("The service answered without values");
+    fetched = std::move(values);
     info = {.status = LastFetchStatus::Success};
 }
 

@@ -88,6 +88,20 @@ TEST_F(RemoteConfig, NumbersAndFlagsAreReadAlsoFromTheirTextAsTheDefaultsGiveThe
     EXPECT_THROW(FromJson<int>(Json("3")), FormatException);
 }
 
+TEST_F(RemoteConfig, AnAnswerWithoutValuesLeavesTheActiveOnesForThisAndLaterStarts)
+{
+    GetServer().GetSwitches().remoteValues = {{"lives", "5"}};
+    Start();
+    ASSERT_EQ(Value("lives"), "5");
+
+    GetServer().Inject({.path = "/remote-config", .status = 200, .body = "{}"});
+    Start();
+    EXPECT_EQ(Value("lives"), "5");
+    GetServer().Inject({.path = "/remote-config"});
+    Start();
+    EXPECT_EQ(Value("lives"), "5");
+}
+
 TEST_F(RemoteConfig, StartUpWaitsTenSecondsAndALateAnswerIsStillActivated)
 {
     GetServer().GetSwitches().remoteValues = {{"lives", "5"}, {"experiment_1", "late"}};
