@@ -266,6 +266,17 @@ TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
     EXPECT_EQ(PlayerOnServer().profile.alias, "Ada");
 }
 
+TEST_F(LobbyPlaythrough, AProfileWithoutANameShowsTheNameThePlayerStartedWith)
+{
+    const std::string initial = PlayerOnServer().profile.alias;
+    GetServer().Inject(
+        {.path = "/profile", .count = Server::Fault::Always, .status = 200, .body = R"({"picture": "default"})"});
+    ReloadLobby();
+    StepFor(1);
+    EXPECT_EQ(TextOf("playerName"), initial);
+    EXPECT_EQ(TextOf("editPlayerName"), initial);
+}
+
 TEST_F(LobbyPlaythrough, TheLegalButtonsOpenPagesThatExist)
 {
     std::string opened;

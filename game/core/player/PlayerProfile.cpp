@@ -1,7 +1,10 @@
 #include "game/core/player/PlayerProfile.h"
 
+#include "framework/app/VNApp.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/PerseveringRequestTask.h"
+#include "game/core/social/FacebookClient.h"
+#include "game/core/text/Text.h"
 
 namespace Zarvex {
 
@@ -31,11 +34,24 @@ Task<> PlayerProfile::SetPlayerName(std::string newName)
     co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(std::move(newName), stored.PictureUrl());
 }
 
+ProfileInfo PlayerProfile::InitialProfileInfo()
+{
+    const auto social = GameServices::GetService<FacebookClient>();
+    if (social && social->IsLoggedIn())
+        return {.alias = social->GetUserName(), .picture = social->GetUserPhotoUrl()};
+    return {.alias = "Player" + FirstCharacters(VNApp::Auth()->GetGameUserId(), 4), .picture = "default"};
+}
+
 Task<ProfileInfo> PlayerProfile::ReadProfile()
 {
     const auto client = GameServices::GetService<GameApiClient>();
     try {
-        cachedProfileInfo = co_await PerseveringRequestTask::Fetch([client] { return client->GetProfileInfo(); });
+        ProfileInfo read = co_await PerseveringRequestTask::Fetch([client] { return client->GetProfileInfo(); });
+        // The backend keeps no profile without a name, so an answer without one tells nothing of it. The name that
+        // the player started with stands in, since an empty one would show as no name at all.
+        if (read.alias.empty())
+            read.alias = InitialProfileInfo().alias;
+        cachedProfileInfo = std::move(read);
     } catch (const RequestFailureException& failure) {
         cachedProfileInfo = {};
         OnRequestFailure.Raise(failure);

@@ -14,13 +14,13 @@
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/flow/ILobby.h"
 #include "game/core/player/CurrencyModel.h"
-#include "game/core/social/FacebookClient.h"
-#include "game/core/text/Text.h"
+#include "game/core/player/PlayerProfile.h"
 #include "game/economy/catalog/CatalogModel.h"
 #include "game/economy/catalog/CategoryConfigRepository.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/shell/flow/PopUpUI.h"
 #include "modules/analytics/VNAnalytics.h"
+#include "modules/identity/IAuthProvider.h"
 #include "modules/login/IVNLogin.h"
 
 namespace Zarvex {
@@ -28,14 +28,6 @@ namespace {
 
 constexpr auto PopupScene = "PopupUI";
 constexpr double RoomSyncTimeout = 10;
-
-ProfileInfo InitialProfile()
-{
-    const auto social = GameServices::GetService<FacebookClient>();
-    if (social->IsLoggedIn())
-        return {.alias = social->GetUserName(), .picture = social->GetUserPhotoUrl()};
-    return {.alias = "Player" + FirstCharacters(VNApp::Auth()->GetGameUserId(), 4), .picture = "default"};
-}
 
 void UpdateCategoryConfigs(const IConfigDownloader& configDownloader)
 {
@@ -188,7 +180,7 @@ Task<> GameFlowController::LoginAsGuest()
 
 Task<> GameFlowController::CreateInitialProfile()
 {
-    const ProfileInfo profile = InitialProfile();
+    const ProfileInfo profile = PlayerProfile::InitialProfileInfo();
     for (RetryDelay delay(1000);;) {
         std::string refusal;
         try {

@@ -1,3 +1,4 @@
+#include "framework/app/VNApp.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/core/player/CurrencyModel.h"
@@ -5,6 +6,7 @@
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/player/ProgressionModel.h"
 #include "game/core/tests/CoreTest.h"
+#include "modules/identity/IAuthProvider.h"
 
 namespace Zarvex {
 namespace {
@@ -147,6 +149,20 @@ TEST_F(Profile, AFailedReadIsAnEmptyProfileAndPostsNothing)
     EXPECT_THROW(Await(profile->SetPlayerName("Ada")), RequestFailureException);
     EXPECT_EQ(failures, 2);
     EXPECT_EQ(PlayerOnServer().profile, stored);
+}
+
+TEST_F(Profile, AProfileWithoutANameHasTheNameOfANewPlayer)
+{
+    const std::string newPlayer = "Player" + VNApp::Auth()->GetGameUserId().substr(0, 4);
+    EditPlayer([](Server::Player& player) { player.profile.alias = "Ada"; });
+    const auto profile = std::make_shared<PlayerProfile>();
+    for (const char* answer :
+         {R"({"avatar_frame": "gold", "picture": "p"})", R"({"alias": null})", R"({"alias": ""})"}) {
+        Answer("/profile", 200, answer);
+        EXPECT_EQ(Await(profile->GetPlayerName()), newPlayer) << answer;
+        EXPECT_EQ(profile->CachedProfileInfo().Alias(), newPlayer) << answer;
+    }
+    EXPECT_EQ(Await(profile->GetPlayerName()), "Ada");
 }
 
 TEST_F(Progression, JoinsTheCurrenciesWithTheMilestonesInOrderOfTrophies)
