@@ -42,9 +42,7 @@ Task<std::shared_ptr<AuctionRoom>> JoinThroughMatchmaking(std::string cityId)
     // that the seat is given back, too, it plays the auction out and pays it. So the auction is saved as the one to
     // rejoin before the join goes out, and the earlier record comes back only when the seat was certainly not taken.
     constexpr auto key = AuctionConnectionService::currentRoomKey;
-    std::optional<AuctionConnectionData> earlier;
-    if (VNPlayerPrefs::HasKey(key))
-        earlier = VNPlayerPrefs::Get<AuctionConnectionData>(key);
+    const std::optional<AuctionConnectionData> earlier = VNPlayerPrefs::Instance()->TryRead<AuctionConnectionData>(key);
     VNPlayerPrefs::Set(key, AuctionConnectionData{.ServerEndpoint = endpoint,
                                                   .ReservationJson = reservation,
                                                   .StartTime = Time::UtcNow(),
@@ -78,7 +76,13 @@ Task<std::shared_ptr<AuctionRoom>> AuctionConnectionService::ReconnectToActiveRo
     if (!HasActiveAuction())
         throw AuctionConnectionFailException();
 
-    const auto saved = VNPlayerPrefs::Get<AuctionConnectionData>(currentRoomKey);
+    // A record that cannot be read names no auction to go back to, and would fail every start that tried.
+    const auto record = VNPlayerPrefs::Instance()->TryRead<AuctionConnectionData>(currentRoomKey);
+    if (!record) {
+        VNPlayerPrefs::DeleteValue(currentRoomKey);
+        throw AuctionConnectionFailException();
+    }
+    const AuctionConnectionData& saved = *record;
     const auto room = RoomAt(saved.ServerEndpoint);
     if (Endpoints::IsLocalHostGameServerEnabled())
         co_await room->Reconnect(saved.RoomId, saved.SessionId);

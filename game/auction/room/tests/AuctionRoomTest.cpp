@@ -127,6 +127,17 @@ TEST_F(OnlineRoom, AFailedJoinOrRejoinChangesNothing)
     EXPECT_EQ(VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION").ServerEndpoint, script.Endpoint());
 }
 
+TEST_F(OnlineRoom, ASavedAuctionThatCannotBeReadIsForgottenAndHindersNoJoin)
+{
+    VNPlayerPrefs::Set("CURRENT_AUCTION", std::vector<int>{1});
+    EXPECT_THROW(Await(Service()->ReconnectToActiveRoom()), AuctionConnectionFailException);
+    EXPECT_FALSE(Service()->HasActiveAuction());
+
+    VNPlayerPrefs::Set("CURRENT_AUCTION", std::vector<int>{1});
+    Await(Service()->ConnectToNewRoom("City01"));
+    EXPECT_EQ(VNPlayerPrefs::Get<AuctionConnectionData>("CURRENT_AUCTION").ServerEndpoint, GetServer().RoomUrl());
+}
+
 TEST_F(OnlineRoom, AJoinThatMayHaveTakenItsSeatIsSavedForTheStartFlowToRejoin)
 {
     const auto room = Rejoin();
