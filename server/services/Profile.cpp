@@ -25,8 +25,9 @@ std::string OptionalText(const Json& object, const std::string& key)
 Json PostProfile(Backend& backend, Player& player, const Request& request)
 {
     const Json body = request.JsonBody();
-    player.profile = {TextMember(body, "alias", MaxAliasSize), OptionalText(body, "picture"),
-                      OptionalText(body, "avatarFrame")};
+    // A post that does not name a picture keeps the stored one, so that a client that never learnt it cannot erase it.
+    const std::string picture = body.contains("picture") ? OptionalText(body, "picture") : player.profile.picture;
+    player.profile = {TextMember(body, "alias", MaxAliasSize), picture, OptionalText(body, "avatarFrame")};
     Require(!player.profile.alias.empty(), Status::BadRequest, "'alias' must not be empty");
     return GetProfile(backend, player, request);
 }

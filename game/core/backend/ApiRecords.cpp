@@ -8,7 +8,9 @@ using namespace JsonFields;
 
 ProfileInfo ProfileInfo::FromJson(const Json& json)
 {
-    return {Text(json, "alias"), Text(json, "avatar_frame"), Text(json, "picture")};
+    const bool tellsPicture = !Member(json, "picture").is_null();
+    return {Text(json, "alias"), Text(json, "avatar_frame"),
+            tellsPicture ? std::optional(Text(json, "picture")) : std::nullopt};
 }
 
 IdQuantityPair IdQuantityPair::FromJson(const Json& json)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@ namespace Zarvex {
 struct ProfileInfo {
     std::string alias;
     std::string avatar_frame;
-    std::string picture;
+    /// None when the answer did not tell, which differs from a picture that the server keeps empty.
+    std::optional<std::string> picture;
 
     const std::string& Alias() const { return alias; }
     const std::string& AvatarFrame() const { return avatar_frame; }
-    const std::string& PictureUrl() const { return picture; }
+    std::string PictureUrl() const { return picture.value_or(""); }
 
     static ProfileInfo FromJson(const Engine::Json& json);
 };

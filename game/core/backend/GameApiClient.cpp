@@ -21,9 +21,13 @@ Task<ProfileInfo> GameApiClient::GetProfileInfo()
     co_return ProfileInfo::FromJson(JsonFields::Parse(answer));
 }
 
-Task<bool> GameApiClient::PostProfileInfo(std::string name, std::string pictureUrl)
+Task<bool> GameApiClient::PostProfileInfo(std::string name, std::optional<std::string> pictureUrl)
 {
-    const Json profile{{"alias", name}, {"picture", pictureUrl}, {"avatarFrame", ""}};
+    Json profile{{"alias", name}};
+    // Without a picture the post leaves the stored one as it is, where an empty one would erase it.
+    if (pictureUrl)
+        profile["picture"] = *pictureUrl;
+    profile["avatarFrame"] = "";
     const auto request = co_await PostRequest(PROFILE_PATH, ToText(profile));
     ReadAnswer(*request, GameApiAnalytics::LogPostProfileInfoSuccess, GameApiAnalytics::LogPostProfileInfoFailed);
     co_return true;

@@ -13,7 +13,7 @@ public:
 
     // These fail with RequestFailureException when the exchange has an error.
     virtual Task<ProfileInfo> GetProfileInfo() = 0;
-    virtual Task<bool> PostProfileInfo(std::string name, std::string pictureUrl) = 0;
+    virtual Task<bool> PostProfileInfo(std::string name, std::optional<std::string> pictureUrl) = 0;
     virtual Task<InventoryItemList> GetInventoryItems() = 0;
     /// Null when the answer holds no document.
     virtual Task<Json> GetConfigJson() = 0;
@@ -40,7 +40,7 @@ public:
     explicit GameApiClient(std::string accountKey = {}) : serviceAccountKey(std::move(accountKey)) {}
 
     Task<ProfileInfo> GetProfileInfo() override;
-    Task<bool> PostProfileInfo(std::string name, std::string pictureUrl) override;
+    Task<bool> PostProfileInfo(std::string name, std::optional<std::string> pictureUrl) override;
     Task<InventoryItemList> GetInventoryItems() override;
     Task<Json> GetConfigJson() override;
     Task<> ClaimVideoAdReward() override;

@@ -29,9 +29,9 @@ Task<std::string> PlayerProfile::GetUserPhotoUrl()
 
 Task<> PlayerProfile::SetPlayerName(std::string newName)
 {
-    // The post replaces the whole profile, so it must not go out without the stored picture.
+    // The post replaces the picture too, so it carries the stored one, or none when the read did not tell it.
     const ProfileInfo stored = co_await ReadProfile();
-    co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(std::move(newName), stored.PictureUrl());
+    co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(std::move(newName), stored.picture);
 }
 
 ProfileInfo PlayerProfile::InitialProfileInfo()

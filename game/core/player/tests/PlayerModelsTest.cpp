@@ -135,6 +135,22 @@ TEST_F(Profile, ANewNameKeepsThePictureThatTheServerHasNow)
     EXPECT_THAT(PlayerOnServer().profile, FieldsAre("Ada", "https://example.test/me.png", ""));
 }
 
+TEST_F(Profile, ANewNameLeavesAPictureThatTheReadDidNotTellAsTheServerHasIt)
+{
+    const auto profile = std::make_shared<PlayerProfile>();
+    const std::string stored = "https://example.test/me.png";
+    const std::pair<const char*, std::string> cases[]{{R"({"alias": "Bob", "avatar_frame": ""})", stored},
+                                                      {R"({"alias": "Bob", "picture": null})", stored},
+                                                      {R"({"alias": "Bob", "picture": ""})", ""}};
+    for (const auto& [answer, kept] : cases) {
+        EditPlayer([&](Server::Player& player) { player.profile = {"Bob", stored, ""}; });
+        GetServer().Inject({.path = "/profile", .count = 2, .status = 200, .body = answer, .method = "GET"});
+        EXPECT_EQ(Await(profile->GetUserPhotoUrl()), "") << answer;
+        Await(profile->SetPlayerName("Ada"));
+        EXPECT_THAT(PlayerOnServer().profile, FieldsAre("Ada", kept, "")) << answer;
+    }
+}
+
 TEST_F(Profile, AFailedReadIsAnEmptyProfileAndPostsNothing)
 {
     const auto profile = std::make_shared<PlayerProfile>();
