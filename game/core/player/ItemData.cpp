@@ -16,12 +16,19 @@ std::string NameOf(ItemQualityState state)
     return std::to_string(int(state));
 }
 
-ItemQualityState ParseItemQualityState(std::string_view name)
+std::optional<ItemQualityState> FindItemQualityState(std::string_view name)
 {
     for (const auto& [value, itsName] : StateNames) {
         if (itsName == name)
             return value;
     }
+    return std::nullopt;
+}
+
+ItemQualityState ParseItemQualityState(std::string_view name)
+{
+    if (const auto state = FindItemQualityState(name))
+        return *state;
     throw std::invalid_argument(fmt::format("\"{}\" is no state of an item", name));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Zarvex.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ enum class ItemQualityState { OLD = 1, WORN = 2, NEW = 3 };
 
 /// As the backend writes it; the number for a value without a name.
 std::string NameOf(ItemQualityState state);
+/// None unless the text is exactly a state's name.
+std::optional<ItemQualityState> FindItemQualityState(std::string_view name);
 /// Throws std::invalid_argument unless the text is exactly a state's name.
 ItemQualityState ParseItemQualityState(std::string_view name);
 

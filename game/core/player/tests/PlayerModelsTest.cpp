@@ -120,9 +120,18 @@ TEST_F(Inventory, ListsStacksAndIsEmptyWhenTheServerRefuses)
 
     Answer("/v1/me", 404);
     EXPECT_TRUE(Await(model->GetInventoryItems()).empty());
-    Answer("/v1/me", 200, R"({"storage": [{"itemId": "radio", "quantity": 1, "state": "new"}]})");
-    EXPECT_THROW(Await(model->GetInventoryItems()), std::invalid_argument);
     EXPECT_EQ(*failures, 1);
+}
+
+TEST_F(Inventory, AStackInAStateOfNoKnownNameIsLeftOutAndTheOthersAreListed)
+{
+    ExpectLogged("Failed to parse item state! new");
+    ExpectLogged("Failed to parse item state! MINT");
+    Answer("/v1/me", 200, R"({"storage": [{"itemId": "radio", "quantity": 1, "state": "new"},
+        {"itemId": "lamp", "quantity": 2, "state": "OLD"}, {"itemId": "vase", "quantity": 1, "state": "MINT"},
+        {"itemId": "clock", "quantity": 4, "state": "NEW"}]})");
+    EXPECT_THAT(Await(Service<IInventoryModel>()->GetInventoryItems()),
+                ElementsAre(ItemData{"lamp", 2, ItemQualityState::OLD}, ItemData{"clock", 4, ItemQualityState::NEW}));
 }
 
 TEST_F(Profile, ANewNameKeepsThePictureThatTheServerHasNow)
