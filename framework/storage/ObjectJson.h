@@ -103,8 +103,19 @@ E ReadEnum(const Json& json)
 
     Number flags = 0;
     for (const std::string& name : Split(json.get<std::string>(), ',')) {
-        const auto member = ParseEnum<E>(Trim(name));
-        flags |= member ? Number(*member) : FromJson<Number>(ReadObjectJson(name));
+        if (const auto member = ParseEnum<E>(Trim(name))) {
+            flags |= Number(*member);
+            continue;
+        }
+        // A flag may be a number too; anything else is a name that a later build may know, so it is quoted.
+        Json number;
+        try {
+            number = ReadObjectJson(name);
+        } catch (const FormatException&) {
+        }
+        if (!number.is_number())
+            throw FormatException(fmt::format("The text names no member: \"{}\"", Trim(name)));
+        flags |= FromJson<Number>(number);
     }
     return E(flags);
 }

@@ -1,5 +1,6 @@
 #include "framework/storage/tests/Inventory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace VNCore {
@@ -42,6 +43,19 @@ TEST(ObjectJson, TextThatDoesNotFitIsAnError)
         R"({"since":"soon"})", R"({"prices":{"x":1}})",   R"({"boxes":{}})"};
     for (const std::string& text : cases)
         EXPECT_THROW(Serializer::DeserializeFromJson<Inventory>(text), FormatException) << text.substr(0, 30);
+}
+
+TEST(ObjectJson, ANameOfNoMemberIsAnErrorThatQuotesIt)
+{
+    for (const char* text : {R"({"mark":"New"})", R"({"mark":"Old, New"})", R"({"mark":"Old,"})"}) {
+        try {
+            Serializer::DeserializeFromJson<Inventory>(text);
+            ADD_FAILURE() << text;
+        } catch (const FormatException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(R"(names no member: ")")) << text;
+        }
+    }
+    EXPECT_EQ(Serializer::DeserializeFromJson<Inventory>(R"({"mark":"Old, 4"})").mark, Testing::Mark(5));
 }
 
 } // namespace
