@@ -5,8 +5,23 @@
 #include "framework/logging/LogConfig.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/storage/ObjectJson.h"
+#include "framework/text/JsonLookup.h"
 
 namespace VNCore {
+
+void from_json(const Json& json, DebugLogConfig& config)
+{
+    ObjectJson::Require(json.is_object(), json, "an object");
+    Json members = json;
+    if (const auto corner = TextAt(members, "/AnchorPosition"); corner && !ParseEnum<DebugUiPosition>(*corner)) {
+        VNDebug::LogError(fmt::format("The debug console has no corner \"{}\" and takes the first", *corner));
+        members.erase("AnchorPosition");
+    }
+    DebugLogConfig::Fields(config, [&](const char* name, auto& member) {
+        if (members.contains(name))
+            FromJson(members[name], member);
+    });
+}
 
 const DebugLogConfig& DebugLogConfig::Get()
 {

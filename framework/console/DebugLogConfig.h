@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "framework/text/EnumNames.h"
 
 namespace VNCore {
@@ -13,7 +14,11 @@ inline EnumNames<DebugUiPosition> NamesOf(DebugUiPosition)
 
 /// The debug console's settings, from the resource "DebugLogConfig".
 struct DebugLogConfig {
-    static void Members(auto& self, auto member)
+    /// A corner of a name that this build does not know is the default one, so that the console still starts and
+    /// keeps the other settings.
+    friend void from_json(const Engine::Json& json, DebugLogConfig& config);
+
+    static void Fields(auto& self, auto member)
     {
         member("AnchorPosition", self.AnchorPosition);
         member("LogToDataDog", self.LogToDataDog);

@@ -1,7 +1,9 @@
 #include "framework/app/tests/AppTest.h"
+#include "framework/console/DebugLogConfig.h"
 #include "framework/console/DebugStopWatch.h"
 #include "framework/console/VNDebugUI.h"
 #include "framework/logging/LogConfig.h"
+#include "framework/storage/ObjectJson.h"
 #include "platform/crashes/LocalCrashReporter.h"
 
 namespace VNCore {
@@ -98,6 +100,19 @@ TEST_F(Console, ThePackagedBuildHasNone)
     Start();
     StartUp();
     EXPECT_FALSE(Find<VNDebugUI>());
+}
+
+TEST(DebugLogConfig, ACornerOfNoKnownNameIsTheFirstAndTheOtherSettingsStillCount)
+{
+    const auto config = FromJson<DebugLogConfig>(ParseJson(R"({"AnchorPosition": "Middle", "LogToDataDog": true,
+        "ErrorColor": "pink"})")
+                                                     .value());
+    EXPECT_EQ(config.AnchorPosition, DebugUiPosition::TopLeft);
+    EXPECT_TRUE(config.LogToDataDog);
+    EXPECT_EQ(config.ErrorColor, "pink");
+    EXPECT_EQ(FromJson<DebugLogConfig>(ParseJson(R"({"AnchorPosition": "BottomRight"})").value()).AnchorPosition,
+              DebugUiPosition::BottomRight);
+    EXPECT_THROW(FromJson<DebugLogConfig>(ParseJson(R"({"AnchorPosition": [2]})").value()), FormatException);
 }
 
 using StopWatch = EngineTest;
