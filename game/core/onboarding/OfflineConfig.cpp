@@ -8,11 +8,19 @@
 namespace Zarvex::Onboarding {
 namespace {
 
-OfflineItemConfig ReadRow(const Json& json)
+/// None for a row whose state this build cannot name: read as the default state, it could hide the row of that state.
+std::optional<OfflineItemConfig> ReadRow(const Json& json)
 {
     OfflineItemConfig row{.Id = JsonFields::Text(json, "Id"), .Price = JsonFields::Integer(json, "Price")};
-    if (json.contains("State"))
-        row.State = ParseItemQualityState(JsonFields::Text(json, "State"));
+    if (json.contains("State")) {
+        const std::string name = JsonFields::Text(json, "State");
+        const auto state = FindItemQualityState(name);
+        if (!state) {
+            VNDebug::LogError(fmt::format("The tutorial's prices name no state \"{}\"", name));
+            return std::nullopt;
+        }
+        row.State = *state;
+    }
     return row;
 }
 
@@ -23,7 +31,12 @@ OfflineConfig OfflineConfig::Load(std::string_view path)
     const std::optional<Json> table = Resources::LoadJson(path);
     if (!table)
         throw std::runtime_error(fmt::format("There is no price table \"{}\"", path));
-    return {JsonFields::List(*table, "ItemConfigs", ReadRow)};
+    OfflineConfig config;
+    for (const std::optional<OfflineItemConfig>& row : JsonFields::List(*table, "ItemConfigs", ReadRow)) {
+        if (row)
+            config.ItemConfigs.push_back(*row);
+    }
+    return config;
 }
 
 int OfflineConfig::GetItemPrice(const std::string& id, ItemQualityState state) const

@@ -18,6 +18,7 @@ struct OfflineItemConfig {
 /// The tutorial's price table. Of two rows for the same item and state, the first counts.
 struct OfflineConfig {
     /// From a resource such as {"ItemConfigs": [{"Id": "radio", "State": "NEW", "Price": 90}]}; throws without one.
+    /// A row whose state has no known name is logged and left out.
     static OfflineConfig Load(std::string_view path);
 
     /// 0 for an empty id and, with an error in the log, for a missing row.

@@ -1,4 +1,5 @@
 #include "game/core/onboarding/CurrencyDaoOffline.h"
+#include "game/core/onboarding/OfflineConfig.h"
 #include "game/core/onboarding/OfflineInventoryModel.h"
 #include "game/core/onboarding/OnboardingAnalytics.h"
 #include "game/core/onboarding/OnboardingDAO.h"
@@ -47,6 +48,18 @@ TEST_F(Onboarding, ItsInventoryHasOneEntryForEachUnitAndOnlyShrinks)
     inventory->RemoveItem("a", WORN);
     EXPECT_THAT(Await(inventory->GetInventoryItems()),
                 testing::ElementsAre(ItemData{"a", 1, WORN}, ItemData{"a", 1, NEW}));
+}
+
+TEST_F(Onboarding, APriceRowInAStateOfNoKnownNameIsLeftOutAndTheOthersAreRead)
+{
+    ExpectLogged(R"(The tutorial's prices name no state "MINT")");
+    ExpectLogged(R"(The tutorial's prices name no state "worn")");
+    const OfflineConfig prices = OfflineConfig::Load("TestPrices/StatesOfOtherBuilds");
+    std::vector<std::pair<std::string, int>> rows;
+    for (const OfflineItemConfig& row : prices.ItemConfigs)
+        rows.emplace_back(row.Id, row.Price);
+    EXPECT_THAT(rows, testing::ElementsAre(testing::Pair("radio", 40), testing::Pair("lamp", 25)));
+    EXPECT_EQ(prices.GetItemPrice("lamp", ItemQualityState::WORN), 25);
 }
 
 TEST_F(Onboarding, ItsStepSurvivesARestartAndItsActionsAreReported)
