@@ -10,6 +10,8 @@ namespace Zarvex {
 enum class AuctionStatus { WAITING, PLAY, FINISHED, REWARDS, REWARDS_ERROR };
 enum class LotStatus { WAITING, INSPECT, PLAY, FINISHED };
 
+namespace Auction {
+
 /// A bidder as the room showed them at one moment.
 struct PlayerData {
     std::string PlayerName;
@@ -24,12 +26,10 @@ struct PlayerData {
 
 /// One line of an auction's results.
 struct Results {
-    Zarvex::PlayerData PlayerData;
+    Auction::PlayerData PlayerData;
     int PlayerProfit = 0;
     int PlayerTrophies = 0;
 };
-
-namespace Auction {
 
 /// An item in a lot, which is not the inventory's record of the same name.
 struct ItemData {
@@ -40,15 +40,21 @@ struct ItemData {
     bool operator==(const ItemData&) const = default;
 };
 
-} // namespace Auction
-
 /// A box in a lot; it is empty when its item has no id.
 struct BoxData {
     std::string BoxId;
-    Auction::ItemData Item;
+    ItemData Item;
 
     bool operator==(const BoxData&) const = default;
 };
+
+} // namespace Auction
+
+// The auction's records are named alone across the game, all but its item record, which the inventory's
+// record of the same name would make ambiguous.
+using Auction::BoxData;
+using Auction::PlayerData;
+using Auction::Results;
 
 /// What it takes to rejoin an auction after a restart.
 struct AuctionConnectionData {

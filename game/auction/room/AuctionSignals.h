@@ -7,6 +7,8 @@
 
 namespace Zarvex {
 
+namespace Auction {
+
 // What the room reports.
 
 struct OnAuctionStartedSignal : Signal {
@@ -61,7 +63,7 @@ struct OnLotCollectStart : Signal {
 };
 
 struct OnCollectItemSignal : Signal {
-    Auction::ItemData Item;
+    ItemData Item;
     /// Zero when there is no camera.
     QVector3D ScreenPosition;
 };
@@ -74,5 +76,26 @@ struct OnLotCollectItem : Signal {
 struct OnLotCollectAll : Signal {
     int LotIndex = 0;
 };
+
+} // namespace Auction
+
+// Whoever listens names the auction's signals alone.
+using Auction::LostAuctionConnectionSignal;
+using Auction::OnAuctionFinishedSignal;
+using Auction::OnAuctionReconnectionFailureSignal;
+using Auction::OnAuctionReconnectSignal;
+using Auction::OnAuctionStartedSignal;
+using Auction::OnBidButtonClicked;
+using Auction::OnBidButtonClickedWithoutMoney;
+using Auction::OnChangeBidOwnerSignal;
+using Auction::OnChangeBidValueSignal;
+using Auction::OnChangeCountdownSignal;
+using Auction::OnCollectItemSignal;
+using Auction::OnLotCollectAll;
+using Auction::OnLotCollectItem;
+using Auction::OnLotCollectStart;
+using Auction::OnLotFinishedSignal;
+using Auction::OnLotInspectSignal;
+using Auction::OnLotStartedSignal;
 
 } // namespace Zarvex

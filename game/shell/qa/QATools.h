@@ -7,7 +7,9 @@
 
 namespace Zarvex {
 
+namespace Auction {
 struct OnLotFinishedSignal;
+}
 
 /// Would open a language selector; the settings screen is where the language changes.
 class LanguageSelectorQATool : public Engine::Behaviour {
@@ -51,7 +53,7 @@ public:
 
 private:
     void Start() override;
-    void OnLotFinished(const OnLotFinishedSignal& signal);
+    void OnLotFinished(const Auction::OnLotFinishedSignal& signal);
 
     QPointer<TextField> currentLotIndex;
     std::shared_ptr<SignalDispatcher> signalDispatcher;
