@@ -8,7 +8,8 @@
 namespace VNCore {
 
 /// A database of the library, which opens its file on first use and creates a table with its first row.
-/// A locked, read-only or damaged file is logged and answered with false or no rows.
+/// A file that is not a database or is damaged is set aside as "<file>.damaged" and a new one is started with the
+/// tables created so far; a locked or read-only file is logged and answered with false or no rows.
 class VNDatabase {
 public:
     /// Without a path, the file is "<name>.db" in the data folder.
