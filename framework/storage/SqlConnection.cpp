@@ -105,6 +105,11 @@ bool SqlConnection::HasTable(const Table& table)
 void SqlConnection::CreateTable(const Table& table)
 {
     Mending([&] { Create(table); });
+    Remember(table);
+}
+
+void SqlConnection::Remember(const Table& table)
+{
     if (std::ranges::find(tables, table.name, &Table::name) == tables.end())
         tables.push_back(table);
 }
@@ -147,10 +152,15 @@ bool SqlConnection::Delete(const Table& table, const Json& key)
 
 void SqlConnection::Clear(const Table& table)
 {
-    SQLite::Transaction transaction(Opened());
-    CreateTable(table);
-    Query(fmt::format("DELETE FROM \"{}\"", table.name));
-    transaction.commit();
+    Remember(table);
+    // The transaction lives inside the work, so that it ends on the file that it began on before that file is set
+    // aside.
+    Mending([&] {
+        SQLite::Transaction transaction(Opened());
+        Create(table);
+        Run(fmt::format("DELETE FROM \"{}\"", table.name));
+        transaction.commit();
+    });
 }
 
 std::vector<Json> SqlConnection::SelectAll(const Table& table)

@@ -48,6 +48,7 @@ private:
     template <class Work>
     auto Mending(Work work);
     void SetAside(const std::exception& damage);
+    void Remember(const Table& table);
     void Create(const Table& table);
     std::vector<Json> Run(const std::string& sql, const std::vector<Json>& arguments = {});
 

@@ -192,29 +192,38 @@ TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
     const std::map<std::string, std::vector<std::string>> kinds{
         {"Scores", {random, std::string(4096, 'x'), truncated("Scores")}},
         {"VNDatabase", {random, std::string(4096, 'x'), truncated("VNDatabase")}}};
+    // Whatever meets the damage first mends it.
+    const std::function<void()> firstUses[]{
+        [] { EXPECT_FALSE(VNPlayerPrefs::HasKey("a")); },
+        [] { EXPECT_TRUE(LibraryDatabase::Instance().ClearTable<VNUserPrefs>()); },
+    };
 
-    for (std::size_t start = 0; start < 3; ++start) {
-        SCOPED_TRACE(start);
-        for (const auto& [name, bytes] : kinds)
-            Files::Write(FileOf(name), bytes[start]);
-        Start();
+    int start = 0;
+    for (const auto& firstUse : firstUses) {
+        for (std::size_t kind = 0; kind < 3; ++kind, ++start) {
+            SCOPED_TRACE(start);
+            for (const auto& [name, bytes] : kinds)
+                Files::Write(FileOf(name), bytes[kind]);
+            Start();
 
-        EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
-        VNPlayerPrefs::Set("a", 2);
-        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
-        SQLDatabase scores = Scores();
-        EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
-        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
-        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"bob"}));
-        EXPECT_EQ(CountLogged("is damaged"), 2 * int(start + 1));
+            firstUse();
+            EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+            VNPlayerPrefs::Set("a", 2);
+            EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
+            SQLDatabase scores = Scores();
+            EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
+            EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+            EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"bob"}));
+            EXPECT_EQ(CountLogged("is damaged"), 2 * (start + 1));
 
-        const std::string copy = start == 0 ? ".damaged" : fmt::format(".damaged-{}", start + 1);
-        for (const auto& [name, bytes] : kinds)
-            EXPECT_EQ(Files::Read(FileOf(name).string() + copy), bytes[start]) << name;
+            const std::string copy = start == 0 ? ".damaged" : fmt::format(".damaged-{}", start + 1);
+            for (const auto& [name, bytes] : kinds)
+                EXPECT_EQ(Files::Read(FileOf(name).string() + copy), bytes[kind]) << name;
+        }
     }
     Start();
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
-    EXPECT_EQ(CountLogged("is damaged"), 6);
+    EXPECT_EQ(CountLogged("is damaged"), 2 * start);
 }
 
 } // namespace
