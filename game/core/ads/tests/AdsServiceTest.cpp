@@ -1,8 +1,8 @@
-#include "ads/mediation/service/AdsService.h"
+#include "game/core/ads/AdsService.h"
 
-#include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
 #include "framework/signals/SignalDispatcher.h"
+#include "game/core/ads/AdLoader.h"
 
 namespace Zarvex {
 namespace {
