@@ -1,10 +1,10 @@
-#include "ads/mediation/service/IAdsService.h"
 #include "engine/device/Files.h"
 #include "engine/device/Input.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/storage/VNDatabase.h"
 #include "framework/storage/VNObjectSerializer.h"
 #include "game/core/Zarvex.h"
+#include "game/core/ads/IAdsService.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ads/mediation/Ads.h"
-#include "ads/mediation/service/AdsService.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNAppLifecycleManager.h"
 #include "framework/signals/GameServices.h"
@@ -67,7 +66,53 @@ struct GivenConsent : IPrivacyPolicy {
     bool hasConsented = true;
 };
 
-/// The real mediation and the game's ad service, without the rest of the app.
+/// Keeps one rewarded video ready for each location that it was asked for, as a game does, and asks again for a
+/// location whose video was lost.
+class Videos : public Owner {
+public:
+    void RequestVideoAd(const AdLocation& location)
+    {
+        IRewardedAds* const mediator = ServiceLocator::GameServices::GetService<IAds>()->Rewarded();
+        if (CanShowVideoAd(location) || !mediator)
+            return;
+
+        struct Heard {
+            std::weak_ptr<IRewardedObject> video;
+            bool isInvalidated = false;
+        };
+        const auto heard = std::make_shared<Heard>();
+        const auto whenValid = [this, location, heard](std::shared_ptr<IRewardedObject> video) {
+            heard->video = video;
+            ready.insert_or_assign(location, std::move(video));
+            cached.push_back(location);
+        };
+        const auto whenFinished = [this, location, heard] {
+            if (const auto video = ready.find(location); video != ready.end() && video->second == heard->video.lock())
+                ready.erase(video);
+            if (heard->isInvalidated)
+                RequestVideoAd(location);
+        };
+        mediator->GetRewardedAdRequest(
+            location, Guard(whenValid), [heard] { heard->isInvalidated = true; }, Guard(whenFinished));
+    }
+
+    bool CanShowVideoAd(const AdLocation& location) const { return ready.contains(location); }
+
+    void ShowRewardedVideo(const AdLocation& location, std::function<void(bool)> callback)
+    {
+        const auto video = ready.extract(location);
+        if (video)
+            video.mapped()->ShowAd(std::move(callback));
+    }
+
+    /// The locations in the order in which their videos became ready.
+    std::vector<AdLocation> cached;
+
+private:
+    std::map<AdLocation, std::shared_ptr<IRewardedObject>> ready;
+};
+
+/// The real mediation, without the rest of the app.
 template <class SomeHarness = Harness>
 class AdsFixture : public HarnessTest<SomeHarness> {
 protected:
@@ -78,13 +123,11 @@ protected:
     void StartAds(std::unique_ptr<IJsonFileProvider> source, NetworkInitializers networks)
     {
         const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
-        ServiceLocator::GameServices::RegisterService<GameSignals::SignalDispatcher>(
-            std::make_shared<GameSignals::SignalDispatcher>());
         ServiceLocator::GameServices::RegisterService<IAds>(
             std::make_shared<Ads>(std::make_unique<AdsConfigProvider>(std::move(source), adsAnalytics, build),
                                   NetworkFactory(std::move(networks), consent, proxy),
                                   MediatorFactory(gameCriteria, adsAnalytics), session, *proxy));
-        ServiceLocator::GameServices::RegisterService<Zarvex::IAdsService>(std::make_shared<Zarvex::Ads::AdsService>());
+        videos.emplace();
     }
 
     void StartAds(const std::string& config, NetworkInitializers networks)
@@ -93,11 +136,17 @@ protected:
     }
 
     static IAds& GetAds() { return *ServiceLocator::GameServices::GetService<IAds>(); }
-    static Zarvex::IAdsService& Service() { return *ServiceLocator::GameServices::GetService<Zarvex::IAdsService>(); }
+
+    /// Asks for a video at each of the game's two locations.
+    void RequestVideos()
+    {
+        videos->RequestVideoAd(City);
+        videos->RequestVideoAd(Hurry);
+    }
 
     void ShowVideo(const AdLocation& location)
     {
-        Service().ShowRewardedVideo(location, [this](bool rewarded) { answers.push_back(rewarded); });
+        videos->ShowRewardedVideo(location, [this](bool rewarded) { answers.push_back(rewarded); });
     }
 
     /// Lets a long time pass in few frames.
@@ -115,6 +164,8 @@ protected:
     GivenConsent consent;
     std::shared_ptr<ISession> session = std::make_shared<ISession>();
     std::shared_ptr<IKestrelEventProxy> proxy = std::make_shared<IKestrelEventProxy>();
+    /// The game's side of the rewarded videos, new with every mediation.
+    std::optional<Videos> videos;
     /// What the game was told of its videos.
     std::vector<bool> answers;
 };

@@ -1,4 +1,3 @@
-#include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
 #include "framework/utilities/Errors.h"
 
@@ -102,10 +101,10 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
              {std::make_shared<FakeInitializer>("a", wrappers)});
     EXPECT_EQ(CountLogged("Invalid network config. The network a must"), 1);
 
-    Zarvex::AdLoader::RequestAds();
+    RequestVideos();
     Fly(11);
     a->Offer();
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
     EXPECT_THAT(analytics->Sent("vn_ads_request", {"vadtype", "vadnetwork"}), ElementsAre("interstitial a"));
 }
 

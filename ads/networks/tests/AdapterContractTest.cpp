@@ -1,4 +1,3 @@
-#include "ads/mediation/service/AdLoader.h"
 #include "ads/networks/tests/NetworksTest.h"
 #include "platform/ads/standin/SampleAds.h"
 
@@ -38,12 +37,12 @@ protected:
         config["networks"][0] = {{"name", adapter.network}, {"type", {type}}, {"networkParams", AllParameters()}};
         config["types"][isRewarded ? type : "interstitials"][Hurry.Name()] = Json::object();
         StartAds(config.dump(), CreateNetworkInitializers(build));
-        Zarvex::AdLoader::RequestAds();
+        RequestVideos();
     }
 
     bool HasAd(const AdLocation& location)
     {
-        return isRewarded ? Service().CanShowVideoAd(location)
+        return isRewarded ? videos->CanShowVideoAd(location)
                           : GetAds().DevTools().DevInterstitial()->HasAvailableAd(location);
     }
 
@@ -63,7 +62,7 @@ protected:
             ShowVideo(location);
         else
             GetAds().Interstitial()->ShowAd(location, [this] { answers.push_back(false); });
-        Service().RequestVideoAd(location);
+        videos->RequestVideoAd(location);
     }
 
     void ExpectOneAnswer(bool isRewardEarned)

@@ -1,4 +1,3 @@
-#include "ads/mediation/service/AdLoader.h"
 #include "ads/networks/LocationPlacementIdMap.h"
 #include "ads/networks/applovin/ApplovinEvents.h"
 #include "ads/networks/tests/NetworksTest.h"
@@ -248,10 +247,10 @@ TEST_F(Adapters, ThePackagedConfigurationOfEveryStoreServesBothLocations)
         build.store = store;
         InstallAdStandIns();
         StartAds(JsonFileProviderFactory::Create(build), CreateNetworkInitializers(build));
-        Zarvex::AdLoader::RequestAds();
+        RequestVideos();
         Fly(10);
 
-        EXPECT_TRUE(Service().CanShowVideoAd(City) && Service().CanShowVideoAd(Hurry));
+        EXPECT_TRUE(videos->CanShowVideoAd(City) && videos->CanShowVideoAd(Hurry));
         EXPECT_EQ(GetAds().DevTools().DevRewarded()->AdNetworks().size(), store == StoreName::Amazon ? 4u : 8u);
     }
 }

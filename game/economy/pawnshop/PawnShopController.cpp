@@ -1,6 +1,6 @@
 #include "game/economy/pawnshop/PawnShopController.h"
 
-#include "ads/mediation/service/AdLoader.h"
+#include "game/core/ads/AdLoader.h"
 #include "game/core/player/InventoryModel.h"
 #include "game/economy/pawnshop/HurryAdPopups.h"
 

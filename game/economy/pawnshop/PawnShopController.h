@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/mediation/service/IAdsService.h"
 #include "engine/animation/Timeline.h"
+#include "game/core/ads/IAdsService.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 
 namespace TZarvex::PawnShop {

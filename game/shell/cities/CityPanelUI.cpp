@@ -1,6 +1,6 @@
 #include "game/shell/cities/CityPanelUI.h"
 
-#include "ads/mediation/service/IAdsService.h"
+#include "game/core/ads/IAdsService.h"
 #include "game/core/art/Content.h"
 #include "game/core/audio/Sounds.h"
 #include "game/core/backend/GameApiClient.h"

@@ -1,6 +1,6 @@
 #include "game/shell/cities/CitySelectionUI.h"
 
-#include "ads/mediation/service/IAdsService.h"
+#include "game/core/ads/IAdsService.h"
 
 namespace Zarvex {
 

@@ -1,9 +1,9 @@
 #include "game/shell/flow/GameFlowController.h"
 
-#include "ads/mediation/service/AdLoader.h"
 #include "framework/app/VNApp.h"
 #include "framework/timers/ConditionalAwaiter.h"
 #include "game/auction/room/AuctionConnectionService.h"
+#include "game/core/ads/AdLoader.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/analytics/GameServerConnectionAnalytics.h"
 #include "game/core/audio/BgmManager.h"

@@ -1,45 +1,36 @@
-#include "ads/mediation/service/AdLoader.h"
 #include "ads/mediation/tests/MediationTest.h"
 
 namespace VNCore {
 namespace {
 
 using testing::ElementsAre;
-using Zarvex::AdLoader::RequestAds;
-
-class RewardedVideos : public MediationTest, public Owner {
+class RewardedVideos : public MediationTest {
 protected:
     void Begin(const std::string& locations = R"({"PawnShopHurryTimer": {}})")
     {
         Mediate(AdType::Rewarded, locations, R"({"loadCutOffTimer": 10})");
-        ServiceLocator::GameServices::GetService<GameSignals::SignalDispatcher>()
-            ->AddListener<Zarvex::OnAdBecomeAvailableSignal>(this, &RewardedVideos::OnAvailable);
         Step();
     }
-
-    void OnAvailable(const Zarvex::OnAdBecomeAvailableSignal& signal) { signalled.push_back(signal.AdLocation); }
 
     void ShowFrom(FakeNetwork& network)
     {
         network.Offer();
-        RequestAds();
+        RequestVideos();
         ShowVideo(City);
     }
-
-    std::vector<AdLocation> signalled;
 };
 
 TEST_F(RewardedVideos, AVideoIsCachedShownOnceReportedAndLoadedAgain)
 {
     Begin();
-    RequestAds();
+    RequestVideos();
     ShowVideo(City);
     b->Offer();
-    EXPECT_THAT(signalled, ElementsAre(City));
-    EXPECT_FALSE(Service().CanShowVideoAd(Hurry));
+    EXPECT_THAT(videos->cached, ElementsAre(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(Hurry));
 
     ShowVideo(City);
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
     b->AdClicked.Raise();
     b->Close();
     b->Close();
@@ -84,8 +75,8 @@ TEST_F(RewardedVideos, TheCallbackOfAShowThatFailsAtOnceMayAskForTheNext)
     a->throwsOnShow = true;
     a->Offer();
     b->Offer();
-    RequestAds();
-    Service().ShowRewardedVideo(City, [](bool) { RequestAds(); });
+    RequestVideos();
+    videos->ShowRewardedVideo(City, [this](bool) { RequestVideos(); });
 
     ShowVideo(City);
     b->Close();
@@ -95,29 +86,29 @@ TEST_F(RewardedVideos, TheCallbackOfAShowThatFailsAtOnceMayAskForTheNext)
 TEST_F(RewardedVideos, ACachedVideoMovesToAnotherNetworkOrLeavesTheCacheUntilTheNext)
 {
     Begin();
-    RequestAds();
+    RequestVideos();
     a->Offer();
     b->Offer();
     a->Lose();
-    EXPECT_EQ(signalled.size(), 1u);
+    EXPECT_EQ(videos->cached.size(), 1u);
     ShowVideo(City);
     EXPECT_EQ(b->shows, 1);
 
-    RequestAds();
+    RequestVideos();
     a->Offer();
-    ASSERT_TRUE(Service().CanShowVideoAd(City));
+    ASSERT_TRUE(videos->CanShowVideoAd(City));
     a->Lose();
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
     b->Offer();
-    EXPECT_TRUE(Service().CanShowVideoAd(City));
+    EXPECT_TRUE(videos->CanShowVideoAd(City));
 }
 
 TEST_F(RewardedVideos, ALocationWithoutConfigurationTakesTheDefaultOnesPlace)
 {
     Begin("{}");
     a->Offer();
-    RequestAds();
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    RequestVideos();
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
 
     ShowVideo(Hurry);
     EXPECT_THAT(analytics->Sent("vn_ads_impression", {"game_location", "vadlocation"}),
@@ -127,9 +118,9 @@ TEST_F(RewardedVideos, ALocationWithoutConfigurationTakesTheDefaultOnesPlace)
 TEST_F(RewardedVideos, WithoutADefaultLocationTheOthersStillGetVideos)
 {
     Begin(R"({"defaultScreen": {"networks": []}, "PawnShopHurryTimer": {}})");
-    RequestAds();
+    RequestVideos();
     a->Offer(Hurry);
-    EXPECT_THAT(signalled, ElementsAre(Hurry));
+    EXPECT_THAT(videos->cached, ElementsAre(Hurry));
 }
 
 TEST_F(RewardedVideos, ACapHoldsBackLoadsAndShowsUntilASlotFrees)
@@ -142,11 +133,11 @@ TEST_F(RewardedVideos, ACapHoldsBackLoadsAndShowsUntilASlotFrees)
     EXPECT_THAT(analytics->Sent("vn_ads_cache_denied", {"cap"}), ElementsAre("0"));
 
     a->Offer();
-    RequestAds();
+    RequestVideos();
     Fly(55);
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
     Fly(4);
-    EXPECT_TRUE(Service().CanShowVideoAd(City));
+    EXPECT_TRUE(videos->CanShowVideoAd(City));
 }
 
 TEST_F(RewardedVideos, ACriterionThatThrowsIsAskedAgainAfterFiveSeconds)
@@ -163,16 +154,16 @@ TEST_F(RewardedVideos, ACriterionThatThrowsIsAskedAgainAfterFiveSeconds)
     gameCriteria.RewardedShowAdCriterion = std::make_shared<Moody>();
     Begin();
     a->Offer();
-    Service().RequestVideoAd(City);
+    videos->RequestVideoAd(City);
 
     Fly(4);
     EXPECT_THAT(analytics->Sent("vn_ads_impression_denied", {"ad_available", "game_criteria"}), ElementsAre("1 0"));
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
     Fly(2);
-    EXPECT_TRUE(Service().CanShowVideoAd(City));
+    EXPECT_TRUE(videos->CanShowVideoAd(City));
 
     proxy->ShutdownEvent.Raise();
-    EXPECT_FALSE(Service().CanShowVideoAd(City));
+    EXPECT_FALSE(videos->CanShowVideoAd(City));
 }
 
 // The game hears of the failure first, so that it may ask for the next video before the locations load again.
@@ -205,8 +196,8 @@ TEST_F(RewardedVideos, AFailedShowCallsBackThenLoadsAgainAndOnlyThenReportsTheEr
         const std::size_t errorsBefore = analytics->events["vn_ads_network_error"].size();
         probe->throwsOnShow = throwsAtOnce;
         probe->Offer();
-        RequestAds();
-        Service().ShowRewardedVideo(City, [&](bool rewarded) { note(rewarded ? "reward" : "no reward"); });
+        RequestVideos();
+        videos->ShowRewardedVideo(City, [&](bool rewarded) { note(rewarded ? "reward" : "no reward"); });
         if (!throwsAtOnce)
             probe->showing.Reject(AdNetworkException("E12"));
 

@@ -19,8 +19,8 @@ protected:
     double SecondsToNextVideo()
     {
         const double start = Time::Unscaled();
-        Service().RequestVideoAd(City);
-        StepUntil([this] { return Service().CanShowVideoAd(City); });
+        videos->RequestVideoAd(City);
+        StepUntil([this] { return videos->CanShowVideoAd(City); });
         return Time::Unscaled() - start;
     }
 };

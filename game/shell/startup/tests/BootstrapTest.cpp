@@ -1,4 +1,3 @@
-#include "ads/mediation/service/AdsService.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Slider.h"
 #include "framework/app/VNApp.h"
@@ -7,6 +6,7 @@
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/Zarvex.h"
+#include "game/core/ads/AdsService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
 #include "game/core/backend/GameApiClient.h"

@@ -2,8 +2,8 @@
 
 #include "ads/mediation/IAds.h"
 #include "ads/mediation/rewarded/IRewardedAds.h"
-#include "ads/mediation/service/IAdsService.h"
 #include "framework/threading/Synchronized.h"
+#include "game/core/ads/IAdsService.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
-#include "ads/mediation/service/AdLoader.h"
+#include "game/core/ads/AdLoader.h"
 
-#include "ads/mediation/service/IAdsService.h"
 #include "framework/signals/GameServices.h"
+#include "game/core/ads/IAdsService.h"
 
 namespace Zarvex::AdLoader {
 

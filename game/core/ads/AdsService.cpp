@@ -1,4 +1,4 @@
-#include "ads/mediation/service/AdsService.h"
+#include "game/core/ads/AdsService.h"
 
 #include "framework/signals/GameServices.h"
 #include "framework/utilities/Extensions.h"
