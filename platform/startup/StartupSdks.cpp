@@ -1,5 +1,6 @@
 #include "platform/startup/StartupSdks.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/Settings.h"
 
 namespace Platform {
@@ -12,8 +13,11 @@ class LocalDependencyCheck final : public DependencyCheck {
         co_return Settings::Get("device.dependencyStatus", std::string(Available));
     }
 
-    /// The stand-ins have no log of their own.
-    void SetLogLevel(LogLevel) override {}
+    /// The stand-ins have no log of their own, so the level chosen is only told.
+    void SetLogLevel(LogLevel level) override
+    {
+        Log::Info("[Dependency check] log level {}", level == LogLevel::Verbose ? "Verbose" : "Assert");
+    }
 };
 
 class LocalActivity final : public AppActivity {

@@ -22,6 +22,8 @@ TEST_F(App, StartUpReportsItsProgressAndEndsInTheFirstScene)
     EXPECT_TRUE(KestrelMainThreadDispatcher::Exists());
     ExpectLogged("Module initialization progress: 75%");
     ExpectLogged("Already initialized");
+    // A development build, as the tests are; the players' build chooses the quiet level.
+    ExpectLogged("[Dependency check] log level Verbose");
 }
 
 TEST_F(App, AModuleThatIsNotReadyHoldsTheLine)
@@ -45,6 +47,7 @@ TEST_F(App, AFailedDependencyCheckStopsTheStartUp)
     StepFor(30);
     EXPECT_EQ(game->calls, "");
     EXPECT_EQ(CountLogged("Dependency Status: UnavailableMissing"), 1);
+    EXPECT_EQ(CountLogged("[Dependency check] log level"), 0);
 }
 
 TEST_F(App, LeavingReachesModulesInReverseAndReturningInOrder)

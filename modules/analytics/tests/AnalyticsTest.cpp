@@ -45,8 +45,11 @@ TEST_F(Analytics, RevenueIsWrittenWithADecimalPointOnEveryDevice)
 {
     options.settings["device"]["language"] = "Portuguese";
     Start();
+    // Neither a purchase marked invalid nor any in a development build, which the tests are, reaches a provider.
     VNAnalytics::Instance()->LogPurchase("gems", 1.99f, "BRL", false);
+    VNAnalytics::Instance()->LogPurchase("gems", 1.99f, "BRL", true);
     EXPECT_THAT(Events("af_purchase", "attribution"), ElementsAre());
+    EXPECT_THAT(Lines("appEvents", "purchase"), ElementsAre());
 
     VNAnalyticsAppsFlyer().LogPurchase("gems", 1.99f, "BRL");
     EXPECT_EQ(Events("af_purchase", "attribution").at(0)["af_revenue"], "1.99");
