@@ -1,12 +1,11 @@
 #include "engine/device/Files.h"
 
-#include <QSaveFile>
-
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -90,6 +89,12 @@ std::string ReadFrom(int descriptor, const fs::path& file, std::uintmax_t offset
     return bytes;
 }
 
+int NextNumber()
+{
+    static std::atomic<int> number{0};
+    return ++number;
+}
+
 void WriteAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -141,15 +146,41 @@ std::string Files::Input::ReadAt(std::uintmax_t offset, std::size_t length) cons
 
 void Files::Write(const fs::path& file, std::string_view bytes, Access access)
 {
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), why));
+    };
+    if (!file.has_filename())
+        throw fail("it names no file");
+
     std::error_code reportedByOpen;
     fs::create_directories(file.parent_path(), reportedByOpen);
 
-    QSaveFile output(QString::fromStdString(file.string()));
-    const bool isWritten = output.open(QFile::WriteOnly) &&
-                           (access == Access::Usual || output.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                           output.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && output.commit();
-    if (!isWritten)
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), output.errorString().toStdString()));
+    // The new file is made beside the old one, so that the rename stays within one file system. The mode is given
+    // at creation, where the process's mask applies to it.
+    const mode_t mode = access == Access::OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
+    std::string temporary;
+    Descriptor output(-1);
+    for (int attempt = 0; output.value < 0 && attempt < 100; ++attempt) {
+        temporary = fmt::format("{}.{}-{}.new", file.string(), ::getpid(), NextNumber());
+        output.value = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (output.value < 0 && errno != EEXIST)
+            throw fail(Reason(errno));
+    }
+    if (output.value < 0)
+        throw fail("no temporary name is free beside it");
+
+    try {
+        WriteAll(output.value, bytes);
+        if (::fsync(output.value) != 0)
+            throw std::runtime_error(Reason(errno));
+        if (::close(output.Release()) != 0)
+            throw std::runtime_error(Reason(errno));
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            throw std::runtime_error(Reason(errno));
+    } catch (const std::exception& error) {
+        ::unlink(temporary.c_str());
+        throw fail(error.what());
+    }
 }
 
 bool Files::Append(const fs::path& file, std::string_view bytes)

@@ -51,7 +51,9 @@ private:
     int descriptor = -1;
 };
 
-/// Replaces the file whole or not at all, creating its folder. Throws std::runtime_error when it cannot.
+/// Replaces the file whole or not at all, creating its folder: the bytes go to a new file beside it, which is then
+/// renamed over the name. A link at the name is replaced, not followed, and a write cut short leaves the old file.
+/// Throws std::runtime_error when it cannot.
 void Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Usual);
 
 /// Adds the bytes at the end of a regular file, creating it. Anything else at the name is left as it is, and nothing

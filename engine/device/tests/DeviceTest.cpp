@@ -83,6 +83,30 @@ TEST_F(DeviceState, AnAppendOnlyGrowsARegularFile)
     EXPECT_EQ(Files::Read(folder / "journal", 100), "one\ntwo\n");
 }
 
+TEST_F(DeviceState, AWriteReplacesALinkInsteadOfItsTarget)
+{
+    const fs::path folder = Device::DataFolder() / "writes";
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    Files::Write(folder / "target", "kept");
+    for (const char* target : {"pipe", "target"}) {
+        const fs::path link = folder / (std::string(target) + ".link");
+        fs::create_symlink(folder / target, link);
+        Files::Write(link, "new", Files::Access::OwnerOnly);
+        EXPECT_FALSE(fs::is_symlink(link));
+        EXPECT_EQ(Files::Read(link, 100), "new");
+        EXPECT_EQ(fs::status(link).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_EQ(Files::Read(folder / "target", 100), "kept");
+
+    fs::create_directory(folder / "folder");
+    EXPECT_THROW(Files::Write(folder / "folder", "x"), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(folder / "folder"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
 TEST_F(DeviceState, TheDeviceStartsOverWhatStandsInPlaceOfItsFilesAndKeepsItAside)
 {
     for (const auto& [kind, make] : Damages) {

@@ -106,6 +106,18 @@ TEST_F(AdsConfigSources, ACacheThatIsNoRegularFileIsKeptAsideUnread)
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
 }
 
+TEST_F(AdsConfigSources, TheCacheReplacesALinkAtItsNameAndLeavesWhatItLedTo)
+{
+    const auto node = CacheFile().parent_path() / "node";
+    ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    std::filesystem::create_symlink(node, CacheFile());
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    EXPECT_TRUE(std::filesystem::is_fifo(node));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(CacheFile())));
+    StopServer();
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+}
+
 TEST_F(AdsConfigSources, TheSignatureIsCachedButNotLogged)
 {
     const std::string text = R"({"networks": [{"name": "a", "networkParams": {"AppSignature": "hush"}}]})";
