@@ -4,8 +4,6 @@
 #include "engine/device/Files.h"
 #include "engine/device/Settings.h"
 
-#include <fstream>
-
 namespace Platform {
 
 constexpr double TimeoutSeconds = 30;
@@ -39,7 +37,15 @@ std::filesystem::path StandIn::FileOf(std::string_view name)
 
 Json StandIn::Recall(std::string_view name)
 {
-    const auto bytes = Files::Read(FileOf(name));
+    // Far more than any of the memories holds.
+    constexpr std::uintmax_t LargestMemory = 4 << 20;
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::Read(FileOf(name), LargestMemory);
+    } catch (const Files::Unusable& error) {
+        Discard(name, "it " + error.Reason());
+        return Json::object();
+    }
     if (!bytes)
         return Json::object();
     auto stored = ParseJson(*bytes);
@@ -76,11 +82,27 @@ void StandIn::Forget(std::string_view name)
 
 void StandIn::Append(const std::filesystem::path& journal, const Json& line)
 {
-    constexpr std::streamoff LargestJournal = 16 << 20;
+    constexpr std::uintmax_t LargestJournal = 16 << 20;
 
-    std::ofstream file(journal, std::ios::app);
-    file << ToText(line) << std::endl;
-    if (std::error_code ignored; file.tellp() > LargestJournal)
+    const std::string text = ToText(line) + '\n';
+    std::error_code ignored;
+    if (!Files::Append(journal, text)) {
+        // Whatever stands at the name in place of a journal is kept aside once, and a new journal takes its place. A
+        // journal that cannot grow, on a full disk, loses the line; this may be the report of an error itself.
+        if (std::filesystem::is_regular_file(journal, ignored) ||
+            !std::filesystem::exists(std::filesystem::symlink_status(journal, ignored)))
+            return;
+        try {
+            const auto copy = Files::SetAside(journal);
+            Log::Warning("{} is no regular file; it is kept as {}, and a new journal begins", journal.string(),
+                         copy.filename().string());
+        } catch (const std::exception&) {
+            return;
+        }
+        if (!Files::Append(journal, text))
+            return;
+    }
+    if (std::filesystem::file_size(journal, ignored) > LargestJournal)
         std::filesystem::rename(journal, journal.string() + ".old", ignored);
 }
 

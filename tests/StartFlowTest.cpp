@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNApp.h"
 #include "framework/saves/VNLocalSave.h"
@@ -7,6 +8,7 @@
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/flow/RouterService.h"
 #include "game/shell/startup/AppController.h"
+#include "modules/login/IVNLogin.h"
 #include "tests/harness/game/GameHarness.h"
 
 #include <SQLiteCpp/Database.h>
@@ -21,6 +23,14 @@ struct StartFlow : HarnessTest<GameHarness> {
     void StepUntilShown(std::string_view name)
     {
         StepUntil([&] { return bool(FindVisible(name)); });
+    }
+
+    void StepToLobbyWithoutFailure()
+    {
+        StepToStartFlow();
+        StepUntil([&] { return Scenes::IsLoaded("LobbyUI") || FindVisible("failurePanel"); });
+        ASSERT_FALSE(FindVisible("failurePanel"));
+        StepToLobby();
     }
 
     std::size_t CountRequests(const std::string& path) { return GetServer().Requests(path).size(); }
@@ -71,6 +81,55 @@ TEST_F(StartFlow, AReturningPlayerWhoseTokenCannotBeRenewedMayTryAgain)
     Tap("retryButton");
     StepToLobby();
     EXPECT_EQ(PlayerOnServer().id, id);
+}
+
+TEST_F(StartFlow, ASocialPlayerWhoseIdentityFileIsDamagedComesBackToTheAccountOrAsANewGuest)
+{
+    StepToLobby();
+    Tap("settingsButton");
+    Tap("loginButton");
+    Tap("socialAccount1002");
+    Tap("socialLoginConfirm");
+    StepUntilGone("LobbyUI", 10);
+    StepToLobby();
+    const std::string account = PlayerOnServer().id;
+    ASSERT_FALSE(VNApp::Auth()->IsAnonymous());
+
+    const auto file = options.dataFolder / "identity-game.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"not JSON", [&] { Files::Write(file, "not json"); }},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "inside");
+         }},
+    };
+    for (const auto& [kind, damage] : damages) {
+        SCOPED_TRACE(kind);
+        Stop();
+        damage();
+        Start();
+        StepToLobbyWithoutFailure();
+        EXPECT_EQ(PlayerOnServer().id, account);
+        EXPECT_FALSE(VNApp::Auth()->IsAnonymous());
+        EXPECT_TRUE(VNApp::Login()->IsLoggedIntoSocial());
+    }
+    EXPECT_EQ(CountLogged("identity-game.json cannot be used"), 2);
+    EXPECT_EQ(CountLogged("the game user is gone; it is signed in again"), 2);
+
+    // The account no longer takes this social login.
+    Stop();
+    Files::Write(file, "not json");
+    GetServer().Inject({.path = "/auth/v3/users/actions/facebook/login", .status = 401});
+    ExpectLogged("Login with Facebook on VN Server failure");
+    Start();
+    StepToLobbyWithoutFailure();
+    EXPECT_NE(PlayerOnServer().id, account);
+    EXPECT_TRUE(VNApp::Auth()->IsAnonymous());
+    EXPECT_FALSE(VNApp::Login()->IsLoggedIntoSocial());
+    EXPECT_EQ(CountLogged("so the player goes on as a new guest"), 1);
+    RestartToLobby();
+    EXPECT_TRUE(VNApp::Auth()->IsAnonymous());
 }
 
 TEST_F(StartFlow, ATokenWhoseAnswerCameLongAfterItWasIssuedIsRenewedAgain)

@@ -32,7 +32,9 @@ Options Options::From(const QCommandLineParser& parser)
 
     if (parser.isSet("config")) {
         const std::string file = parser.value("config").toStdString();
-        const auto text = Files::Read(file);
+        constexpr std::uintmax_t LargestSettings = 16 << 20;
+        // Anything but a regular file is refused with its reason.
+        const auto text = Files::Read(file, LargestSettings);
         const auto settings = text ? ParseJson(*text) : std::nullopt;
         if (!settings || !settings->is_object())
             throw std::runtime_error(fmt::format("{} {}", file, text ? "is not a JSON object" : "cannot be read"));

@@ -4,8 +4,6 @@
 #include "engine/device/Files.h"
 #include "engine/flow/Waits.h"
 
-#include <QFile>
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -22,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using SharedTransfer = std::shared_ptr<BundleCall::Transfer>;
 
-constexpr qint64 BytesPerFrame = 4 * 1024 * 1024;
+constexpr std::size_t BytesPerFrame = 4 * 1024 * 1024;
 constexpr std::size_t VersionDigits = 32;
 constexpr auto WrongCrc = "The bundle's CRC does not match";
 
@@ -49,19 +47,24 @@ BundleResult Open(const fs::path& file, BundleCall::Transfer& transfer)
 Task<BundleResult> Load(fs::path path, std::optional<std::uint32_t> crc, SharedTransfer transfer)
 {
     co_await NextFrame();
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        co_return {.error = "The bundle cannot be read"};
-
     std::uint32_t found = 0;
-    while (crc && !file.atEnd()) {
-        const QByteArray chunk = file.read(BytesPerFrame);
-        if (chunk.isEmpty())
-            break;
-        found = Crc32({chunk.data(), std::size_t(chunk.size())}, found);
-        transfer->progress = float(file.pos()) / float(file.size());
-        co_await NextFrame();
+    bool isRead = true;
+    try {
+        const Files::Input file(path);
+        for (std::uintmax_t done = 0; crc && done < file.Size();) {
+            const std::string chunk = file.ReadAt(done, BytesPerFrame);
+            if (chunk.empty())
+                break;
+            found = Crc32(chunk, found);
+            done += chunk.size();
+            transfer->progress = float(done) / float(file.Size());
+            co_await NextFrame();
+        }
+    } catch (const Files::Unusable&) {
+        isRead = false;
     }
+    if (!isRead)
+        co_return {.error = "The bundle cannot be read"};
     if (crc && found != *crc)
         co_return {.error = WrongCrc};
     co_return Open(path, *transfer);

@@ -32,11 +32,24 @@ std::string Device::Id()
     struct Identity {
         Identity()
         {
+            // An id is a few dozen characters.
+            constexpr std::uintmax_t LargestId = 1024;
             const std::filesystem::path file = DataFolder() / "device-id";
-            if (const auto stored = Files::Read(file))
-                id = *stored;
-            else
-                RunLogged([&] { Files::Write(file, id); });
+            try {
+                const auto stored = Files::Read(file, LargestId);
+                if (stored && !stored->empty()) {
+                    id = *stored;
+                    return;
+                }
+                if (stored)
+                    throw Files::Unusable(file, "is empty");
+            } catch (const Files::Unusable& error) {
+                RunLogged([&] {
+                    Log::Warning("{}: the device takes a new id, and the file is kept as {}", error.what(),
+                                 Files::SetAside(file).filename().string());
+                });
+            }
+            RunLogged([&] { Files::Write(file, id); });
         }
 
         std::string id = Random::Guid();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,11 +11,54 @@ namespace Engine::Files {
 
 enum class Access { Usual, OwnerOnly };
 
-/// None when the file cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& file);
+/// Something stands at a stored file's name that cannot be taken for it: a folder, a pipe, a device, a file larger
+/// than the file may be, or one that cannot be opened. The message names the file and the reason, never its content.
+class Unusable : public std::runtime_error {
+public:
+    /// `reason` follows the file's name, as in "is a folder".
+    Unusable(const std::filesystem::path& file, std::string reason)
+        : std::runtime_error(file.string() + ' ' + reason), why(std::move(reason))
+    {
+    }
 
-/// Replaces the file whole or not at all, creating its folder. Throws std::runtime_error when it cannot.
+    const std::string& Reason() const { return why; }
+
+private:
+    std::string why;
+};
+
+/// The bytes of the regular file at the name, when it has at most `largest` of them; none when nothing is there.
+/// Never waits: a pipe or a device is refused before it is read. Throws Unusable for anything else at the name.
+std::optional<std::string> Read(const std::filesystem::path& file, std::uintmax_t largest);
+
+/// A regular file open for reading in pieces, for files too large to be read whole.
+class Input {
+public:
+    /// Throws Unusable when nothing is at the name, or anything but a regular file; never waits for a writer.
+    explicit Input(const std::filesystem::path& file);
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    ~Input();
+
+    std::uintmax_t Size() const { return size; }
+    /// Up to `length` bytes from `offset`, fewer only at the end of the file. Throws Unusable when the read fails.
+    std::string ReadAt(std::uintmax_t offset, std::size_t length) const;
+
+private:
+    std::filesystem::path name;
+    std::uintmax_t size = 0;
+    /// After the size, which opening it sets.
+    int descriptor = -1;
+};
+
+/// Replaces the file whole or not at all, creating its folder: the bytes go to a new file beside it, which is then
+/// renamed over the name. A link at the name is replaced, not followed, and a write cut short leaves the old file.
+/// Throws std::runtime_error when it cannot.
 void Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Usual);
+
+/// Adds the bytes at the end of a regular file, creating it. Anything else at the name is left as it is, and nothing
+/// waits for a reader. False when the bytes were not added.
+bool Append(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames a damaged file to "<file>.damaged", or "<file>.damaged-2" and on when that is taken, so that it can be
 /// looked at later and a new one can take its place. Gives the new name; throws std::runtime_error when it cannot.

@@ -9,15 +9,34 @@
 namespace Engine {
 namespace {
 
+/// Far above what the game keeps in them.
+constexpr std::uintmax_t LargestFile = 8 << 20;
+
 struct Store {
     Store()
     {
-        const auto text = Files::Read(file);
-        const auto stored = text ? ParseJson(*text) : Json::object();
-        if (stored && stored->is_object())
-            values = *stored;
-        else
-            Log::Warning("{} is damaged; starting without preferences", file.string());
+        try {
+            const auto text = Files::Read(file, LargestFile);
+            const auto stored = text ? ParseJson(*text) : Json::object();
+            if (stored && stored->is_object()) {
+                values = *stored;
+                return;
+            }
+            SetAside(file.string() + " is not a JSON object");
+        } catch (const Files::Unusable& error) {
+            SetAside(error.what());
+        }
+    }
+
+    /// The next save would replace what is there, or fail for ever on a folder.
+    void SetAside(std::string_view problem) const
+    {
+        try {
+            const auto copy = Files::SetAside(file);
+            Log::Warning("{}: starting without preferences, and it is kept as {}", problem, copy.filename().string());
+        } catch (const std::exception& error) {
+            Log::Warning("{}: starting without preferences. {}", problem, error.what());
+        }
     }
 
     std::filesystem::path file = Device::DataFolder() / "preferences.json";

@@ -1,7 +1,9 @@
 #include "framework/saves/SaveFile.h"
 
+#include "engine/device/Files.h"
 #include "framework/utilities/Errors.h"
-#include "framework/utilities/Utils.h"
+
+#include <limits>
 
 namespace VNCore {
 
@@ -18,7 +20,11 @@ SaveFile SaveFileBuilder::CreateSaveFile(const std::vector<std::string>& filesPa
                              .CloudSaveID = std::move(saveId),
                              .UtcTimestamp = Time::UtcNow()}};
     for (const std::string& path : filesPaths) {
-        const auto [file, isNew] = save.FilesInSave.emplace(path, Utils::ReadTextFile(path));
+        // The header keeps each size as a 32-bit number.
+        auto bytes = Files::Read(path, std::numeric_limits<std::int32_t>::max());
+        if (!bytes)
+            throw std::runtime_error("Cannot read " + path);
+        const auto [file, isNew] = save.FilesInSave.emplace(path, std::move(*bytes));
         if (!isNew)
             throw ArgumentException("A path is listed twice: " + path);
         save.Header.FileSizes[path] = int(file->second.size());

@@ -40,9 +40,12 @@ std::string DataPath()
     return Settings::Get("app.dataPath", QCoreApplication::applicationDirPath().toStdString());
 }
 
+/// Text files are settings, tables and caches of them.
+constexpr std::uintmax_t LargestTextFile = 64 << 20;
+
 std::string Read(const fs::path& file)
 {
-    auto bytes = Files::Read(file);
+    auto bytes = Files::Read(file, LargestTextFile);
     if (!bytes)
         throw std::runtime_error("Cannot read " + file.string());
     return std::move(*bytes);

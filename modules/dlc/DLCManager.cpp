@@ -162,8 +162,17 @@ std::optional<DLCMetadata> DLCManager::ReadAnswer(const std::string& name, const
 
 std::optional<DLCMetadata> DLCManager::ReadFile(const fs::path& folder, const std::string& name) const
 {
-    const auto text = DLCMetadata::IsValidName(name) ? Files::Read(MetadataFile(folder, name)) : std::nullopt;
-    return text ? DeserializeFromJson(*text) : std::nullopt;
+    // Metadata is a handful of names and numbers.
+    constexpr std::uintmax_t LargestMetadata = 1 << 20;
+    if (!DLCMetadata::IsValidName(name))
+        return std::nullopt;
+    try {
+        const auto text = Files::Read(MetadataFile(folder, name), LargestMetadata);
+        return text ? DeserializeFromJson(*text) : std::nullopt;
+    } catch (const Files::Unusable& error) {
+        Extensions::LogError(this, "The metadata of dlc [{0}] cannot be read: {1}", name, error);
+        return std::nullopt;
+    }
 }
 
 std::optional<DLCMetadata> DLCManager::DeserializeFromJson(std::string_view json) const

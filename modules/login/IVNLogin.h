@@ -20,6 +20,10 @@ public:
     /// A social logout starts a new guest; with Providers::Firebase no game user is left.
     virtual void Logout(IVNLoginResult callback, Providers provider) = 0;
     virtual bool IsLoggedIntoSocial() const = 0;
+    /// Signs the account's game user in again where a social login has outlived it, as when the game user's stored
+    /// credentials were lost. False when there is no social login, or the account cannot be reached with it; such a
+    /// login is then undone, so that the player can go on as a new guest.
+    virtual Task<bool> RestoreGameUser() = 0;
 
     /// Raised for every finished attempt, after its callback and with the same arguments.
     Event<bool, const std::string&, Providers> OnLogin;

@@ -71,6 +71,35 @@ Task<> VNLogin::RestoreLoggedUser()
     }
 }
 
+Task<bool> VNLogin::RestoreGameUser()
+{
+    if (!authProvider->GetGameUserId().empty())
+        co_return true;
+    const auto token = Platform::Sdk<Platform::SocialSdk>().CurrentAccessToken();
+    if (!IsLoggedIntoSocial() || !token)
+        co_return false;
+
+    VNDebug::LogWarning("The social login holds but the game user is gone; it is signed in again", LogSource);
+    const Outcome outcome =
+        co_await Attempt(authProvider->LoginWithFacebook(token->tokenString, token->userId), "Facebook");
+    UpdateCloudSaveUserId();
+    if (outcome.success && !authProvider->GetGameUserId().empty())
+        co_return true;
+
+    VNDebug::LogWarning(
+        fmt::format(
+            "The game user of the social login cannot be signed in again, so the player goes on as a new guest: {}",
+            outcome.message),
+        LogSource);
+    // Whoever is logged into the network is taken to have a game user of the account.
+    if ((co_await socialNetwork->Logout()).success) {
+        loggedUser.reset();
+        if (authProvider->GetServerUserId())
+            authProvider->LogoutCrossUser();
+    }
+    co_return false;
+}
+
 Task<> VNLogin::LoginWithInstallation(IVNLoginResult callback)
 {
     const Outcome outcome = co_await Attempt(authProvider->LoginWithInstallation(), "Firebase");

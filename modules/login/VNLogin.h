@@ -21,6 +21,7 @@ public:
     void Login(IVNLoginResult callback, Providers provider) override;
     void Logout(IVNLoginResult callback, Providers provider) override;
     bool IsLoggedIntoSocial() const override { return socialNetwork->IsLoggedIn(); }
+    Task<bool> RestoreGameUser() override;
 
 private:
     /// What a social logout does with an anonymous game user.

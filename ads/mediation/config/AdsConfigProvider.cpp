@@ -9,6 +9,8 @@ namespace {
 
 constexpr auto CacheFileName = "adconfig.json";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// A configuration lists a few dozen ad units.
+constexpr std::uintmax_t LargestCache = 4 << 20;
 
 } // namespace
 
@@ -54,8 +56,15 @@ std::string AdsConfigProvider::ReadCache() const
 {
     try {
         const auto path = VNFile::GetPersistentFilePath(CacheFileName);
-        if (const auto bytes = Files::Read(path))
-            return bytes->substr(bytes->starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        try {
+            if (const auto bytes = Files::Read(path, LargestCache))
+                return bytes->substr(bytes->starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+        } catch (const Files::Unusable& error) {
+            // Out of the way of the next download's copy.
+            Extensions::LogError(this, "The cached ads config cannot be read: {0}. It is kept as {1}", error,
+                                 Files::SetAside(path).filename().string());
+            return {};
+        }
         Extensions::LogWarning(this, "There is no ad config json file in the path: {0}", path.string());
     } catch (const std::exception& error) {
         Extensions::LogError(this, "The cached ads config cannot be read: {0}", error);

@@ -9,6 +9,8 @@
 #include "platform/StandIns.h"
 #include "tests/harness/server/ServerHarness.h"
 
+#include <sys/stat.h>
+
 #include <thread>
 
 namespace VNCore {
@@ -100,9 +102,17 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
     VNDebug::LogWarning("harmless");
     VNDebug::LogError("broken");
 
-    const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl").value()).value();
+    const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value()).value();
     EXPECT_EQ(report["message"], "VNLogs:broken");
     EXPECT_THAT(report["stack"].get<std::string>(), StartsWith("framework_tests+"));
+
+    // Nothing reads at a pipe, so a report that waited for a reader would never end.
+    const auto journal = options.dataFolder / "crashes.jsonl";
+    std::filesystem::remove(journal);
+    ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+    VNDebug::LogError("broken again");
+    EXPECT_TRUE(std::filesystem::is_fifo(journal.string() + ".damaged"));
+    EXPECT_EQ(ParseJson(Files::Read(journal, 1 << 20).value()).value()["message"], "VNLogs:broken again");
 }
 
 TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)

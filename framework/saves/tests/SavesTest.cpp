@@ -31,7 +31,7 @@ struct Saves : Testing::AppTest {
         VNPlayerPrefs::Set("text", text);
     }
 
-    std::string Stored() const { return Files::Read(Own()).value() + ' ' + VNPlayerPrefs::Get<std::string>("text"); }
+    std::string Stored() const { return Files::Read(Own(), 64 << 20).value() + ' ' + VNPlayerPrefs::Get<std::string>("text"); }
     std::string Own() const { return Device::DataFolder() / "A.txt"; }
 };
 
@@ -88,7 +88,7 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
     StartUp();
     EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
     EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
-    EXPECT_EQ(Files::Read(damaged), "{");
+    EXPECT_EQ(Files::Read(damaged, 64 << 20), "{");
     ExpectLogged("Skipping the save");
 }
 
@@ -96,7 +96,7 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
 {
     StartUp();
     const std::string saved = VNApp::LocalSave()->Save().ArchivePath;
-    const std::string archive = Files::Read(saved).value();
+    const std::string archive = Files::Read(saved, 64 << 20).value();
     const std::size_t headerLength = archive.find("}SQLite format 3") + 1;
     const auto folder = VNApp::LocalSaveFilePath();
 

@@ -106,7 +106,7 @@ TEST_F(Stores, ClearingATableIsOneTransactionAndClosingTwiceIsLogged)
     VNPlayerPrefs::Set("a", 1);
     // SQLite counts the transactions that changed the file in its header.
     const auto changes = [&] {
-        return QByteArray::fromStdString(Files::Read(FileOf("VNDatabase")).value()).mid(24, 4);
+        return QByteArray::fromStdString(Files::Read(FileOf("VNDatabase"), 64 << 20).value()).mid(24, 4);
     };
     const QByteArray before = changes();
     EXPECT_TRUE(database.ClearTable<Score>());
@@ -166,7 +166,7 @@ TEST_F(Stores, ALockedDatabaseIsLoggedAndWorksAgainOnceFree)
 TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
 {
     Scores().InsertData(Score{"ann"});
-    std::string readOnly = Files::Read(FileOf("Scores")).value();
+    std::string readOnly = Files::Read(FileOf("Scores"), 64 << 20).value();
     // A write version from the future makes the file read-only, whoever runs the test.
     readOnly[18] = 3;
     Files::Write(FileOf("Scores"), readOnly);
@@ -176,7 +176,7 @@ TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
     EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
     EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
     EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann"}));
-    EXPECT_EQ(Files::Read(FileOf("VNDatabase")), readOnly);
+    EXPECT_EQ(Files::Read(FileOf("VNDatabase"), 64 << 20), readOnly);
     EXPECT_FALSE(std::filesystem::exists(FileOf("VNDatabase").string() + ".damaged"));
     ExpectLogged("readonly database");
 }
@@ -188,7 +188,9 @@ TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
     std::string random(8192, 0);
     std::ranges::generate(random, std::mt19937(7));
     // Cut after its first page, a file still names its tables but has lost their rows.
-    const auto truncated = [&](const std::string& name) { return Files::Read(FileOf(name)).value().substr(0, 4096); };
+    const auto truncated = [&](const std::string& name) {
+        return Files::Read(FileOf(name), 64 << 20).value().substr(0, 4096);
+    };
     const std::map<std::string, std::vector<std::string>> kinds{
         {"Scores", {random, std::string(4096, 'x'), truncated("Scores")}},
         {"VNDatabase", {random, std::string(4096, 'x'), truncated("VNDatabase")}}};
@@ -218,7 +220,7 @@ TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
 
             const std::string copy = start == 0 ? ".damaged" : fmt::format(".damaged-{}", start + 1);
             for (const auto& [name, bytes] : kinds)
-                EXPECT_EQ(Files::Read(FileOf(name).string() + copy), bytes[kind]) << name;
+                EXPECT_EQ(Files::Read(FileOf(name).string() + copy, 64 << 20), bytes[kind]) << name;
         }
     }
     Start();

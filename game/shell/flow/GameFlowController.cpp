@@ -145,10 +145,7 @@ Task<> GameFlowController::LoadGameFlow()
 
 Task<> GameFlowController::RunSteps()
 {
-    if (VNApp::Auth()->GetGameUserId().empty() && !VNApp::Login()->IsLoggedIntoSocial()) {
-        co_await LoginAsGuest();
-        co_await CreateInitialProfile();
-    }
+    co_await LoginAccount();
 
     GameServices::GetService<AnalyticsService>()->StartRouterFlow();
     co_await ValidateProfile();
@@ -160,6 +157,15 @@ Task<> GameFlowController::RunSteps()
     AdLoader::RequestAds();
     SetupUserIdProperty();
     co_await LoadNextScene();
+}
+
+Task<> GameFlowController::LoginAccount()
+{
+    // A social login may outlive its game user, whose stored credentials can be lost or refused.
+    if (VNApp::Auth()->GetGameUserId().empty() && !co_await VNApp::Login()->RestoreGameUser()) {
+        co_await LoginAsGuest();
+        co_await CreateInitialProfile();
+    }
 }
 
 Task<> GameFlowController::LoginAsGuest()

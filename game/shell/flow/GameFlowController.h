@@ -23,6 +23,8 @@ private:
     Task<> LoadGameFlow();
     Task<> RunSteps();
 
+    /// With the social account where its login holds, else as a new guest, when no game user is signed in.
+    Task<> LoginAccount();
     Task<> LoginAsGuest();
     Task<> CreateInitialProfile();
     Task<> ValidateProfile();

@@ -153,7 +153,7 @@ TEST_F(DLC, PackedContentNeedsNoServerButIsVerifiedToo)
     metadata.Url = "packed/hats";
     const fs::path packed = Manager().LocalPath();
     Files::Write(packed / "google/hats.json", ToText(ToJson(metadata)));
-    Files::Write(packed / metadata.Url, Files::Read(CachedBundles().front()).value());
+    Files::Write(packed / metadata.Url, Files::Read(CachedBundles().front(), 64 << 20).value());
 
     GetServer().ClearRequests();
     const auto request = VNApp::DLC()->Fetch("hats", nullptr);

@@ -4,6 +4,8 @@
 #include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
+#include <sys/stat.h>
+
 namespace VNCore {
 namespace {
 
@@ -130,7 +132,7 @@ TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuest)
 
     // A token that the service has never issued.
     const auto file = Device::DataFolder() / "identity-game.json";
-    Json stored = ParseJson(Files::Read(file).value()).value();
+    Json stored = ParseJson(Files::Read(file, 64 << 20).value()).value();
     stored["refreshToken"] = "forged";
     Files::Write(file, ToText(stored));
     Relaunch();
@@ -144,19 +146,34 @@ TEST_F(Login, AnUnreadableIdentityFileIsLoggedAndKeptAside)
 {
     LogInAsGuest();
     const auto file = Device::DataFolder() / "identity-game.json";
-    const std::string whole = Files::Read(file).value();
-    const std::string damaged[]{whole.substr(0, whole.size() / 2), "[1]", R"({"userId": 5, "anonymous": true})"};
-    for (int start = 1; const std::string& bytes : damaged) {
-        SCOPED_TRACE(bytes);
-        Files::Write(file, bytes);
+    const std::string whole = Files::Read(file, 64 << 20).value();
+    const std::string damaged[]{whole.substr(0, whole.size() / 2), "[1]", R"({"userId": 5, "anonymous": true})",
+                                std::string(5 << 20, ' ')};
+    int start = 1;
+    const auto expectSetAside = [&](std::string_view why) {
         Relaunch();
         Start();
         EXPECT_EQ(UserId(), "");
-        const std::string copy = start == 1 ? ".damaged" : fmt::format(".damaged-{}", start);
-        EXPECT_EQ(Files::Read(file.string() + copy), bytes);
-        EXPECT_EQ(CountLogged("identity-game.json cannot be used"), start++);
-        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(CountLogged("identity-game.json cannot be used"), start);
+        if (!why.empty())
+            EXPECT_EQ(CountLogged(why), 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        const std::string copy = start++ == 1 ? ".damaged" : fmt::format(".damaged-{}", start - 1);
+        return file.string() + copy;
+    };
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes.substr(0, 40));
+        Files::Write(file, bytes);
+        EXPECT_EQ(Files::Read(expectSetAside(bytes.size() > 1000 ? "it holds 5242880 bytes" : ""), 64 << 20), bytes);
     }
+
+    // Neither waits for a writer nor reads without end.
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(expectSetAside("as it is a pipe")));
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_TRUE(std::filesystem::is_symlink(expectSetAside("as it is a device")));
+    std::filesystem::create_directory(file);
+    EXPECT_TRUE(std::filesystem::is_directory(expectSetAside("as it is a folder")));
 }
 
 TEST_F(Login, TheAccountAdoptsTheGuestEvenWhenItsLookupIsSlowAndASecondDeviceFindsIt)
@@ -363,8 +380,9 @@ TEST_F(Login, NoTokenIsLoggedOrReportedAndCredentialsAreTheOwnersAlone)
     for (const auto& request : GetServer().Requests("game-login"))
         secrets.push_back(request.Header("x-vendrel-cross-app-user-id-token"));
 
-    const std::string reports = Files::Read(Device::DataFolder() / "analytics.jsonl").value() +
-                                Files::Read(Device::DataFolder() / "crashes.jsonl").value() + GameToken().ToString();
+    const std::string reports = Files::Read(Device::DataFolder() / "analytics.jsonl", 64 << 20).value() +
+                                Files::Read(Device::DataFolder() / "crashes.jsonl", 64 << 20).value() +
+                                GameToken().ToString();
     for (const std::string& secret : secrets) {
         EXPECT_EQ(CountLogged(secret), 0);
         EXPECT_EQ(reports.find(secret), reports.npos);

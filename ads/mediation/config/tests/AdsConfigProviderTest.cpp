@@ -3,6 +3,8 @@
 #include "framework/storage/VNDatabase.h"
 #include "tests/harness/server/ServerHarness.h"
 
+#include <sys/stat.h>
+
 namespace VNCore {
 namespace {
 
@@ -71,11 +73,11 @@ TEST_F(AdsConfigSources, TheLastGoodTextServesWhenTheBackendFails)
 TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
 {
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
-    const auto cached = Files::Read(CacheFile());
+    const auto cached = Files::Read(CacheFile(), 64 << 20);
     for (const char* text : {R"({"a": 1})", R"({"ads_json": {"error": "no such store"}})"}) {
         GetServer().Inject({.path = "/ads-config", .status = 200, .body = text});
         EXPECT_EQ(Fetch(), "Local_Ads_Config") << text;
-        EXPECT_EQ(Files::Read(CacheFile()), cached) << text;
+        EXPECT_EQ(Files::Read(CacheFile(), 64 << 20), cached) << text;
     }
 
     StopServer();
@@ -93,13 +95,36 @@ TEST_F(AdsConfigSources, ACacheThatCannotBeWrittenCostsNothingElse)
     EXPECT_EQ(Fetch(), "none");
 }
 
+TEST_F(AdsConfigSources, ACacheThatIsNoRegularFileIsKeptAsideUnread)
+{
+    ASSERT_EQ(mkfifo(CacheFile().c_str(), 0600), 0);
+    StopServer();
+    ExpectLogged("adconfig.json is a pipe");
+    EXPECT_EQ(Fetch(), "none");
+    EXPECT_TRUE(std::filesystem::is_fifo(CacheFile().string() + ".damaged"));
+    StartServer();
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+}
+
+TEST_F(AdsConfigSources, TheCacheReplacesALinkAtItsNameAndLeavesWhatItLedTo)
+{
+    const auto node = CacheFile().parent_path() / "node";
+    ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    std::filesystem::create_symlink(node, CacheFile());
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    EXPECT_TRUE(std::filesystem::is_fifo(node));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(CacheFile())));
+    StopServer();
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+}
+
 TEST_F(AdsConfigSources, TheSignatureIsCachedButNotLogged)
 {
     const std::string text = R"({"networks": [{"name": "a", "networkParams": {"AppSignature": "hush"}}]})";
     GetServer().Inject({.path = "/ads-config", .status = 200, .body = text});
     Fetch();
 
-    EXPECT_EQ(Files::Read(CacheFile()), "\xEF\xBB\xBF" + text);
+    EXPECT_EQ(Files::Read(CacheFile(), 64 << 20), "\xEF\xBB\xBF" + text);
     EXPECT_EQ(CountLogged("AppSignature"), 1);
     EXPECT_EQ(CountLogged("hush"), 0);
 }
