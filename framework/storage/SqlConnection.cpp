@@ -4,8 +4,10 @@
 #include "engine/device/Files.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace VNCore {
 namespace {
@@ -46,15 +48,81 @@ bool IsDamage(const SQLite::Exception& error)
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
+/// link is no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file)
+{
+    std::error_code error;
+    switch (std::filesystem::symlink_status(file, error).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+        return std::nullopt;
+    case std::filesystem::file_type::regular:
+        break;
+    case std::filesystem::file_type::directory:
+        return "it is a folder";
+    case std::filesystem::file_type::symlink:
+        return "it is a link";
+    default:
+        return "it is no regular file";
+    }
+
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    // Anything else, such as too many open files, passes.
+    const int reason = errno;
+    return reason == EACCES || reason == EPERM
+               ? std::optional("it cannot be read: " + std::generic_category().message(reason))
+               : std::nullopt;
+}
+
+std::unique_ptr<SQLite::Database> Connect(const std::string& file)
+{
+    return std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+}
+
 } // namespace
 
 SqlConnection::SqlConnection(std::filesystem::path file) : path(std::move(file)) {}
 
 SqlConnection::~SqlConnection() = default;
 
-void SqlConnection::Open()
+bool SqlConnection::Open()
 {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    if (const auto damage = Unusable(path)) {
+        SetAside(*damage);
+        return true;
+    }
+    const std::filesystem::path journal = path.string() + "-journal";
+    if (const auto damage = Unusable(journal)) {
+        try {
+            const std::filesystem::path copy = Files::SetAside(journal);
+            Log::Error("The journal of the database {} is damaged ({}): it is kept as {}", path.string(), *damage,
+                       copy.filename().string());
+        } catch (const std::exception& error) {
+            return InMemory(*damage + "; " + error.what());
+        }
+    }
+
+    const bool isNew = !std::filesystem::exists(path);
+    try {
+        database = Connect(path.string());
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
+    }
+    return isNew;
+}
+
+bool SqlConnection::InMemory(const std::string& reason)
+{
+    Log::Error("The database {} cannot be used ({}): this run keeps its data in memory only", path.string(), reason);
+    database = Connect(":memory:");
+    for (const Table& table : tables)
+        Create(table);
+    return true;
 }
 
 void SqlConnection::Close()
@@ -77,21 +145,27 @@ auto SqlConnection::Mending(Work work)
     } catch (const SQLite::Exception& error) {
         if (!IsDamage(error))
             throw;
-        SetAside(error);
+        SetAside(error.what());
     }
     return work();
 }
 
-void SqlConnection::SetAside(const std::exception& damage)
+void SqlConnection::SetAside(const std::string& damage)
 {
     database.reset();
-    const std::filesystem::path copy = Files::SetAside(path);
+    std::filesystem::path copy;
+    try {
+        copy = Files::SetAside(path);
+    } catch (const std::exception& error) {
+        InMemory(damage + "; " + error.what());
+        return;
+    }
     // The damaged file's journal would be played back into the new one.
     std::error_code ignored;
     std::filesystem::rename(path.string() + "-journal", copy.string() + "-journal", ignored);
 
-    Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(),
-               damage.what(), copy.filename().string());
+    Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,
+               copy.filename().string());
     Open();
     for (const Table& table : tables)
         Create(table);

@@ -16,7 +16,9 @@ namespace VNCore {
 ///
 /// A file that SQLite finds not to be a database, or corrupt, is kept beside it under a new name and replaced by an
 /// empty one with the tables created so far, and the work is done there: otherwise every later start would fail on it
-/// too. A busy, locked or read-only file is no such file and stays as it is.
+/// too. So is a folder, a link or anything else but a file that can be read, in the place of the file or of its
+/// journal. Where that name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no
+/// such file and stays as it is.
 class SqlConnection {
 public:
     explicit SqlConnection(std::filesystem::path file);
@@ -24,8 +26,8 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
     bool IsOpen() const { return database != nullptr; }
-    /// Creates the file when it is missing.
-    void Open();
+    /// Creates the file when it is missing, and tells whether it did.
+    bool Open();
     void Close();
 
     bool HasTable(const Table& table);
@@ -47,7 +49,9 @@ private:
     SQLite::Database& Opened();
     template <class Work>
     auto Mending(Work work);
-    void SetAside(const std::exception& damage);
+    void SetAside(const std::string& damage);
+    /// Logs why the file cannot be used and opens an empty database in memory in its place.
+    bool InMemory(const std::string& reason);
     void Remember(const Table& table);
     void Create(const Table& table);
     std::vector<Json> Run(const std::string& sql, const std::vector<Json>& arguments = {});

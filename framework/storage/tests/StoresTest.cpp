@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "engine/testing/gtest/Permissions.h"
 #include "framework/storage/SQLDatabase.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/storage/tests/Inventory.h"
@@ -7,6 +8,7 @@
 #include <QtEndian>
 
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <random>
@@ -224,6 +226,97 @@ TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
     Start();
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
     EXPECT_EQ(CountLogged("is damaged"), 2 * start);
+}
+
+TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
+{
+    namespace fs = std::filesystem;
+    VNPlayerPrefs::Set("kept", 1);
+    LibraryDatabase::Instance().Dispose();
+    const fs::path outside = options.dataFolder.string() + "-outside.db";
+    fs::copy_file(FileOf("VNDatabase"), outside);
+    const std::string outsideBytes = Files::Read(outside).value();
+    ObeyingPermissions obeying;
+
+    struct Kind {
+        std::string name;
+        /// Where the damage lies, beside the file.
+        std::string suffix;
+        std::function<void(const fs::path&)> damage;
+        std::function<bool(const fs::path&)> isKept;
+    };
+    const Kind kinds[]{
+        {"folder", "",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         },
+         [](const fs::path& copy) { return fs::is_directory(copy / "inside"); }},
+        {"pipe", "",
+         [](const fs::path& file) {
+             fs::remove(file);
+             EXPECT_EQ(mkfifo(file.c_str(), 0644), 0);
+         },
+         [](const fs::path& copy) { return fs::is_fifo(copy); }},
+        {"link out of the folder", "",
+         [&](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink(outside, file);
+         },
+         [&](const fs::path& copy) { return fs::read_symlink(copy) == outside; }},
+        {"unreadable file", "", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+         [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::none; }},
+        {"folder for a journal", "-journal", [](const fs::path& file) { fs::create_directories(file); },
+         [](const fs::path& copy) { return fs::is_directory(copy); }},
+    };
+
+    std::map<std::string, int> copies;
+    int logged = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        VNPlayerPrefs::Set("kept", 1);
+        Scores().InsertData(Score{"ann"});
+        for (const char* name : {"VNDatabase", "Scores"})
+            kind.damage(FileOf(name).string() + kind.suffix);
+        Start();
+
+        // Only the journal's damage leaves the rows.
+        const bool keepsRows = !kind.suffix.empty();
+        EXPECT_EQ(VNPlayerPrefs::HasKey("kept"), keepsRows);
+        VNPlayerPrefs::Set("new", 2);
+        SQLDatabase scores = Scores();
+        EXPECT_EQ(std::ranges::count(scores.GetTable<Score>(), Score{"ann"}), keepsRows ? 1 : 0);
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+        EXPECT_EQ(CountLogged("is damaged"), logged += 2);
+
+        Start();
+        EXPECT_EQ(VNPlayerPrefs::Get("new", 0), 2);
+        EXPECT_EQ(CountLogged("is damaged"), logged);
+        for (const char* name : {"VNDatabase", "Scores"}) {
+            const std::string damaged = FileOf(name).string() + kind.suffix;
+            const int number = ++copies[damaged];
+            const fs::path copy = damaged + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+            EXPECT_TRUE(kind.isKept(copy)) << copy;
+        }
+    }
+    EXPECT_EQ(Files::Read(outside), outsideBytes);
+    fs::remove(outside);
+}
+
+TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)
+{
+    const std::filesystem::path folder = options.dataFolder / "locked";
+    std::filesystem::create_directories(folder / "Scores.db");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        ObeyingPermissions obeying;
+        SQLDatabase scores("Scores", folder / "Scores.db", {Table::Of<Score>()});
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "Scores.db"));
+    }
+    EXPECT_EQ(CountLogged("this run keeps its data in memory only"), 1);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 } // namespace
