@@ -42,10 +42,19 @@ Json ValueOf(const SQLite::Column& column)
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
 }
 
+/// How long a statement waits for a file that another connection holds before it gives up.
+constexpr int BusyWaitInMilliseconds = 2000;
+
 bool IsDamage(const SQLite::Exception& error)
 {
     const int code = error.getErrorCode() & 0xff;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool IsBusy(const SQLite::Exception& error)
+{
+    const int code = error.getErrorCode() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 /// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
@@ -81,7 +90,8 @@ std::optional<std::string> Unusable(const std::filesystem::path& file)
 
 std::unique_ptr<SQLite::Database> Connect(const std::string& file)
 {
-    return std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    return std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                              BusyWaitInMilliseconds);
 }
 
 } // namespace
@@ -108,6 +118,7 @@ bool SqlConnection::Open()
     }
 
     const bool isNew = !std::filesystem::exists(path);
+    waitsWhenBusy = true;
     try {
         database = Connect(path.string());
     } catch (const std::exception& error) {
@@ -120,6 +131,7 @@ bool SqlConnection::InMemory(const std::string& reason)
 {
     Log::Error("The database {} cannot be used ({}): this run keeps its data in memory only", path.string(), reason);
     database = Connect(":memory:");
+    waitsWhenBusy = true;
     for (const Table& table : tables)
         Create(table);
     return true;
@@ -141,13 +153,43 @@ template <class Work>
 auto SqlConnection::Mending(Work work)
 {
     try {
-        return work();
+        return Waiting(work);
     } catch (const SQLite::Exception& error) {
         if (!IsDamage(error))
             throw;
         SetAside(error.what());
     }
-    return work();
+    return Waiting(work);
+}
+
+template <class Work>
+auto SqlConnection::Waiting(Work& work)
+{
+    struct GetsThrough {
+        SqlConnection& connection;
+        int exceptions = std::uncaught_exceptions();
+
+        ~GetsThrough()
+        {
+            if (std::uncaught_exceptions() == exceptions)
+                connection.WaitWhenBusy(true);
+        }
+    } getsThrough{*this};
+
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        if (IsBusy(error))
+            WaitWhenBusy(false);
+        throw;
+    }
+}
+
+void SqlConnection::WaitWhenBusy(bool waits)
+{
+    if (database && waits != waitsWhenBusy)
+        database->setBusyTimeout(waits ? BusyWaitInMilliseconds : 0);
+    waitsWhenBusy = waits;
 }
 
 void SqlConnection::SetAside(const std::string& damage)

@@ -19,6 +19,9 @@ namespace VNCore {
 /// too. So is a folder, a link or anything else but a file that can be read, in the place of the file or of its
 /// journal. Where that name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no
 /// such file and stays as it is.
+///
+/// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
+/// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.
 class SqlConnection {
 public:
     explicit SqlConnection(std::filesystem::path file);
@@ -49,6 +52,9 @@ private:
     SQLite::Database& Opened();
     template <class Work>
     auto Mending(Work work);
+    template <class Work>
+    auto Waiting(Work& work);
+    void WaitWhenBusy(bool waits);
     void SetAside(const std::string& damage);
     /// Logs why the file cannot be used and opens an empty database in memory in its place.
     bool InMemory(const std::string& reason);
@@ -58,6 +64,7 @@ private:
 
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;
+    bool waitsWhenBusy = true;
     /// Made again in a file that replaces a damaged one.
     std::vector<Table> tables;
 };

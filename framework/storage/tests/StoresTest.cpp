@@ -10,8 +10,10 @@
 #include <SQLiteCpp/Database.h>
 #include <sys/stat.h>
 
+#include <latch>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace VNCore {
 namespace {
@@ -146,10 +148,25 @@ TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
     ExpectLogged("no such column");
 }
 
-TEST_F(Stores, ALockedDatabaseIsLoggedAndWorksAgainOnceFree)
+TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
     VNPlayerPrefs::Set("a", 1);
+    {
+        // Another process that holds the files for a moment.
+        std::latch locked(1);
+        const std::jthread other([&] {
+            SQLite::Database locks[]{Raw("Scores"), Raw("VNDatabase")};
+            for (SQLite::Database& lock : locks)
+                lock.exec("BEGIN EXCLUSIVE");
+            locked.count_down();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+        locked.wait();
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
+        EXPECT_EQ(CountLogged("database is locked"), 0);
+    }
     {
         SQLite::Database locks[]{Raw("Scores"), Raw("VNDatabase")};
         for (SQLite::Database& lock : locks)
