@@ -88,6 +88,17 @@ std::optional<std::string> Unusable(const std::filesystem::path& file)
                : std::nullopt;
 }
 
+/// A table made "WITHOUT ROWID" has none.
+bool HasRowIds(SQLite::Database& database, const std::string& table)
+{
+    try {
+        SQLite::Statement(database, fmt::format("SELECT rowid FROM \"{}\" LIMIT 0", table));
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
 std::unique_ptr<SQLite::Database> Connect(const std::string& file)
 {
     return std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
@@ -118,9 +129,8 @@ bool SqlConnection::Open()
     }
 
     const bool isNew = !std::filesystem::exists(path);
-    waitsWhenBusy = true;
     try {
-        database = Connect(path.string());
+        Use(Connect(path.string()));
     } catch (const std::exception& error) {
         return InMemory(error.what());
     }
@@ -130,8 +140,7 @@ bool SqlConnection::Open()
 bool SqlConnection::InMemory(const std::string& reason)
 {
     Log::Error("The database {} cannot be used ({}): this run keeps its data in memory only", path.string(), reason);
-    database = Connect(":memory:");
-    waitsWhenBusy = true;
+    Use(Connect(":memory:"));
     for (const Table& table : tables)
         Create(table);
     return true;
@@ -140,6 +149,13 @@ bool SqlConnection::InMemory(const std::string& reason)
 void SqlConnection::Close()
 {
     database.reset();
+}
+
+void SqlConnection::Use(std::unique_ptr<SQLite::Database> connected)
+{
+    database = std::move(connected);
+    waitsWhenBusy = true;
+    checked.clear();
 }
 
 SQLite::Database& SqlConnection::Opened()
@@ -215,13 +231,87 @@ void SqlConnection::SetAside(const std::string& damage)
 
 bool SqlConnection::HasTable(const Table& table)
 {
-    return Mending([&] { return Opened().tableExists(table.name.c_str()); });
+    return Mending([&] {
+        Check(table);
+        return Opened().tableExists(table.name.c_str());
+    });
 }
 
 void SqlConnection::CreateTable(const Table& table)
 {
-    Mending([&] { Create(table); });
+    Mending([&] {
+        Check(table);
+        Create(table);
+    });
     Remember(table);
+}
+
+void SqlConnection::Check(const Table& table)
+{
+    if (checked.contains(table.name))
+        return;
+
+    const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
+    const auto has = [&](const std::string& name) {
+        return std::ranges::any_of(found, [&](const Json& column) { return column.at("name") == name; });
+    };
+    std::vector<std::string> differences;
+    for (const auto& [name, sample] : table.columns.items()) {
+        if (!has(name))
+            differences.push_back("it lacks the column " + name);
+    }
+    std::vector<std::string> keys;
+    for (const Json& column : found) {
+        const std::string name = column.at("name");
+        if (column.at("pk") != 0)
+            keys.push_back(name);
+        else if (!table.columns.contains(name) && column.at("notnull") != 0 && column.at("dflt_value").is_null())
+            differences.push_back("it requires a value for its column " + name);
+    }
+    if (!found.empty() && keys != std::vector(1, table.primaryKey)) {
+        differences.push_back(fmt::format("its key is {} rather than {}",
+                                          keys.empty() ? "none" : fmt::format("{}", fmt::join(keys, " and ")),
+                                          table.primaryKey));
+    }
+
+    if (!found.empty() && !differences.empty())
+        Rebuild(table, fmt::format("{}", fmt::join(differences, "; ")), has);
+    checked.insert(table.name);
+}
+
+void SqlConnection::Rebuild(const Table& table, const std::string& difference,
+                            const std::function<bool(const std::string&)>& has)
+{
+    std::string aside = table.name + ".damaged";
+    for (int number = 2; Opened().tableExists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", table.name, number);
+
+    SQLite::Transaction transaction(Opened());
+    Run(fmt::format("ALTER TABLE \"{}\" RENAME TO \"{}\"", table.name, aside));
+    Create(table);
+    // Without its key no row can be told apart; a column that the table lacks takes the default of its rows.
+    if (has(table.primaryKey)) {
+        std::vector<std::string> columns;
+        std::vector<std::string> values;
+        std::vector<Json> defaults;
+        for (const auto& [name, sample] : table.columns.items()) {
+            columns.push_back(fmt::format("\"{}\"", name));
+            values.push_back(has(name) ? columns.back() : "?");
+            if (!has(name))
+                defaults.push_back(sample);
+        }
+        // Where a key is there more than once, the row written last wins.
+        const std::string copy =
+            fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL", table.name,
+                        fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey);
+        Run(HasRowIds(Opened(), aside) ? copy + " ORDER BY rowid" : copy, defaults);
+    }
+    transaction.commit();
+
+    const Json kept = Run(fmt::format("SELECT count(*) AS kept FROM \"{}\"", table.name)).front().at("kept");
+    Log::Error("The table {} of the database {} has another shape ({}): it is kept as {}, and a new one holds what "
+               "could be read of it ({} rows)",
+               table.name, path.string(), difference, aside, kept.get<std::int64_t>());
 }
 
 void SqlConnection::Remember(const Table& table)
@@ -243,6 +333,7 @@ void SqlConnection::Create(const Table& table)
 void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
 {
     Mending([&] {
+        Check(table);
         SQLite::Transaction transaction(Opened());
         for (const Json& row : rows) {
             std::vector<std::string> columns;
@@ -259,6 +350,7 @@ void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
 bool SqlConnection::Delete(const Table& table, const Json& key)
 {
     return Mending([&] {
+        Check(table);
         SQLite::Statement statement(Opened(),
                                     fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", table.name, table.primaryKey));
         Bind(statement, 1, key);
@@ -272,6 +364,7 @@ void SqlConnection::Clear(const Table& table)
     // The transaction lives inside the work, so that it ends on the file that it began on before that file is set
     // aside.
     Mending([&] {
+        Check(table);
         SQLite::Transaction transaction(Opened());
         Create(table);
         Run(fmt::format("DELETE FROM \"{}\"", table.name));
@@ -281,14 +374,23 @@ void SqlConnection::Clear(const Table& table)
 
 std::vector<Json> SqlConnection::SelectAll(const Table& table)
 {
-    return Query(fmt::format("SELECT * FROM \"{}\"", table.name));
+    return Select(table, fmt::format("SELECT * FROM \"{}\"", table.name));
 }
 
 std::vector<Json> SqlConnection::SelectWhere(const Table& table, const std::string& column, const Json& value)
 {
     if (!table.columns.contains(column))
         throw std::runtime_error("no such column: " + column);
-    return Query(fmt::format("SELECT * FROM \"{}\" WHERE \"{}\" = ?", table.name, column), std::vector(1, value));
+    return Select(table, fmt::format("SELECT * FROM \"{}\" WHERE \"{}\" = ?", table.name, column),
+                  std::vector(1, value));
+}
+
+std::vector<Json> SqlConnection::Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments)
+{
+    return Mending([&] {
+        Check(table);
+        return Run(sql, arguments);
+    });
 }
 
 std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)

@@ -132,6 +132,57 @@ TEST_F(Stores, AnObjectThatIsAbsentOrNullLoadsAsAFreshOne)
         EXPECT_EQ(store->LoadAndDeserialize<Inventory>(key).count, count) << key;
 }
 
+TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRead)
+{
+    struct Case {
+        const char* table;
+        const char* rows;
+        /// What "a" then reads as.
+        int a;
+    };
+    const Case cases[]{
+        {"(id varchar, data varchar, objectFullNameType varchar)",
+         "('a', '1', 'System.Int32'), ('a', '2', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key not null, data varchar)", "('a', '3')", 3},
+        {"(id varchar, data varchar primary key, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar, owner varchar not null)",
+         "('a', '3', 'System.Int32', 'me')", 3},
+        {"(id varchar, data varchar, objectFullNameType varchar, primary key (id, data)) without rowid",
+         "('a', '1', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
+        {"(data varchar, objectFullNameType varchar)", "('3', 'System.Int32')", 0},
+    };
+    VNPlayerPrefs::Set("b", 0);
+    int logged = 0;
+    for (const auto& [table, rows, a] : cases) {
+        SCOPED_TRACE(table);
+        Raw("VNDatabase")
+            .exec(fmt::format(R"(DROP TABLE VNUserPrefs; DROP TABLE IF EXISTS "VNUserPrefs.damaged";
+                                              CREATE TABLE VNUserPrefs {}; INSERT INTO VNUserPrefs VALUES {})",
+                              table, rows));
+        const int stored = Raw("VNDatabase").execAndGet("SELECT count(*) FROM VNUserPrefs").getInt();
+        Start();
+
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), a);
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(CountLogged("The table VNUserPrefs of the database"), ++logged);
+        Start();
+        VNPlayerPrefs::Set("a", 4);
+        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2));
+        EXPECT_EQ(CountLogged("has another shape"), logged);
+        EXPECT_EQ(Raw("VNDatabase").execAndGet(R"(SELECT count(*) FROM "VNUserPrefs.damaged")").getInt(), stored);
+    }
+    ExpectLogged("its key is none rather than id");
+    ExpectLogged("it lacks the column objectFullNameType");
+
+    Scores().InsertData(Score{"ann", 7});
+    Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar primary key, points integer);"
+                       "INSERT INTO Score VALUES ('ann', 7)");
+    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann", 7}));
+    EXPECT_TRUE(Scores().InsertData(Score{"bob", 1, true}));
+    ExpectLogged("it lacks the column isBest; it lacks the column time");
+}
+
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
 {
     const Score ann{"ann", 7, true, Now()};
