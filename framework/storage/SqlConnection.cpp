@@ -4,8 +4,10 @@
 #include "engine/device/Files.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace VNCore {
 namespace {
@@ -40,10 +42,67 @@ Json ValueOf(const SQLite::Column& column)
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
 }
 
+/// How long a statement waits for a file that another connection holds before it gives up.
+constexpr int BusyWaitInMilliseconds = 2000;
+
 bool IsDamage(const SQLite::Exception& error)
 {
     const int code = error.getErrorCode() & 0xff;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool IsBusy(const SQLite::Exception& error)
+{
+    const int code = error.getErrorCode() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
+/// link is no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file)
+{
+    std::error_code error;
+    switch (std::filesystem::symlink_status(file, error).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+        return std::nullopt;
+    case std::filesystem::file_type::regular:
+        break;
+    case std::filesystem::file_type::directory:
+        return "it is a folder";
+    case std::filesystem::file_type::symlink:
+        return "it is a link";
+    default:
+        return "it is no regular file";
+    }
+
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    // Anything else, such as too many open files, passes.
+    const int reason = errno;
+    return reason == EACCES || reason == EPERM
+               ? std::optional("it cannot be read: " + std::generic_category().message(reason))
+               : std::nullopt;
+}
+
+/// A table made "WITHOUT ROWID" has none.
+bool HasRowIds(SQLite::Database& database, const std::string& table)
+{
+    try {
+        SQLite::Statement(database, fmt::format("SELECT rowid FROM \"{}\" LIMIT 0", table));
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+std::unique_ptr<SQLite::Database> Connect(const std::string& file)
+{
+    return std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                              BusyWaitInMilliseconds);
 }
 
 } // namespace
@@ -52,14 +111,51 @@ SqlConnection::SqlConnection(std::filesystem::path file) : path(std::move(file))
 
 SqlConnection::~SqlConnection() = default;
 
-void SqlConnection::Open()
+bool SqlConnection::Open()
 {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    if (const auto damage = Unusable(path)) {
+        SetAside(*damage);
+        return true;
+    }
+    const std::filesystem::path journal = path.string() + "-journal";
+    if (const auto damage = Unusable(journal)) {
+        try {
+            const std::filesystem::path copy = Files::SetAside(journal);
+            Log::Error("The journal of the database {} is damaged ({}): it is kept as {}", path.string(), *damage,
+                       copy.filename().string());
+        } catch (const std::exception& error) {
+            return InMemory(*damage + "; " + error.what());
+        }
+    }
+
+    const bool isNew = !std::filesystem::exists(path);
+    try {
+        Use(Connect(path.string()));
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
+    }
+    return isNew;
+}
+
+bool SqlConnection::InMemory(const std::string& reason)
+{
+    Log::Error("The database {} cannot be used ({}): this run keeps its data in memory only", path.string(), reason);
+    Use(Connect(":memory:"));
+    for (const Table& table : tables)
+        Create(table);
+    return true;
 }
 
 void SqlConnection::Close()
 {
     database.reset();
+}
+
+void SqlConnection::Use(std::unique_ptr<SQLite::Database> connected)
+{
+    database = std::move(connected);
+    waitsWhenBusy = true;
+    checked.clear();
 }
 
 SQLite::Database& SqlConnection::Opened()
@@ -73,25 +169,61 @@ template <class Work>
 auto SqlConnection::Mending(Work work)
 {
     try {
-        return work();
+        return Waiting(work);
     } catch (const SQLite::Exception& error) {
         if (!IsDamage(error))
             throw;
-        SetAside(error);
+        SetAside(error.what());
     }
-    return work();
+    return Waiting(work);
 }
 
-void SqlConnection::SetAside(const std::exception& damage)
+template <class Work>
+auto SqlConnection::Waiting(Work& work)
+{
+    struct GetsThrough {
+        SqlConnection& connection;
+        int exceptions = std::uncaught_exceptions();
+
+        ~GetsThrough()
+        {
+            if (std::uncaught_exceptions() == exceptions)
+                connection.WaitWhenBusy(true);
+        }
+    } getsThrough{*this};
+
+    try {
+        return work();
+    } catch (const SQLite::Exception& error) {
+        if (IsBusy(error))
+            WaitWhenBusy(false);
+        throw;
+    }
+}
+
+void SqlConnection::WaitWhenBusy(bool waits)
+{
+    if (database && waits != waitsWhenBusy)
+        database->setBusyTimeout(waits ? BusyWaitInMilliseconds : 0);
+    waitsWhenBusy = waits;
+}
+
+void SqlConnection::SetAside(const std::string& damage)
 {
     database.reset();
-    const std::filesystem::path copy = Files::SetAside(path);
+    std::filesystem::path copy;
+    try {
+        copy = Files::SetAside(path);
+    } catch (const std::exception& error) {
+        InMemory(damage + "; " + error.what());
+        return;
+    }
     // The damaged file's journal would be played back into the new one.
     std::error_code ignored;
     std::filesystem::rename(path.string() + "-journal", copy.string() + "-journal", ignored);
 
-    Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(),
-               damage.what(), copy.filename().string());
+    Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,
+               copy.filename().string());
     Open();
     for (const Table& table : tables)
         Create(table);
@@ -99,13 +231,87 @@ void SqlConnection::SetAside(const std::exception& damage)
 
 bool SqlConnection::HasTable(const Table& table)
 {
-    return Mending([&] { return Opened().tableExists(table.name.c_str()); });
+    return Mending([&] {
+        Check(table);
+        return Opened().tableExists(table.name.c_str());
+    });
 }
 
 void SqlConnection::CreateTable(const Table& table)
 {
-    Mending([&] { Create(table); });
+    Mending([&] {
+        Check(table);
+        Create(table);
+    });
     Remember(table);
+}
+
+void SqlConnection::Check(const Table& table)
+{
+    if (checked.contains(table.name))
+        return;
+
+    const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
+    const auto has = [&](const std::string& name) {
+        return std::ranges::any_of(found, [&](const Json& column) { return column.at("name") == name; });
+    };
+    std::vector<std::string> differences;
+    for (const auto& [name, sample] : table.columns.items()) {
+        if (!has(name))
+            differences.push_back("it lacks the column " + name);
+    }
+    std::vector<std::string> keys;
+    for (const Json& column : found) {
+        const std::string name = column.at("name");
+        if (column.at("pk") != 0)
+            keys.push_back(name);
+        else if (!table.columns.contains(name) && column.at("notnull") != 0 && column.at("dflt_value").is_null())
+            differences.push_back("it requires a value for its column " + name);
+    }
+    if (!found.empty() && keys != std::vector(1, table.primaryKey)) {
+        differences.push_back(fmt::format("its key is {} rather than {}",
+                                          keys.empty() ? "none" : fmt::format("{}", fmt::join(keys, " and ")),
+                                          table.primaryKey));
+    }
+
+    if (!found.empty() && !differences.empty())
+        Rebuild(table, fmt::format("{}", fmt::join(differences, "; ")), has);
+    checked.insert(table.name);
+}
+
+void SqlConnection::Rebuild(const Table& table, const std::string& difference,
+                            const std::function<bool(const std::string&)>& has)
+{
+    std::string aside = table.name + ".damaged";
+    for (int number = 2; Opened().tableExists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", table.name, number);
+
+    SQLite::Transaction transaction(Opened());
+    Run(fmt::format("ALTER TABLE \"{}\" RENAME TO \"{}\"", table.name, aside));
+    Create(table);
+    // Without its key no row can be told apart; a column that the table lacks takes the default of its rows.
+    if (has(table.primaryKey)) {
+        std::vector<std::string> columns;
+        std::vector<std::string> values;
+        std::vector<Json> defaults;
+        for (const auto& [name, sample] : table.columns.items()) {
+            columns.push_back(fmt::format("\"{}\"", name));
+            values.push_back(has(name) ? columns.back() : "?");
+            if (!has(name))
+                defaults.push_back(sample);
+        }
+        // Where a key is there more than once, the row written last wins.
+        const std::string copy =
+            fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL", table.name,
+                        fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey);
+        Run(HasRowIds(Opened(), aside) ? copy + " ORDER BY rowid" : copy, defaults);
+    }
+    transaction.commit();
+
+    const Json kept = Run(fmt::format("SELECT count(*) AS kept FROM \"{}\"", table.name)).front().at("kept");
+    Log::Error("The table {} of the database {} has another shape ({}): it is kept as {}, and a new one holds what "
+               "could be read of it ({} rows)",
+               table.name, path.string(), difference, aside, kept.get<std::int64_t>());
 }
 
 void SqlConnection::Remember(const Table& table)
@@ -127,6 +333,7 @@ void SqlConnection::Create(const Table& table)
 void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
 {
     Mending([&] {
+        Check(table);
         SQLite::Transaction transaction(Opened());
         for (const Json& row : rows) {
             std::vector<std::string> columns;
@@ -143,6 +350,7 @@ void SqlConnection::Insert(const Table& table, const std::vector<Json>& rows)
 bool SqlConnection::Delete(const Table& table, const Json& key)
 {
     return Mending([&] {
+        Check(table);
         SQLite::Statement statement(Opened(),
                                     fmt::format("DELETE FROM \"{}\" WHERE \"{}\" = ?", table.name, table.primaryKey));
         Bind(statement, 1, key);
@@ -156,6 +364,7 @@ void SqlConnection::Clear(const Table& table)
     // The transaction lives inside the work, so that it ends on the file that it began on before that file is set
     // aside.
     Mending([&] {
+        Check(table);
         SQLite::Transaction transaction(Opened());
         Create(table);
         Run(fmt::format("DELETE FROM \"{}\"", table.name));
@@ -165,14 +374,23 @@ void SqlConnection::Clear(const Table& table)
 
 std::vector<Json> SqlConnection::SelectAll(const Table& table)
 {
-    return Query(fmt::format("SELECT * FROM \"{}\"", table.name));
+    return Select(table, fmt::format("SELECT * FROM \"{}\"", table.name));
 }
 
 std::vector<Json> SqlConnection::SelectWhere(const Table& table, const std::string& column, const Json& value)
 {
     if (!table.columns.contains(column))
         throw std::runtime_error("no such column: " + column);
-    return Query(fmt::format("SELECT * FROM \"{}\" WHERE \"{}\" = ?", table.name, column), std::vector(1, value));
+    return Select(table, fmt::format("SELECT * FROM \"{}\" WHERE \"{}\" = ?", table.name, column),
+                  std::vector(1, value));
+}
+
+std::vector<Json> SqlConnection::Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments)
+{
+    return Mending([&] {
+        Check(table);
+        return Run(sql, arguments);
+    });
 }
 
 std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)

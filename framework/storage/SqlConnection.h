@@ -3,7 +3,9 @@
 #include "framework/storage/Table.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 
 namespace SQLite {
 class Database;
@@ -16,7 +18,15 @@ namespace VNCore {
 ///
 /// A file that SQLite finds not to be a database, or corrupt, is kept beside it under a new name and replaced by an
 /// empty one with the tables created so far, and the work is done there: otherwise every later start would fail on it
-/// too. A busy, locked or read-only file is no such file and stays as it is.
+/// too. So is a folder, a link or anything else but a file that can be read, in the place of the file or of its
+/// journal. Where that name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no
+/// such file and stays as it is.
+///
+/// A table is checked when it is first used: one that lacks a column or whose key is another is kept in the file under
+/// a new name, and made anew with the rows that can be read, since it would otherwise take no row or pile them up.
+///
+/// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
+/// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.
 class SqlConnection {
 public:
     explicit SqlConnection(std::filesystem::path file);
@@ -24,8 +34,8 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
     bool IsOpen() const { return database != nullptr; }
-    /// Creates the file when it is missing.
-    void Open();
+    /// Creates the file when it is missing, and tells whether it did.
+    bool Open();
     void Close();
 
     bool HasTable(const Table& table);
@@ -47,15 +57,27 @@ private:
     SQLite::Database& Opened();
     template <class Work>
     auto Mending(Work work);
-    void SetAside(const std::exception& damage);
+    template <class Work>
+    auto Waiting(Work& work);
+    void WaitWhenBusy(bool waits);
+    void SetAside(const std::string& damage);
+    /// Logs why the file cannot be used and opens an empty database in memory in its place.
+    bool InMemory(const std::string& reason);
     void Remember(const Table& table);
+    void Use(std::unique_ptr<SQLite::Database> connected);
+    void Check(const Table& table);
+    void Rebuild(const Table& table, const std::string& difference, const std::function<bool(const std::string&)>& has);
     void Create(const Table& table);
+    std::vector<Json> Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments = {});
     std::vector<Json> Run(const std::string& sql, const std::vector<Json>& arguments = {});
 
     std::filesystem::path path;
     std::unique_ptr<SQLite::Database> database;
+    bool waitsWhenBusy = true;
     /// Made again in a file that replaces a damaged one.
     std::vector<Table> tables;
+    /// The tables whose shape this connection has checked.
+    std::set<std::string> checked;
 };
 
 } // namespace VNCore

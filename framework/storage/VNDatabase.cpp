@@ -22,10 +22,8 @@ bool VNDatabase::Try(const std::string& failure, const std::function<void()>& wo
 {
     try {
         if (!connection.IsOpen()) {
-            const bool isNew = !std::filesystem::exists(DBPath());
             Utils::CreateFolderStructure(DBPath().parent_path());
-            connection.Open();
-            if (isNew)
+            if (connection.Open())
                 CreateDB();
         }
         work();

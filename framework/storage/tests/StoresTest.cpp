@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "engine/testing/gtest/Permissions.h"
 #include "framework/storage/SQLDatabase.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "framework/storage/tests/Inventory.h"
@@ -7,9 +8,12 @@
 #include <QtEndian>
 
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
+#include <latch>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace VNCore {
 namespace {
@@ -128,6 +132,57 @@ TEST_F(Stores, AnObjectThatIsAbsentOrNullLoadsAsAFreshOne)
         EXPECT_EQ(store->LoadAndDeserialize<Inventory>(key).count, count) << key;
 }
 
+TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRead)
+{
+    struct Case {
+        const char* table;
+        const char* rows;
+        /// What "a" then reads as.
+        int a;
+    };
+    const Case cases[]{
+        {"(id varchar, data varchar, objectFullNameType varchar)",
+         "('a', '1', 'System.Int32'), ('a', '2', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key not null, data varchar)", "('a', '3')", 3},
+        {"(id varchar, data varchar primary key, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar, owner varchar not null)",
+         "('a', '3', 'System.Int32', 'me')", 3},
+        {"(id varchar, data varchar, objectFullNameType varchar, primary key (id, data)) without rowid",
+         "('a', '1', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
+        {"(data varchar, objectFullNameType varchar)", "('3', 'System.Int32')", 0},
+    };
+    VNPlayerPrefs::Set("b", 0);
+    int logged = 0;
+    for (const auto& [table, rows, a] : cases) {
+        SCOPED_TRACE(table);
+        Raw("VNDatabase")
+            .exec(fmt::format(R"(DROP TABLE VNUserPrefs; DROP TABLE IF EXISTS "VNUserPrefs.damaged";
+                                              CREATE TABLE VNUserPrefs {}; INSERT INTO VNUserPrefs VALUES {})",
+                              table, rows));
+        const int stored = Raw("VNDatabase").execAndGet("SELECT count(*) FROM VNUserPrefs").getInt();
+        Start();
+
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), a);
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(CountLogged("The table VNUserPrefs of the database"), ++logged);
+        Start();
+        VNPlayerPrefs::Set("a", 4);
+        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2));
+        EXPECT_EQ(CountLogged("has another shape"), logged);
+        EXPECT_EQ(Raw("VNDatabase").execAndGet(R"(SELECT count(*) FROM "VNUserPrefs.damaged")").getInt(), stored);
+    }
+    ExpectLogged("its key is none rather than id");
+    ExpectLogged("it lacks the column objectFullNameType");
+
+    Scores().InsertData(Score{"ann", 7});
+    Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar primary key, points integer);"
+                       "INSERT INTO Score VALUES ('ann', 7)");
+    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann", 7}));
+    EXPECT_TRUE(Scores().InsertData(Score{"bob", 1, true}));
+    ExpectLogged("it lacks the column isBest; it lacks the column time");
+}
+
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
 {
     const Score ann{"ann", 7, true, Now()};
@@ -144,10 +199,25 @@ TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
     ExpectLogged("no such column");
 }
 
-TEST_F(Stores, ALockedDatabaseIsLoggedAndWorksAgainOnceFree)
+TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
     VNPlayerPrefs::Set("a", 1);
+    {
+        // Another process that holds the files for a moment.
+        std::latch locked(1);
+        const std::jthread other([&] {
+            SQLite::Database locks[]{Raw("Scores"), Raw("VNDatabase")};
+            for (SQLite::Database& lock : locks)
+                lock.exec("BEGIN EXCLUSIVE");
+            locked.count_down();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+        locked.wait();
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
+        EXPECT_EQ(CountLogged("database is locked"), 0);
+    }
     {
         SQLite::Database locks[]{Raw("Scores"), Raw("VNDatabase")};
         for (SQLite::Database& lock : locks)
@@ -226,6 +296,97 @@ TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
     Start();
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 2);
     EXPECT_EQ(CountLogged("is damaged"), 2 * start);
+}
+
+TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
+{
+    namespace fs = std::filesystem;
+    VNPlayerPrefs::Set("kept", 1);
+    LibraryDatabase::Instance().Dispose();
+    const fs::path outside = options.dataFolder.string() + "-outside.db";
+    fs::copy_file(FileOf("VNDatabase"), outside);
+    const std::string outsideBytes = Files::Read(outside, 64 << 20).value();
+    ObeyingPermissions obeying;
+
+    struct Kind {
+        std::string name;
+        /// Where the damage lies, beside the file.
+        std::string suffix;
+        std::function<void(const fs::path&)> damage;
+        std::function<bool(const fs::path&)> isKept;
+    };
+    const Kind kinds[]{
+        {"folder", "",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         },
+         [](const fs::path& copy) { return fs::is_directory(copy / "inside"); }},
+        {"pipe", "",
+         [](const fs::path& file) {
+             fs::remove(file);
+             EXPECT_EQ(mkfifo(file.c_str(), 0644), 0);
+         },
+         [](const fs::path& copy) { return fs::is_fifo(copy); }},
+        {"link out of the folder", "",
+         [&](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink(outside, file);
+         },
+         [&](const fs::path& copy) { return fs::read_symlink(copy) == outside; }},
+        {"unreadable file", "", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+         [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::none; }},
+        {"folder for a journal", "-journal", [](const fs::path& file) { fs::create_directories(file); },
+         [](const fs::path& copy) { return fs::is_directory(copy); }},
+    };
+
+    std::map<std::string, int> copies;
+    int logged = 0;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        VNPlayerPrefs::Set("kept", 1);
+        Scores().InsertData(Score{"ann"});
+        for (const char* name : {"VNDatabase", "Scores"})
+            kind.damage(FileOf(name).string() + kind.suffix);
+        Start();
+
+        // Only the journal's damage leaves the rows.
+        const bool keepsRows = !kind.suffix.empty();
+        EXPECT_EQ(VNPlayerPrefs::HasKey("kept"), keepsRows);
+        VNPlayerPrefs::Set("new", 2);
+        SQLDatabase scores = Scores();
+        EXPECT_EQ(std::ranges::count(scores.GetTable<Score>(), Score{"ann"}), keepsRows ? 1 : 0);
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+        EXPECT_EQ(CountLogged("is damaged"), logged += 2);
+
+        Start();
+        EXPECT_EQ(VNPlayerPrefs::Get("new", 0), 2);
+        EXPECT_EQ(CountLogged("is damaged"), logged);
+        for (const char* name : {"VNDatabase", "Scores"}) {
+            const std::string damaged = FileOf(name).string() + kind.suffix;
+            const int number = ++copies[damaged];
+            const fs::path copy = damaged + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+            EXPECT_TRUE(kind.isKept(copy)) << copy;
+        }
+    }
+    EXPECT_EQ(Files::Read(outside, 64 << 20), outsideBytes);
+    fs::remove(outside);
+}
+
+TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)
+{
+    const std::filesystem::path folder = options.dataFolder / "locked";
+    std::filesystem::create_directories(folder / "Scores.db");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        ObeyingPermissions obeying;
+        SQLDatabase scores("Scores", folder / "Scores.db", {Table::Of<Score>()});
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "Scores.db"));
+    }
+    EXPECT_EQ(CountLogged("this run keeps its data in memory only"), 1);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 } // namespace

@@ -75,12 +75,18 @@ TEST_F(Localizing, WidgetsFollowTheLanguageAndValuesAreNeverMarkup)
     EXPECT_EQ(FindVisible("flag").Get<Picture>()->GetImage(), Image::Load("Icons/gem"));
 }
 
-TEST_F(Localizing, ADatabaseThatCannotBeOpenedFailsTheStart)
+TEST_F(Localizing, AFolderInPlaceOfTheDatabaseIsKeptAsideAndTheChoiceIsStoredAnew)
 {
     std::filesystem::create_directories(options.dataFolder / "LocalizationDB.db");
-    EXPECT_THAT([] { Localization::Init("TestTexts"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Could not create or load database.")));
-    EXPECT_FALSE(Localization::IsInit());
+    Localization::Init("TestTexts");
+    EXPECT_TRUE(Localization::IsInit());
+    Localization::SetCurrentLanguage("Portuguese");
+
+    Start();
+    Localization::Init("TestTexts");
+    EXPECT_EQ(Localization::CurrentLanguage(), "Portuguese");
+    EXPECT_TRUE(std::filesystem::is_directory(options.dataFolder / "LocalizationDB.db.damaged"));
+    EXPECT_EQ(CountLogged("LocalizationDB.db is damaged (it is a folder)"), 1);
 }
 
 } // namespace
