@@ -51,7 +51,7 @@ private:
     /// After a rejoin it answers the queries until the new room's first state has come.
     std::shared_ptr<LiveRoom> droppedRoom;
     bool hasEnded = false;
-    /// A reconnection is under way, and it counts a room that closes before its first state as a failed attempt.
+    /// A reconnection is under way, and it counts a room that closes before it has settled as a failed attempt.
     bool isRestoring = false;
 };
 

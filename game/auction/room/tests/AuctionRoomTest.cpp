@@ -63,23 +63,25 @@ TEST_F(OnlineRoom, LeavingEndsAReconnection)
     EXPECT_EQ(room->GetLocalPlayerData().Money, 800);
 }
 
-TEST_F(OnlineRoom, ARoomThatTakesTheJoinButSendsNothingReadableIsGivenUpAfterFiveRejoins)
+TEST_F(OnlineRoom, ARoomThatDoesNotStayReadableIsGivenUpAfterFiveRejoins)
 {
     ExpectLogged("broke the room protocol");
-    // An empty patch, a patch cut short, and an answer out of turn.
-    for (const std::string& garbage : {std::string("\x04"), std::string("\x04\x00", 2), std::string("\x03")}) {
-        script.answersJoinsWith = "";
+    // An empty patch, a patch cut short, an answer out of turn, and a readable empty state followed by an empty patch.
+    const std::vector<std::vector<std::string>> answers{
+        {"\x04"}, {std::string("\x04\x00", 2)}, {"\x03"}, {"\x04\xFF", "\x04"}};
+    for (const std::vector<std::string>& answer : answers) {
+        script.answersJoinsWith = {};
         const auto room = Rejoin();
         SignalLog signals;
         const int joinsBefore = script.joins;
         bool isDisconnected = false;
         room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
 
-        script.answersJoinsWith = garbage;
+        script.answersJoinsWith = answer;
         script.Drop();
-        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 8)) << testing::PrintToString(garbage);
-        StepFor(2);
-        EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 30)) << testing::PrintToString(answer);
+        StepFor(10);
+        EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
         EXPECT_EQ(signals.Take(), "lost, gave up");
         EXPECT_TRUE(room->HasEnded());
     }
@@ -93,7 +95,7 @@ TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobby)
     Scenes::Load("GameScene");
     StepUntilScene("AuctionUI");
 
-    script.answersJoinsWith = "\x04";
+    script.answersJoinsWith = {"\x04"};
     script.Drop();
     StepUntilScene("LobbyUI", 30);
     const int joins = script.joins;

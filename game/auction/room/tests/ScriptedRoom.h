@@ -40,8 +40,8 @@ public:
 
     Zarvex::AuctionState state;
     bool refusesJoins = false;
-    /// When not empty, a frame sent in place of the state after each join.
-    std::string answersJoinsWith;
+    /// When not empty, the messages sent in place of the state after each join.
+    std::vector<std::string> answersJoinsWith;
     int joins = 0;
     std::vector<std::string> commands;
 
@@ -67,8 +67,11 @@ private:
         if (refusesJoins)
             return Send({Wire::FrameKind::Refused, "no"});
         Send({Wire::FrameKind::Joined, Wire::WriteJson({{"roomId", "scripted"}, {"sessionId", Self}})});
-        if (!answersJoinsWith.empty())
-            return void(client->sendBinaryMessage(QByteArray::fromStdString(answersJoinsWith)));
+        if (!answersJoinsWith.empty()) {
+            for (const std::string& message : answersJoinsWith)
+                client->sendBinaryMessage(QByteArray::fromStdString(message));
+            return;
+        }
         published = {};
         Publish();
     }
