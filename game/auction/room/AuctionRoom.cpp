@@ -185,6 +185,9 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
+    if (code == Wire::CloseCode::ProtocolError)
+        hasBrokenProtocol = true;
+
     if (code != Wire::CloseCode::Normal) {
         // A reconnection under way counts this as the failure of its attempt.
         if (isRestoring)
@@ -206,13 +209,15 @@ Task<> AuctionRoom::RestoreConnection()
     for (int attempt = 0; attempt < ReconnectionAttempts; ++attempt) {
         if (co_await TryToRejoin()) {
             isRestoring = false;
+            hasBrokenProtocol = false;
             co_return;
         }
         co_await Seconds(ReconnectionDelay);
     }
     isRestoring = false;
     hasEnded = true;
-    Log::Error("[AuctionRoom] The room was lost and could not be joined again in {} attempts", ReconnectionAttempts);
+    Log::Error("[AuctionRoom] The room was lost and could not be joined again in {} attempts{}", ReconnectionAttempts,
+               hasBrokenProtocol ? ", as it broke the room protocol" : "");
     OnRoomDisconnect.Raise();
     signalDispatcher->Dispatch<OnAuctionReconnectionFailureSignal>();
 }
@@ -238,6 +243,10 @@ Task<bool> AuctionRoom::TryToRejoin()
         if (joined->IsOpen())
             co_return true;
         Log::Error("The game server closed the room again just after taking the player back");
+        co_return false;
+    } catch (const RoomProtocolError& error) {
+        hasBrokenProtocol = true;
+        Log::Error(error.what());
         co_return false;
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -28,6 +28,8 @@ public:
     void Detach();
     /// The room was left, closed by the server or lost for good: nothing more will come.
     bool HasEnded() const { return hasEnded; }
+    /// The room has broken the room protocol since it last stood, and would most likely break it again.
+    bool HasBrokenProtocol() const { return hasBrokenProtocol; }
 
 private:
     using LiveRoom = Room<AuctionState>;
@@ -53,6 +55,7 @@ private:
     bool hasEnded = false;
     /// A reconnection is under way, and it counts a room that closes before it has settled as a failed attempt.
     bool isRestoring = false;
+    bool hasBrokenProtocol = false;
 };
 
 } // namespace Zarvex

@@ -40,6 +40,8 @@ public:
 
     Zarvex::AuctionState state;
     bool refusesJoins = false;
+    /// Answers joins with what names no seat.
+    bool garblesJoins = false;
     /// When not empty, the messages sent in place of the state after each join.
     std::vector<std::string> answersJoinsWith;
     int joins = 0;
@@ -66,6 +68,8 @@ private:
         ++joins;
         if (refusesJoins)
             return Send({Wire::FrameKind::Refused, "no"});
+        if (garblesJoins)
+            return Send({Wire::FrameKind::Joined, "{"});
         Send({Wire::FrameKind::Joined, Wire::WriteJson({{"roomId", "scripted"}, {"sessionId", Self}})});
         if (!answersJoinsWith.empty()) {
             for (const std::string& message : answersJoinsWith)
