@@ -17,6 +17,7 @@ namespace Engine {
 
 struct HttpCall::Transfer {
     bool isAborted = false;
+    bool isTooLarge = false;
     std::int64_t received = 0;
     std::int64_t expected = 0;
 };
@@ -90,9 +91,25 @@ Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Trans
     const std::unique_ptr<QNetworkReply> reply(Open(request, url));
     RunState<Network>().replies.push_back(reply.get());
     const auto forget = qScopeGuard([&] { std::erase(RunState<Network>().replies, reply.get()); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, [transfer](qint64 received, qint64 expected) {
-        transfer->received = received;
-        transfer->expected = expected;
+    // What has come is kept until the end, so an answer without end would take all memory. The buffer counts what has
+    // been decompressed, which the progress may not.
+    const auto bound = [transfer, reply = reply.get(), limit = request.largestAnswer] {
+        const std::int64_t buffered = reply->bytesAvailable();
+        if (!transfer->isTooLarge && std::max({transfer->expected, transfer->received, buffered}) > limit) {
+            transfer->isTooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
+                     [transfer, bound](qint64 received, qint64 expected) {
+                         transfer->received = received;
+                         transfer->expected = expected;
+                         bound();
+                     });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, bound);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [transfer, reply = reply.get(), bound] {
+        transfer->expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        bound();
     });
 
     const double deadline = Time::Unscaled() + request.timeout;
@@ -100,6 +117,9 @@ Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Trans
     const std::int64_t frame = Time::Frame();
     co_await Until([&] { return Time::Frame() > frame && (reply->isFinished() || transfer->isAborted || isLate()); });
 
+    if (transfer->isTooLarge)
+        co_return {.error = fmt::format("The answer is larger than {} bytes", request.largestAnswer),
+                   .isTooLarge = true};
     if (reply->isFinished() && !transfer->isAborted)
         co_return Read(*reply);
     reply->abort();

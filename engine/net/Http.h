@@ -14,6 +14,9 @@ namespace Engine {
 /// Names and values, in the order in which they travel.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// As much as a JSON answer, a page or a picture may hold.
+constexpr std::int64_t LargestAnswer = 4 << 20;
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -21,6 +24,9 @@ struct HttpRequest {
     std::string body;
     /// Real seconds on the engine's clock; 0 waits for ever.
     double timeout = 0;
+    /// Bytes that the answer's body may hold; a larger one, or one that announces more, fails the request at once. A
+    /// download gives the size that it was told of.
+    std::int64_t largestAnswer = LargestAnswer;
 };
 
 struct HttpResponse {
@@ -30,6 +36,8 @@ struct HttpResponse {
     std::string body;
     /// Empty on success. It never holds the address, which may carry a secret.
     std::string error;
+    /// The body would have held more than the request allowed.
+    bool isTooLarge = false;
 
     bool IsNetworkError() const { return status == 0; }
     bool IsHttpError() const { return status >= 400; }
