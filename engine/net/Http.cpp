@@ -85,7 +85,7 @@ Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Trans
                               : std::ranges::any_of(request.headers, HasLineBreak) ? "A header holds a line break"
                                                                                    : nullptr) {
         co_await NextFrame();
-        co_return {.error = refusal};
+        co_return {.error = refusal, .isRefused = true};
     }
 
     const std::unique_ptr<QNetworkReply> reply(Open(request, url));

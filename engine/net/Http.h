@@ -38,6 +38,8 @@ struct HttpResponse {
     std::string error;
     /// The body would have held more than the request allowed.
     bool isTooLarge = false;
+    /// The request never left, as its address or a header broke the rules above: sending it again cannot help.
+    bool isRefused = false;
 
     bool IsNetworkError() const { return status == 0; }
     bool IsHttpError() const { return status >= 400; }

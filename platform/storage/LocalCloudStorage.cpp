@@ -44,7 +44,8 @@ Task<std::string> UserToken()
 
 bool MayPass(const HttpResponse& failure)
 {
-    return failure.IsNetworkError() || failure.status == TooManyRequests || failure.status >= FirstServerError;
+    return (failure.IsNetworkError() && !failure.isRefused) || failure.status == TooManyRequests ||
+           failure.status >= FirstServerError;
 }
 
 } // namespace
