@@ -36,6 +36,13 @@ bool HasDotSegment(const QUrl& url)
     return url.adjusted(QUrl::NormalizePathSegments).path() != url.path();
 }
 
+/// An empty id would leave an empty segment, and the request would reach the collection instead of the item.
+bool HasEmptySegment(const QUrl& url)
+{
+    const QString path = url.path(QUrl::FullyEncoded);
+    return path.contains("//") || (path.size() > 1 && path.endsWith('/'));
+}
+
 bool HasLineBreak(const HttpHeaders::value_type& header)
 {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -80,8 +87,9 @@ HttpResponse Read(QNetworkReply& reply)
 Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Transfer> transfer)
 {
     const QUrl url(QString::fromStdString(request.url));
-    if (const char* refusal = !Http::IsAllowed(url) ? "The address is not an HTTPS address"
-                              : HasDotSegment(url)  ? "The address has a dot segment"
+    if (const char* refusal = !Http::IsAllowed(url)  ? "The address is not an HTTPS address"
+                              : HasDotSegment(url)   ? "The address has a dot segment"
+                              : HasEmptySegment(url) ? "The address has an empty segment"
                               : std::ranges::any_of(request.headers, HasLineBreak) ? "A header holds a line break"
                                                                                    : nullptr) {
         co_await NextFrame();

@@ -70,12 +70,12 @@ namespace Http {
 /// HTTPS, or HTTP on loopback: the only addresses that the game opens.
 bool IsAllowed(const QUrl& url);
 
-/// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments, and headers with line breaks, as a
-/// network error.
+/// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and
+/// headers with line breaks, as a network error.
 HttpCall Send(HttpRequest request);
 
 /// Percent-encodes text as one path segment or query value. Nothing keeps "." or ".." one segment (Qt reads "%2E" as
-/// a dot), so a request with either as a segment is refused.
+/// a dot), and empty text makes none, so a request with any of these as a segment is refused.
 std::string Escape(std::string_view text);
 
 /// The requests that wait for their server.

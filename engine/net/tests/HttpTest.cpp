@@ -81,8 +81,13 @@ TEST_F(Requests, AnEscapedTextIsOneSegmentOrTheRequestNeverLeaves)
         EXPECT_EQ(Post({}, "POST", path).error, "The address has a dot segment") << path;
     EXPECT_EQ(received, "");
 
+    // Nor does anything make an empty id a segment.
+    for (const std::string& path : {"/pawn/" + Http::Escape("") + "/claim", "/catalog/" + Http::Escape("")})
+        EXPECT_EQ(Post({}, "POST", path).error, "The address has an empty segment") << path;
+    EXPECT_EQ(received, "");
+
     for (const auto& [text, segment] : std::map<std::string, std::string>{
-             {"..a", "..a"}, {"a/..", "a%2F.."}, {"%2E%2E", "%252E%252E"}, {"", ""}, {"x y", "x%20y"}}) {
+             {"..a", "..a"}, {"a/..", "a%2F.."}, {"%2E%2E", "%252E%252E"}, {"x y", "x%20y"}}) {
         received.clear();
         EXPECT_TRUE(Post({}, "POST", "/pawn/" + Http::Escape(text) + "/claim").IsSuccess()) << text;
         EXPECT_THAT(received, testing::StartsWith("POST /pawn/" + segment + "/claim HTTP/1.1\r\n")) << text;
