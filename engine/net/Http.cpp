@@ -177,7 +177,8 @@ HttpCall Http::Send(HttpRequest request)
 bool Http::IsAllowed(const QUrl& url)
 {
     const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
 }
 
 std::string Http::Escape(std::string_view text)

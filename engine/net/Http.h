@@ -67,7 +67,7 @@ private:
 
 namespace Http {
 
-/// HTTPS, or HTTP on loopback: the only addresses that the game opens.
+/// HTTPS, or HTTP on loopback, and with a host: the only addresses that the game opens, and that its web view loads.
 bool IsAllowed(const QUrl& url);
 
 /// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and

@@ -127,7 +127,8 @@ TEST_F(Requests, AnAnswerLargerThanItsKindMayHoldFailsTheRequest)
 TEST_F(Requests, UnsafeRequestsNeverLeave)
 {
     EXPECT_TRUE(Post({{"Group", "a\r\nAdmin: yes"}}).IsNetworkError());
-    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "qrc:/scenes/KitFixture.qml", ""})
+    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "https:///etc/passwd", "http:/x",
+                            "qrc:/scenes/KitFixture.qml", ""})
         EXPECT_EQ(Await(Http::Send({.url = url})).error, "The address is not an HTTPS address") << url;
     EXPECT_EQ(received, "");
 }
