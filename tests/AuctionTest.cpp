@@ -130,7 +130,8 @@ TEST_F(OnlineAuction, GoesOnInItsSceneThroughADropInEveryPhase)
     int drops = 0;
     const auto drop = [&] {
         GetServer().DropSockets();
-        StepFor(0.5);
+        // A drop soon after a rejoin fails that rejoin, and the next attempt comes after the pause that follows.
+        EXPECT_TRUE(TryUntil([&] { return CountLogged("Trying to reconnect") > drops; }, 1));
         EXPECT_EQ(CountLogged("Trying to reconnect"), ++drops);
     };
 

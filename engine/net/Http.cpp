@@ -17,6 +17,7 @@ namespace Engine {
 
 struct HttpCall::Transfer {
     bool isAborted = false;
+    bool isTooLarge = false;
     std::int64_t received = 0;
     std::int64_t expected = 0;
 };
@@ -33,6 +34,13 @@ struct Network {
 bool HasDotSegment(const QUrl& url)
 {
     return url.adjusted(QUrl::NormalizePathSegments).path() != url.path();
+}
+
+/// An empty id would leave an empty segment, and the request would reach the collection instead of the item.
+bool HasEmptySegment(const QUrl& url)
+{
+    const QString path = url.path(QUrl::FullyEncoded);
+    return path.contains("//") || (path.size() > 1 && path.endsWith('/'));
 }
 
 bool HasLineBreak(const HttpHeaders::value_type& header)
@@ -79,20 +87,37 @@ HttpResponse Read(QNetworkReply& reply)
 Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Transfer> transfer)
 {
     const QUrl url(QString::fromStdString(request.url));
-    if (const char* refusal = !Http::IsAllowed(url) ? "The address is not an HTTPS address"
-                              : HasDotSegment(url)  ? "The address has a dot segment"
+    if (const char* refusal = !Http::IsAllowed(url)  ? "The address is not an HTTPS address"
+                              : HasDotSegment(url)   ? "The address has a dot segment"
+                              : HasEmptySegment(url) ? "The address has an empty segment"
                               : std::ranges::any_of(request.headers, HasLineBreak) ? "A header holds a line break"
                                                                                    : nullptr) {
         co_await NextFrame();
-        co_return {.error = refusal};
+        co_return {.error = refusal, .isRefused = true};
     }
 
     const std::unique_ptr<QNetworkReply> reply(Open(request, url));
     RunState<Network>().replies.push_back(reply.get());
     const auto forget = qScopeGuard([&] { std::erase(RunState<Network>().replies, reply.get()); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, [transfer](qint64 received, qint64 expected) {
-        transfer->received = received;
-        transfer->expected = expected;
+    // What has come is kept until the end, so an answer without end would take all memory. The buffer counts what has
+    // been decompressed, which the progress may not.
+    const auto bound = [transfer, reply = reply.get(), limit = request.largestAnswer] {
+        const std::int64_t buffered = reply->bytesAvailable();
+        if (!transfer->isTooLarge && std::max({transfer->expected, transfer->received, buffered}) > limit) {
+            transfer->isTooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
+                     [transfer, bound](qint64 received, qint64 expected) {
+                         transfer->received = received;
+                         transfer->expected = expected;
+                         bound();
+                     });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, bound);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [transfer, reply = reply.get(), bound] {
+        transfer->expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        bound();
     });
 
     const double deadline = Time::Unscaled() + request.timeout;
@@ -100,6 +125,9 @@ Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Trans
     const std::int64_t frame = Time::Frame();
     co_await Until([&] { return Time::Frame() > frame && (reply->isFinished() || transfer->isAborted || isLate()); });
 
+    if (transfer->isTooLarge)
+        co_return {.error = fmt::format("The answer is larger than {} bytes", request.largestAnswer),
+                   .isTooLarge = true};
     if (reply->isFinished() && !transfer->isAborted)
         co_return Read(*reply);
     reply->abort();
@@ -149,7 +177,8 @@ HttpCall Http::Send(HttpRequest request)
 bool Http::IsAllowed(const QUrl& url)
 {
     const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.isValid() && (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
 }
 
 std::string Http::Escape(std::string_view text)

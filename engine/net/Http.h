@@ -14,6 +14,9 @@ namespace Engine {
 /// Names and values, in the order in which they travel.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// As much as a JSON answer, a page or a picture may hold.
+constexpr std::int64_t LargestAnswer = 4 << 20;
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -21,6 +24,9 @@ struct HttpRequest {
     std::string body;
     /// Real seconds on the engine's clock; 0 waits for ever.
     double timeout = 0;
+    /// Bytes that the answer's body may hold; a larger one, or one that announces more, fails the request at once. A
+    /// download gives the size that it was told of.
+    std::int64_t largestAnswer = LargestAnswer;
 };
 
 struct HttpResponse {
@@ -30,6 +36,10 @@ struct HttpResponse {
     std::string body;
     /// Empty on success. It never holds the address, which may carry a secret.
     std::string error;
+    /// The body would have held more than the request allowed.
+    bool isTooLarge = false;
+    /// The request never left, as its address or a header broke the rules above: sending it again cannot help.
+    bool isRefused = false;
 
     bool IsNetworkError() const { return status == 0; }
     bool IsHttpError() const { return status >= 400; }
@@ -57,15 +67,15 @@ private:
 
 namespace Http {
 
-/// HTTPS, or HTTP on loopback: the only addresses that the game opens.
+/// HTTPS, or HTTP on loopback, and with a host: the only addresses that the game opens, and that its web view loads.
 bool IsAllowed(const QUrl& url);
 
-/// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments, and headers with line breaks, as a
-/// network error.
+/// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and
+/// headers with line breaks, as a network error.
 HttpCall Send(HttpRequest request);
 
 /// Percent-encodes text as one path segment or query value. Nothing keeps "." or ".." one segment (Qt reads "%2E" as
-/// a dot), so a request with either as a segment is refused.
+/// a dot), and empty text makes none, so a request with any of these as a segment is refused.
 std::string Escape(std::string_view text);
 
 /// The requests that wait for their server.

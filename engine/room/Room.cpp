@@ -85,7 +85,7 @@ void RoomConnection::ReadAnswer(const std::string& bytes)
         if (roomId.empty() || sessionId.empty())
             throw Wire::Malformed("It names no seat");
     } catch (const Wire::Malformed& error) {
-        throw RoomError(fmt::format("The answer to the join is malformed: {}", error.what()));
+        throw RoomProtocolError(fmt::format("The answer to the join is malformed: {}", error.what()));
     }
 }
 

@@ -19,6 +19,11 @@ struct RoomError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A join whose answer broke the room protocol.
+struct RoomProtocolError : RoomError {
+    using RoomError::RoomError;
+};
+
 /// A join that certainly took no seat: the server said no, or was never reached. Any other failed join may have
 /// taken one.
 struct SeatNotTaken : RoomError {

@@ -71,7 +71,8 @@ Task<> DLCRequest::FetchRemote(DLCMetadata metadata)
 {
     const HttpRequest request{.url = metadata.Url,
                               .headers = {{"Content-Type", "application/octet-stream"}},
-                              .timeout = std::round(double(metadata.RawSize) / MINIMUM_DOWNLOAD_RATE_IN_KBPS)};
+                              .timeout = std::round(double(metadata.RawSize) / MINIMUM_DOWNLOAD_RATE_IN_KBPS),
+                              .largestAnswer = metadata.DlcSize};
     const BundleCall download = Bundles::Download(request, metadata.ContentId, *metadata.Crc());
     const double start = Time::Unscaled();
 

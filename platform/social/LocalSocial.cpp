@@ -92,7 +92,8 @@ Task<SocialAnswer> LocalSocial::Api(std::string query, GraphMethod method, Form 
     for (const auto& [name, value] : form)
         query += fmt::format("{}{}={}", query.find('?') == query.npos ? '?' : '&', name, Http::Escape(value));
 
-    if (!query.starts_with('/'))
+    // A query of the graph itself ("?ids=") has no node, and so no segment for it.
+    if (!query.starts_with('/') && !query.starts_with('?'))
         query.insert(0, "/");
 
     constexpr std::array Verbs{"GET", "POST", "DELETE"};

@@ -44,7 +44,8 @@ Task<std::string> UserToken()
 
 bool MayPass(const HttpResponse& failure)
 {
-    return failure.IsNetworkError() || failure.status == TooManyRequests || failure.status >= FirstServerError;
+    return (failure.IsNetworkError() && !failure.isRefused) || failure.status == TooManyRequests ||
+           failure.status >= FirstServerError;
 }
 
 } // namespace
@@ -60,10 +61,9 @@ Task<> LocalCloudStorage::PutBytes(std::string path, std::string bytes, StorageM
 
 Task<std::string> LocalCloudStorage::GetBytes(std::string path, std::int64_t maxSize)
 {
-    std::string bytes = co_await Persevere(RequestFor("GET", path), retryTimes.download);
-    if (std::ssize(bytes) > maxSize)
-        throw StorageException("The file is larger than allowed.", StorageException::Unknown);
-    co_return bytes;
+    HttpRequest request = RequestFor("GET", path);
+    request.largestAnswer = maxSize;
+    co_return co_await Persevere(std::move(request), retryTimes.download);
 }
 
 Task<std::string> LocalCloudStorage::Persevere(HttpRequest request, TimeSpan retryTime)
@@ -78,6 +78,8 @@ Task<std::string> LocalCloudStorage::Persevere(HttpRequest request, TimeSpan ret
             co_return response.body;
         if (response.status == NotFound)
             throw StorageException("There is no file at that path.", StorageException::ObjectNotFound);
+        if (response.isTooLarge)
+            throw StorageException("The file is larger than allowed.", StorageException::Unknown);
         if (!MayPass(response) || Time::Unscaled() + pause > deadline)
             throw StorageException("The storage service failed: " + response.error, StorageException::Unknown);
         co_await RealSeconds(pause);

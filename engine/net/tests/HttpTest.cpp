@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-/// Answers every request with the same bytes, or not at all.
+/// Answers every request with the same bytes, or not at all, or with a body that has no end.
 struct Requests : EngineTest {
     Requests()
     {
@@ -19,11 +19,20 @@ struct Requests : EngineTest {
                 received += socket->readAll().toStdString();
                 if (!answer.isEmpty() && received.ends_with("hello")) {
                     socket->write(answer);
-                    socket->disconnectFromHost();
+                    if (!floods)
+                        socket->disconnectFromHost();
+                }
+            });
+            // A little more each time the last has gone, so that only what the client takes is made.
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] {
+                if (floods && flooded < FloodLimit) {
+                    flooded += socket->write(QByteArray(64 << 10, 'x'));
                 }
             });
         });
     }
+
+    static constexpr std::int64_t FloodLimit = 256 << 20;
 
     int HeldRequests() override { return answer.isEmpty() && !received.empty(); }
 
@@ -36,6 +45,8 @@ struct Requests : EngineTest {
     QTcpServer server;
     QByteArray answer;
     std::string received;
+    bool floods = false;
+    std::int64_t flooded = 0;
 };
 
 TEST_F(Requests, HeadersKeepTheirOrderAndAnErrorKeepsItsBody)
@@ -70,8 +81,13 @@ TEST_F(Requests, AnEscapedTextIsOneSegmentOrTheRequestNeverLeaves)
         EXPECT_EQ(Post({}, "POST", path).error, "The address has a dot segment") << path;
     EXPECT_EQ(received, "");
 
+    // Nor does anything make an empty id a segment.
+    for (const std::string& path : {"/pawn/" + Http::Escape("") + "/claim", "/catalog/" + Http::Escape("")})
+        EXPECT_EQ(Post({}, "POST", path).error, "The address has an empty segment") << path;
+    EXPECT_EQ(received, "");
+
     for (const auto& [text, segment] : std::map<std::string, std::string>{
-             {"..a", "..a"}, {"a/..", "a%2F.."}, {"%2E%2E", "%252E%252E"}, {"", ""}, {"x y", "x%20y"}}) {
+             {"..a", "..a"}, {"a/..", "a%2F.."}, {"%2E%2E", "%252E%252E"}, {"x y", "x%20y"}}) {
         received.clear();
         EXPECT_TRUE(Post({}, "POST", "/pawn/" + Http::Escape(text) + "/claim").IsSuccess()) << text;
         EXPECT_THAT(received, testing::StartsWith("POST /pawn/" + segment + "/claim HTTP/1.1\r\n")) << text;
@@ -87,10 +103,32 @@ TEST_F(Requests, SilenceTimesOutOnTheEngineClockAndACutAnswerIsNoSuccess)
     EXPECT_TRUE(Post().IsNetworkError());
 }
 
+TEST_F(Requests, AnAnswerLargerThanItsKindMayHoldFailsTheRequest)
+{
+    floods = true;
+    answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n[";
+    const HttpResponse endless = Post();
+    EXPECT_EQ(endless.error, fmt::format("The answer is larger than {} bytes", LargestAnswer));
+    EXPECT_EQ(std::tuple(endless.status, endless.body, endless.isTooLarge), std::tuple(0, "", true));
+    EXPECT_LT(flooded, 4 * LargestAnswer);
+
+    floods = false;
+    const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
+    const auto download = [&](std::int64_t size) {
+        return Await(Http::Send({.method = "POST", .url = url, .body = "hello", .timeout = 15, .largestAnswer = size}));
+    };
+    answer = "HTTP/1.1 200 OK\r\nContent-Length: 50000000\r\n\r\nshort";
+    EXPECT_EQ(download(10).error, "The answer is larger than 10 bytes");
+    answer = "HTTP/1.1 200 OK\r\n\r\nsixteen bytes...";
+    EXPECT_EQ(download(15).error, "The answer is larger than 15 bytes");
+    EXPECT_EQ(download(16).body, "sixteen bytes...");
+}
+
 TEST_F(Requests, UnsafeRequestsNeverLeave)
 {
     EXPECT_TRUE(Post({{"Group", "a\r\nAdmin: yes"}}).IsNetworkError());
-    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "qrc:/scenes/KitFixture.qml", ""})
+    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "https:///etc/passwd", "http:/x",
+                            "qrc:/scenes/KitFixture.qml", ""})
         EXPECT_EQ(Await(Http::Send({.url = url})).error, "The address is not an HTTPS address") << url;
     EXPECT_EQ(received, "");
 }

@@ -84,10 +84,15 @@ Task<std::shared_ptr<AuctionRoom>> AuctionConnectionService::ReconnectToActiveRo
     }
     const AuctionConnectionData& saved = *record;
     const auto room = RoomAt(saved.ServerEndpoint);
-    if (Endpoints::IsLocalHostGameServerEnabled())
-        co_await room->Reconnect(saved.RoomId, saved.SessionId);
-    else
-        co_await room->ConnectWithReservation(saved.ReservationJson, saved.CityId, true);
+    try {
+        if (Endpoints::IsLocalHostGameServerEnabled())
+            co_await room->Reconnect(saved.RoomId, saved.SessionId);
+        else
+            co_await room->ConnectWithReservation(saved.ReservationJson, saved.CityId, true);
+    } catch (const RoomProtocolError&) {
+        VNPlayerPrefs::DeleteValue(currentRoomKey);
+        throw;
+    }
     MakeCurrent(room);
     co_return room;
 }
@@ -100,15 +105,30 @@ bool AuctionConnectionService::HasActiveAuction() const
 void AuctionConnectionService::DisposeCurrentRoom()
 {
     VNPlayerPrefs::DeleteValue(currentRoomKey);
-    if (const auto room = std::exchange(currentRoom, nullptr))
+    if (const auto room = std::exchange(currentRoom, nullptr)) {
         room->OnAuctionFinish.Remove(this);
+        room->OnRoomDisconnect.Remove(this);
+    }
 }
 
 void AuctionConnectionService::MakeCurrent(std::shared_ptr<AuctionRoom> room)
 {
     room->OnAuctionFinish.Add(this, &AuctionConnectionService::DisposeCurrentRoom);
-    if (const auto replaced = std::exchange(currentRoom, std::move(room)))
+    room->OnRoomDisconnect.Add(this, &AuctionConnectionService::ForgetBrokenRoom);
+    if (const auto replaced = std::exchange(currentRoom, std::move(room))) {
+        replaced->OnAuctionFinish.Remove(this);
+        replaced->OnRoomDisconnect.Remove(this);
         replaced->Detach();
+    }
+}
+
+// A room that breaks the protocol breaks it again at every rejoin, which would hold up every later start.
+void AuctionConnectionService::ForgetBrokenRoom()
+{
+    if (currentRoom && currentRoom->HasBrokenProtocol()) {
+        Log::Warning("[AuctionConnectionService] The auction is forgotten, as its room broke the room protocol");
+        DisposeCurrentRoom();
+    }
 }
 
 } // namespace Zarvex

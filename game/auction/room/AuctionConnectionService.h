@@ -30,6 +30,7 @@ public:
 
 private:
     void MakeCurrent(std::shared_ptr<AuctionRoom> room);
+    void ForgetBrokenRoom();
 
     std::shared_ptr<AuctionRoom> currentRoom;
 };

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ReconnectionAttempts = 5;
 constexpr double ReconnectionDelay = 0.5;
+/// A rejoined room has taken the player back once it has stayed open this long after its first state, in which it
+/// answers two pings. A room that breaks again sooner fails the attempt, so that its breaks count as one reconnection.
+constexpr double SettlingTime = 5;
 
 Task<std::string> GetGameIdToken()
 {
@@ -182,12 +185,13 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
+    if (code == Wire::CloseCode::ProtocolError)
+        hasBrokenProtocol = true;
+
     if (code != Wire::CloseCode::Normal) {
-        // A room that has sent nothing readable has not taken the player back: the reconnection counts it.
-        if (isRestoring && !room->HasState())
+        // A reconnection under way counts this as the failure of its attempt.
+        if (isRestoring)
             return;
-        // A reconnection whose state came in this very frame is over, and this is a drop of its own.
-        StopAllRoutines();
         RestoreConnection();
         signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
         return;
@@ -205,12 +209,15 @@ Task<> AuctionRoom::RestoreConnection()
     for (int attempt = 0; attempt < ReconnectionAttempts; ++attempt) {
         if (co_await TryToRejoin()) {
             isRestoring = false;
+            hasBrokenProtocol = false;
             co_return;
         }
         co_await Seconds(ReconnectionDelay);
     }
     isRestoring = false;
     hasEnded = true;
+    Log::Error("[AuctionRoom] The room was lost and could not be joined again in {} attempts{}", ReconnectionAttempts,
+               hasBrokenProtocol ? ", as it broke the room protocol" : "");
     OnRoomDisconnect.Raise();
     signalDispatcher->Dispatch<OnAuctionReconnectionFailureSignal>();
 }
@@ -227,9 +234,19 @@ Task<bool> AuctionRoom::TryToRejoin()
         const std::shared_ptr<LiveRoom> joined = co_await joining;
         Enter(joined);
         co_await Until([&joined] { return joined->HasState() || !joined->IsOpen(); });
-        if (joined->HasState())
+        if (!joined->HasState()) {
+            Log::Error("The game server closed the room before sending its state");
+            co_return false;
+        }
+        const double settled = Time::Unscaled() + SettlingTime;
+        co_await Until([&joined, settled] { return !joined->IsOpen() || Time::Unscaled() >= settled; });
+        if (joined->IsOpen())
             co_return true;
-        Log::Error("The game server closed the room before sending its state");
+        Log::Error("The game server closed the room again just after taking the player back");
+        co_return false;
+    } catch (const RoomProtocolError& error) {
+        hasBrokenProtocol = true;
+        Log::Error(error.what());
         co_return false;
     } catch (const std::exception& error) {
         Log::Error(error.what());

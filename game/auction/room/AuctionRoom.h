@@ -28,6 +28,8 @@ public:
     void Detach();
     /// The room was left, closed by the server or lost for good: nothing more will come.
     bool HasEnded() const { return hasEnded; }
+    /// The room has broken the room protocol since it last stood, and would most likely break it again.
+    bool HasBrokenProtocol() const { return hasBrokenProtocol; }
 
 private:
     using LiveRoom = Room<AuctionState>;
@@ -51,8 +53,9 @@ private:
     /// After a rejoin it answers the queries until the new room's first state has come.
     std::shared_ptr<LiveRoom> droppedRoom;
     bool hasEnded = false;
-    /// A reconnection is under way, and it counts a room that closes before its first state as a failed attempt.
+    /// A reconnection is under way, and it counts a room that closes before it has settled as a failed attempt.
     bool isRestoring = false;
+    bool hasBrokenProtocol = false;
 };
 
 } // namespace Zarvex

@@ -140,7 +140,8 @@ void GameApiClient::OnRequestFailure(const RequestFailureException&)
 std::string ReadAnswer(const IWebRequestWrapper& request)
 {
     if (request.HasError())
-        throw RequestFailureException(request.ResponseCode(), request.GetResponseText());
+        throw RequestFailureException(request.ResponseCode(), request.GetResponseText(), request.Error(),
+                                      request.IsRefused());
     return request.GetResponseText();
 }
 

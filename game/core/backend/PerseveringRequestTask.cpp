@@ -15,7 +15,9 @@ Task<> PerseveringRequestTask::Run(std::function<Task<>()> callback, int attempt
             dispatcher->Dispatch(ReconnectionFinishedSignal{.status = true});
             co_return;
         } catch (const RequestFailureException& failure) {
-            if (attempt == attempts || HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
+            if (attempt == attempts || failure.WasRefused ||
+                HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
+                Log::Error("Error on request: giving up. {}", failure.ToString());
                 dispatcher->Dispatch(ReconnectionFinishedSignal{.status = false});
                 throw;
             }

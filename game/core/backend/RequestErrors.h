@@ -17,13 +17,19 @@ public:
     std::string RequestMessage;
 
 protected:
-    BackendException(std::string_view title, std::string_view typeName, int responseCode, std::string requestMessage);
+    BackendException(std::string_view title, std::string_view typeName, int responseCode, std::string requestMessage,
+                     std::string_view error = {});
 };
 
 /// A call that got no answer, or one outside 200 to 299.
 class RequestFailureException : public BackendException {
 public:
-    RequestFailureException(int responseCode, std::string requestMessage);
+    /// `error` says why no answer came, if none did; `wasRefused` that the request never left.
+    RequestFailureException(int responseCode, std::string requestMessage, std::string error = {},
+                            bool wasRefused = false);
+
+    std::string Error;
+    bool WasRefused;
 };
 
 /// The server demands a newer client. The router is already on its way to say so.

@@ -28,6 +28,8 @@ public:
     virtual int ResponseCode() const = 0;
     virtual bool IsNetworkError() const = 0;
     virtual bool IsHttpError() const = 0;
+    /// The exchange never left, as its address or a header was refused: sending it again cannot help.
+    virtual bool IsRefused() const = 0;
     virtual bool IsDone() const = 0;
     virtual float Progress() const = 0;
 
@@ -61,6 +63,7 @@ public:
     int ResponseCode() const override { return response.status; }
     bool IsNetworkError() const override { return isDone && response.IsNetworkError(); }
     bool IsHttpError() const override { return response.IsHttpError(); }
+    bool IsRefused() const override { return response.isRefused; }
     bool IsDone() const override { return isDone; }
     float Progress() const override { return asyncOperation.Progress(); }
 

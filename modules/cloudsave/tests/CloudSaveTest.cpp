@@ -131,7 +131,9 @@ TEST_F(CloudSave, ASyncFailsBeforeAskingWhenTheStoredSaveIsOutOfReachOrUnusable)
     EXPECT_EQ(FailureOf(Cloud().Sync(false)).ErrorCode(), ERROR_OPERATION);
 
     Await(VNApp::CloudStorage()->UploadFile(Path(), "scribbles", {}));
+    const std::size_t asked = GetServer().Requests("/storage/").size();
     EXPECT_EQ(FailureOf(VNApp::CloudStorage()->DownloadFile(Path(), 3)).ErrorCode(), ERROR_OPERATION);
+    EXPECT_EQ(GetServer().Requests("/storage/").size(), asked + 1);
     GetServer().Inject({.path = "/storage/"});
     EXPECT_STREQ(FailureOf(Cloud().Sync(false)).what(), "Remote save was not in a valid format");
     EXPECT_EQ(RecordedAnalytics::Events("vn_cloud_restore_failed").size(), 3);

@@ -102,12 +102,18 @@ TEST_F(DLC, AStalledDownloadIsAbortedAndCostsNothingEvenAcrossMidnight)
     EXPECT_EQ(Fetch(), "felt");
 }
 
-TEST_F(DLC, AWrongCrcOrAFileThatIsNoBundleIsRefusedAndNotKept)
+TEST_F(DLC, AWrongCrcABundleLargerThanAnnouncedOrAFileThatIsNoBundleIsRefusedAndNotKept)
 {
     Publish("hats", "silk");
     Fetch();
     DLCMetadata metadata = Cached();
     VNApp::DLC()->DeleteFromCache("hats", nullptr);
+
+    DLCMetadata understated = metadata;
+    understated.DlcSize = 10;
+    AnswerWith(understated);
+    EXPECT_EQ(Fetch(), "none");
+    EXPECT_EQ(RecordedAnalytics::Events("vn_dlc_content_error").back()["reason"], "The answer is larger than 10 bytes");
 
     metadata.Integrity = std::to_string(metadata.Crc().value() ^ 1);
     AnswerWith(metadata);
@@ -115,7 +121,7 @@ TEST_F(DLC, AWrongCrcOrAFileThatIsNoBundleIsRefusedAndNotKept)
     Files::Write(serverOptions.dataDir / "bundles/hats.rcc", "sound bytes of something else");
     EXPECT_EQ(Fetch(), "none");
 
-    EXPECT_EQ(CountLogged("Failed downloading dlc: hats"), 2);
+    EXPECT_EQ(CountLogged("Failed downloading dlc: hats"), 3);
     EXPECT_THAT(CachedBundles(), ElementsAre());
     EXPECT_FALSE(Manager().FetchFromCache("hats", ""));
 }

@@ -19,6 +19,7 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
 
     const std::string news = GetServer().HttpUrl() + "/news";
     panel->LoadUrl("file:///etc/passwd");
+    panel->LoadUrl("https:///etc/passwd");
     panel->LoadUrl("javascript:alert(1)");
     panel->LoadUrl("http://example.com/news");
     panel->LoadUrl(news);
@@ -30,8 +31,9 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
     Tap("closeButton");
     Step();
     EXPECT_FALSE(panel || view);
-    EXPECT_THAT(heard, testing::ElementsAre("error file:///etc/passwd", "error javascript:alert(1)",
-                                            "error http://example.com/news", "loaded " + news, "closing"));
+    EXPECT_THAT(heard, testing::ElementsAre("error file:///etc/passwd", "error https:///etc/passwd",
+                                            "error javascript:alert(1)", "error http://example.com/news",
+                                            "loaded " + news, "closing"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
 #include "game/auction/room/tests/SignalLog.h"
+#include "game/core/flow/RouterService.h"
 
 namespace {
 
@@ -63,43 +64,74 @@ TEST_F(OnlineRoom, LeavingEndsAReconnection)
     EXPECT_EQ(room->GetLocalPlayerData().Money, 800);
 }
 
-TEST_F(OnlineRoom, ARoomThatTakesTheJoinButSendsNothingReadableIsGivenUpAfterFiveRejoins)
+TEST_F(OnlineRoom, ARoomThatDoesNotStayReadableIsGivenUpAfterFiveRejoinsAndForgotten)
 {
     ExpectLogged("broke the room protocol");
-    // An empty patch, a patch cut short, and an answer out of turn.
-    for (const std::string& garbage : {std::string("\x04"), std::string("\x04\x00", 2), std::string("\x03")}) {
-        script.answersJoinsWith = "";
+    // An empty patch, a patch cut short, an answer out of turn, and a readable empty state followed by an empty patch.
+    const std::vector<std::vector<std::string>> answers{
+        {"\x04"}, {std::string("\x04\x00", 2)}, {"\x03"}, {"\x04\xFF", "\x04"}};
+    for (const std::vector<std::string>& answer : answers) {
+        script.answersJoinsWith = {};
         const auto room = Rejoin();
         SignalLog signals;
         const int joinsBefore = script.joins;
         bool isDisconnected = false;
         room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
 
-        script.answersJoinsWith = garbage;
+        script.answersJoinsWith = answer;
         script.Drop();
-        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 8)) << testing::PrintToString(garbage);
-        StepFor(2);
-        EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 30)) << testing::PrintToString(answer);
+        StepFor(10);
+        EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
         EXPECT_EQ(signals.Take(), "lost, gave up");
         EXPECT_TRUE(room->HasEnded());
+        EXPECT_FALSE(Service()->HasActiveAuction());
     }
 }
 
-TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobby)
+TEST_F(OnlineRoom, ARoomThatRefusesTheRejoinIsKeptForALaterStartAndOneThatGarblesItsAnswerIsNot)
+{
+    const auto room = Rejoin();
+    bool isDisconnected = false;
+    room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
+    script.refusesJoins = true;
+    script.Drop();
+    EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 30));
+    EXPECT_TRUE(Service()->HasActiveAuction());
+
+    script.refusesJoins = false;
+    script.garblesJoins = true;
+    EXPECT_THROW(Await(Service()->ReconnectToActiveRoom()), RoomProtocolError);
+    EXPECT_FALSE(Service()->HasActiveAuction());
+}
+
+TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobbyAndIsNotJoinedAgain)
 {
     ExpectLogged("broke the room protocol");
-    Lot(0).status = "PLAY";
-    Rejoin();
-    Scenes::Load("GameScene");
-    StepUntilScene("AuctionUI");
+    const std::vector<std::vector<std::string>> answers{{"\x04"}, {"\x04\xFF", "\x04"}};
+    for (const std::vector<std::string>& answer : answers) {
+        // Once bidding, and once waiting for bidders.
+        script.state.status = answer.size() == 1 ? "PLAY" : "";
+        Lot(0).status = script.state.status;
+        script.answersJoinsWith = {};
+        Rejoin();
+        Scenes::Load("GameScene");
+        StepUntilScene(answer.size() == 1 ? "AuctionUI" : "AuctionWorld");
+        const int joinsBefore = script.joins;
 
-    script.answersJoinsWith = "\x04";
-    script.Drop();
-    StepUntilScene("LobbyUI", 30);
-    const int joins = script.joins;
-    StepFor(5);
-    EXPECT_EQ(script.joins, joins);
-    EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
+        script.answersJoinsWith = answer;
+        script.Drop();
+        StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 30);
+        StepUntilScene("LobbyUI", 30);
+        StepFor(5);
+        EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
+        EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
+        EXPECT_FALSE(Service()->HasActiveAuction());
+
+        GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+        StepUntilScene("LobbyUI", 30);
+        EXPECT_EQ(script.joins - joinsBefore, 5);
+    }
 }
 
 TEST_F(OnlineRoom, OneThatWasReplacedNeitherSignalsNorEndsTheNewAuction)

@@ -40,8 +40,10 @@ public:
 
     Zarvex::AuctionState state;
     bool refusesJoins = false;
-    /// When not empty, a frame sent in place of the state after each join.
-    std::string answersJoinsWith;
+    /// Answers joins with what names no seat.
+    bool garblesJoins = false;
+    /// When not empty, the messages sent in place of the state after each join.
+    std::vector<std::string> answersJoinsWith;
     int joins = 0;
     std::vector<std::string> commands;
 
@@ -66,9 +68,14 @@ private:
         ++joins;
         if (refusesJoins)
             return Send({Wire::FrameKind::Refused, "no"});
+        if (garblesJoins)
+            return Send({Wire::FrameKind::Joined, "{"});
         Send({Wire::FrameKind::Joined, Wire::WriteJson({{"roomId", "scripted"}, {"sessionId", Self}})});
-        if (!answersJoinsWith.empty())
-            return void(client->sendBinaryMessage(QByteArray::fromStdString(answersJoinsWith)));
+        if (!answersJoinsWith.empty()) {
+            for (const std::string& message : answersJoinsWith)
+                client->sendBinaryMessage(QByteArray::fromStdString(message));
+            return;
+        }
         published = {};
         Publish();
     }

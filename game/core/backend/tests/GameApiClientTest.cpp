@@ -1,7 +1,9 @@
 #include "game/core/backend/GameApiClient.h"
 
+#include "engine/device/Settings.h"
 #include "game/core/backend/DebugApiClient.h"
 #include "game/core/backend/JsonFields.h"
+#include "game/core/backend/PerseveringRequestTask.h"
 #include "game/core/tests/CoreTest.h"
 
 namespace Zarvex {
@@ -59,6 +61,40 @@ TEST_F(Backend, AFailedCallCarriesItsAnswerAndIsReported)
     const Json event = RecordedAnalytics::Events("get_profile_info_failed").at(0);
     EXPECT_EQ(event.at("status_code"), 404);
     EXPECT_EQ(event.at("request_message"), "nobody here");
+}
+
+Task<> SendOnce(std::shared_ptr<GameApiClient> client, std::string path, int* attempts)
+{
+    ++*attempts;
+    ReadAnswer(*co_await client->GetRequest(path));
+}
+
+TEST_F(Backend, AFailureTellsWhyAndOneRefusedBeforeItLeavesIsNotRepeated)
+{
+    const auto client = Service<GameApiClient>();
+    int attempts = 0;
+    const auto whyFails = [&](std::string path, int tries) -> std::string {
+        attempts = 0;
+        try {
+            Await(PerseveringRequestTask::Run([&, path] { return SendOnce(client, path, &attempts); }, tries));
+        } catch (const RequestFailureException& failure) {
+            return failure.ToString();
+        }
+        return "it did not fail";
+    };
+
+    GetServer().Inject({.path = "/me", .kind = Kind::Silence});
+    EXPECT_THAT(whyFails("/me", 1), testing::HasSubstr("Request timeout"));
+
+    EXPECT_THAT(whyFails("/catalog/" + Http::Escape(".."), 5), testing::HasSubstr("The address has a dot segment"));
+    EXPECT_EQ(attempts, 1);
+    const std::string host = Settings::Host("gameServices");
+    Settings::Override({{"hosts", {{"gameServices", "http://example.invalid"}}}});
+    EXPECT_THAT(whyFails("/me", 5), testing::HasSubstr("The address is not an HTTPS address"));
+    EXPECT_EQ(attempts, 1);
+    Settings::Override({{"hosts", {{"gameServices", host}}}});
+    EXPECT_EQ(CountLogged("Error on request: retrying"), 0);
+    EXPECT_EQ(CountLogged("The address is not an HTTPS address"), 1);
 }
 
 TEST_F(Backend, ASilentServerTimesAReadOutSoonerThanAWrite)
