@@ -141,7 +141,8 @@ Json ToJson(const T& value)
         return ToIsoText(value);
     } else if constexpr (std::same_as<T, TimeSpan>) {
         return value.count();
-    } else if constexpr (NamedEnum<T>) {
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "An enumeration is stored by the names of its members: declare them with NamesOf");
         return FlagNames(value);
     } else if constexpr (Optional<T>) {
         return value ? ToJson(*value) : Json();
@@ -182,7 +183,8 @@ void FromJson(const Json& json, T& value)
         value = ReadDate(json);
     } else if constexpr (std::same_as<T, TimeSpan>) {
         value = TimeSpan(ReadInteger<TimeSpan::rep>(json));
-    } else if constexpr (NamedEnum<T>) {
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T>, "An enumeration is stored by the names of its members: declare them with NamesOf");
         value = ReadEnum<T>(json);
     } else if constexpr (Record<T>) {
         Require(json.is_object(), json, "an object");

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "framework/text/EnumNames.h"
 #include "game/core/Zarvex.h"
 
 namespace Zarvex::Onboarding {
 
 enum class OnboardingSteps { FirstAuction = 0, PawnShop = 1, SecondAuction = 2 };
+
+inline EnumNames<OnboardingSteps> NamesOf(OnboardingSteps)
+{
+    return {"FirstAuction", "PawnShop", "SecondAuction"};
+}
 
 /// The pawn shop lesson has reached its end.
 struct OnPawnShopOnboardingFinishSignal : Signal {};

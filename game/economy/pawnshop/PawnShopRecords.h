@@ -28,8 +28,8 @@ namespace PawnShop {
 
 /// One sale as the client keeps it.
 struct SellTimerStatus {
-    /// From its end on, as the slot's countdown counts it, so the two never disagree.
-    bool Finished() const { return Time::UtcNow() >= TimerEnd; }
+    /// Only once its end has passed; at the very moment of its end a sale is still running.
+    bool Finished() const { return Time::UtcNow() > TimerEnd; }
 
     std::string TimerId;
     /// By the device's clock.

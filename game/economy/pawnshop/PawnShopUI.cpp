@@ -331,7 +331,11 @@ Task<> PawnShopUI::UpdateHurryAdButton()
     if (hurryAdTimeToReduceText)
         hurryAdTimeToReduceText->SetText(discount);
     const bool canShow = controller && co_await controller->CanShowAd(adLocation);
-    hurryAdButton->SetInteractable(canShow);
+    // A sale is still running at the very moment that its countdown ends, and nothing asks again after that, so the
+    // screen's own slots must show a sale counting down as well.
+    const bool isCounting =
+        std::ranges::any_of(slots, [](const Slot& slot) { return slot.state == SlotState::Counting && slot.timer; });
+    hurryAdButton->SetInteractable(canShow && isCounting);
 }
 
 void PawnShopUI::OnHurryAdButtonClicked()

@@ -7,11 +7,29 @@
 
 namespace Zarvex {
 
+namespace Persistence {
+
+/// The settings of the game's data migrations: the version that stored data is brought up to.
+struct VNDataMigrationInfo {
+    std::int32_t targetMigrationVersion = 0;
+};
+
+} // namespace Persistence
+
 /// The migrations of the game's stored data, of which there are none so far.
 class DataMigrationMethods final : public IFixturesProvider {
 public:
-    int TargetVersion() const override { return 0; }
+    /// The game ships no migration settings, so a fresh record answers, made on first use.
+    int TargetVersion() const override
+    {
+        if (!cachedMigrationInfo)
+            cachedMigrationInfo.emplace();
+        return cachedMigrationInfo->targetMigrationVersion;
+    }
     Fixtures GetFixturesByVersion() const override { return {}; }
+
+private:
+    mutable std::optional<Persistence::VNDataMigrationInfo> cachedMigrationInfo;
 };
 
 /// Describes the game's saves, which hold the library's database alone.

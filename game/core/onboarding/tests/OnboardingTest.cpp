@@ -1,9 +1,11 @@
+#include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/onboarding/CurrencyDaoOffline.h"
 #include "game/core/onboarding/OfflineConfig.h"
 #include "game/core/onboarding/OfflineInventoryModel.h"
 #include "game/core/onboarding/OnboardingAnalytics.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
+#include "game/core/player/PlayerPrefsConstants.h"
 #include "game/core/tests/CoreTest.h"
 
 namespace Zarvex {
@@ -75,6 +77,21 @@ TEST_F(Onboarding, ItsStepSurvivesARestartAndItsActionsAreReported)
     EXPECT_THAT(RecordedAnalytics::Events("onboarding_step_finished"),
                 testing::ElementsAre(
                     Json{{"step_number", 7}, {"step_name", "Bid"}, {"optional", 1}, {"onboarding_version", 1}}));
+}
+
+TEST_F(Onboarding, ItsStepIsStoredByNameAndOneStoredAsANumberStillReads)
+{
+    OnboardingDAO().SetCurrentStep(OnboardingSteps::SecondAuction);
+    const auto rows = VNPlayerPrefs::GetAllUserPrefs();
+    const auto row =
+        std::ranges::find(rows, std::string(PlayerPrefsConstants::CURRENT_TUTORIAL_STEP), &VNUserPrefs::id);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(std::pair(row->data, row->objectFullNameType),
+              std::pair(std::string(R"("SecondAuction")"), std::string("Zarvex.Onboarding.OnboardingSteps")));
+
+    // As earlier builds wrote it.
+    VNPlayerPrefs::Set(PlayerPrefsConstants::CURRENT_TUTORIAL_STEP, 1);
+    EXPECT_EQ(OnboardingDAO().GetCurrentStep(), OnboardingSteps::PawnShop);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 using Server::Fault;
 
 using PawnShop = HarnessTest<GameHarness>;
+using PawnShopClock = EngineTest;
 
 /// Starts the pawn shop of a player who has a toaster to sell and a globe on sale, as "old".
 std::shared_ptr<IPawnShopModel> StartWithAToasterAndAnOldSale(GameHarness& game)
@@ -287,6 +288,14 @@ TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
     EXPECT_EQ(sold[0].TimerStatus->TimerEnd, Time::UtcNow() + 5min);
     EXPECT_EQ(CountLogged("Failed to parse item state! shiny"), 1);
     EXPECT_THROW(ParseSellTimerStatus(answer.PawnTimerStatuses[0], std::nullopt), std::runtime_error);
+}
+
+TEST_F(PawnShopClock, ASaleIsOverOnlyOnceItsEndHasPassed)
+{
+    const SellTimer sale = ParseSellTimerStatus({"1", "lamp", "2020-01-01T10:05:00Z"}, "2020-01-01T10:05:00Z");
+    EXPECT_FALSE(sale->Finished()) << "It ends this very moment";
+    Step();
+    EXPECT_TRUE(sale->Finished());
 }
 
 TEST_F(PawnShop, AClaimNamesItsSaleAsOneWholePartOfThePath)
