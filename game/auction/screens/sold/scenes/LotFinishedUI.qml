@@ -70,7 +70,7 @@ Scene {
 
         PhotoFrame { id: photo; x: 206; y: 56 }
 
-        Label {
+        NameLabel {
             id: name
 
             objectName: "playerName"
