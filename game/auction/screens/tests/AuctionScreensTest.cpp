@@ -109,14 +109,22 @@ TEST_F(AuctionScreens, TheScreensFollowALotFromItsFirstCallToItsSale)
 TEST_F(AuctionScreens, TheSoldPanelThrowsMoneyAndRingsTheTillOnlyForAProfit)
 {
     const PlayerData buyer{.PlayerName = "Rita", .PlayerId = "rival", .PlayerCharacter = "char2"};
-    for (const auto& [profit, isLoss] : {std::pair{113, false}, {-113, true}}) {
+    struct Case {
+        int profit;
+        bool banknotes;
+        bool cash;
+        bool outbid;
+    };
+    for (const auto& [profit, banknotes, cash, outbid] :
+         {Case{113, true, true, false}, {-113, false, false, true}, {0, false, false, false}}) {
         Scenes::Add("LotFinishedUI");
         StepUntilScene("LotFinishedUI");
         Find<LotFinishedUI>()->Init(buyer, profit, 400);
         StepFor(1.05);
-        EXPECT_EQ(bool(FindVisible("moneyBurst")), !isLoss) << profit;
-        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_cash"), !isLoss) << profit;
-        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_outbid"), isLoss) << profit;
+        EXPECT_EQ(TextOf("profit"), std::to_string(profit));
+        EXPECT_EQ(bool(FindVisible("moneyBurst")), banknotes) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_cash"), cash) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_outbid"), outbid) << profit;
         Scenes::Remove("LotFinishedUI");
         StepUntilGone("LotFinishedUI");
     }
