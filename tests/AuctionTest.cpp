@@ -1,4 +1,7 @@
+#include "engine/scene/Scenes.h"
+#include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "engine/world/ScreenRect.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/auction/yard/CameraMover.h"
 #include "game/auction/yard/LotController.h"
@@ -109,6 +112,29 @@ TEST_F(OnlineAuction, WhatIsWonAndCollectedByTapsIsWhatTheServerRecords)
     EXPECT_EQ(RecordedAnalytics::Events("match_started").size(), 1u);
     EXPECT_EQ(RecordedAnalytics::Events("match_finished").at(0).at("total_cash_paid"), paid);
     EXPECT_EQ(RecordedAnalytics::UserProperty("lockers_bought_total"), "2");
+}
+
+TEST_F(OnlineAuction, NothingLandsOnTheNamesOrTrophiesOfTheSplash)
+{
+    StepUntilScene("MatchmakingUI");
+    std::set<std::string> covered;
+    for (int frame = 0; frame < 360 && Scenes::IsLoaded("MatchmakingUI"); ++frame, Step()) {
+        const std::vector<SceneObject> shown = Inspection::VisibleObjects();
+        for (auto below = shown.begin(); below != shown.end(); ++below) {
+            const bool isBidder = below->Name() == "trophies" || below->Name() == "playerNameText";
+            if (!isBidder || Scenes::NameOf(*below) != "MatchmakingUI")
+                continue;
+            for (auto above = below + 1; above != shown.end(); ++above) {
+                const std::optional<std::string> text = Inspection::TextOf(*above);
+                // Rects that only touch, as in a scaled row, overlap by a fraction of a pixel.
+                const QRectF overlap = ScreenRect(*above).intersected(ScreenRect(*below));
+                if (text && !text->empty() && !below->Item()->isAncestorOf(above->Item()) && overlap.width() > 1 &&
+                    overlap.height() > 1)
+                    covered.insert(*text + " over " + below->Name());
+            }
+        }
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(OnlineAuction, APlayerWhoIsOutbidGoesToTheResultsWithoutCollectingOrPaying)

@@ -1,9 +1,11 @@
 #include "engine/device/Input.h"
+#include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "framework/app/VNApp.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/player/CurrencyModel.h"
+#include "game/economy/inventory/InventoryItemUI.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/economy/pawnshop/SlotButtonUI.h"
 #include "game/shell/hud/HudController.h"
@@ -15,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Server::Fault;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -87,6 +90,46 @@ TEST_F(Economy, ItemsAreSoldInOneBatchAndClaimedSinglyAndAllAtOnce)
 
     Sell(1);
     EXPECT_TRUE(Slot(0).IsTimerSet());
+}
+
+TEST_F(Economy, QuickSalesLeaveTheOtherCellsWhereTheFingerExpectsThem)
+{
+    OpenShopWith({{"toaster"}, {"globe"}, {"bicycle"}, {"trumpet"}});
+    StepFor(1);
+    const auto places = [] {
+        std::map<std::string, QRectF> found;
+        for (const SceneObject& object : Inspection::VisibleObjects()) {
+            if (const auto* cell = object.Get<InventoryItemUI>())
+                found[cell->ItemId] = ScreenRect(object);
+        }
+        return found;
+    };
+    const auto inReadingOrder = [](const std::map<std::string, QRectF>& cells) {
+        std::vector<QRectF> rects;
+        for (const auto& [item, rect] : cells)
+            rects.push_back(rect);
+        std::ranges::sort(rects, {}, [](const QRectF& rect) { return std::pair(rect.y(), rect.x()); });
+        return rects;
+    };
+    std::map<std::string, QRectF> shown = places();
+    ASSERT_THAT(shown, SizeIs(4));
+    const std::vector<QRectF> first = inReadingOrder(shown);
+
+    // Each tap comes before the sale of the one before it has been answered.
+    for (const char* item : {"toaster", "bicycle"}) {
+        Tap(shown.at(item).center());
+        StepFor(0.3);
+        shown.erase(item);
+        EXPECT_EQ(places(), shown) << "after selling the " << item;
+    }
+    StepUntil([] { return !GameServices::GetService<IPawnShopModel>()->IsSelling(); });
+    ASSERT_THAT(PlayerOnServer().sales, SizeIs(2));
+    EXPECT_THAT((std::vector{PlayerOnServer().sales[0].item, PlayerOnServer().sales[1].item}),
+                testing::UnorderedElementsAre("toaster", "bicycle"));
+
+    // Once the selling has paused, the rest close up from the start.
+    StepFor(3);
+    EXPECT_THAT(inReadingOrder(places()), ElementsAre(first[0], first[1]));
 }
 
 TEST_F(Economy, SalesKeepTheirSlotsAndEndsAcrossARestartWithTheDeviceClockHoursOff)

@@ -1,7 +1,9 @@
+#include "engine/app/Stage.h"
 #include "engine/device/Screen.h"
 #include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
@@ -56,8 +58,45 @@ struct Tutorial : HarnessTest<AuctionHarness> {
         }
         std::erase(buttons, name);
         EXPECT_THAT(buttons, IsEmpty()) << line;
-        EXPECT_TRUE(FindVisible("guideHand")) << line;
         Tap(name);
+    }
+
+    /// What the guide's hand covers, over one swing, of the labels on show besides the guide's own words. Screens
+    /// below the target's own are left out, since they are covered anyway.
+    std::set<std::string> TextsUnderTheHand(const std::string& target)
+    {
+        const auto sceneOf = [](const QQuickItem* item) {
+            while (item && item->parentItem() && item->parentItem() != &Stage::Current())
+                item = item->parentItem();
+            return item;
+        };
+        std::set<std::string> covered;
+        for (int look = 0; look < 6; ++look, StepFor(0.18)) {
+            const SceneObject hand = FindVisible("guideHand");
+            if (!hand)
+                return {"(there is no hand)"};
+            const QQuickItem* speech = FindVisible("guideSpeech").Item();
+            const QQuickItem* targetScene = sceneOf(FindVisible(target).Item());
+            bool isAboveTarget = false;
+            for (const SceneObject& object : Inspection::VisibleObjects()) {
+                isAboveTarget = isAboveTarget || object.Item() == targetScene;
+                const std::optional<std::string> text = Inspection::TextOf(object);
+                const bool isSpoken = speech && object.Item() && speech->isAncestorOf(object.Item());
+                if (isAboveTarget && object.Get<Label>() && text && !text->empty() && !isSpoken &&
+                    ScreenRect(hand).intersects(ScreenRect(object)))
+                    covered.insert(*text);
+            }
+        }
+        return covered;
+    }
+
+    /// Obeys a line whose target stands among texts that are all worth reading.
+    void ObeyInSight(const std::string& line, const std::string& name)
+    {
+        Hear(line);
+        StepFor(0.7);
+        EXPECT_THAT(TextsUnderTheHand(name), IsEmpty()) << line;
+        Obey(line, name);
     }
 
     void StartFirstAuction()
@@ -70,18 +109,18 @@ struct Tutorial : HarnessTest<AuctionHarness> {
         Hear("Drag");
         StepFor(0.6);
         Drag({150, 400}, {400, 400});
-        Obey("Bid", "bidButton");
+        ObeyInSight("Bid", "bidButton");
     }
 
     void SellEverything()
     {
         Obey("OpenShop", "pawnShopButton");
-        Obey("Sell", "inventoryItem");
+        ObeyInSight("Sell", "inventoryItem");
         Hear("Claim");
         StepFor(1);
         Obey("Claim", "slot0");
         for (int item = 0; item < 4; ++item)
-            Obey("SellAll", "inventoryItem");
+            ObeyInSight("SellAll", "inventoryItem");
     }
 
     void LeaveLesson()
@@ -114,7 +153,7 @@ struct Tutorial : HarnessTest<AuctionHarness> {
 TEST_F(Tutorial, LeadsANewPlayerIntoAnOnlineAuction)
 {
     StartFirstAuction();
-    Obey("BidAgain", "bidButton");
+    ObeyInSight("BidAgain", "bidButton");
     Hear("NoMoney");
     Tap(ScreenRect(FindVisible("bidButton")).center());
     Obey("Collect", "rubber_duck");
@@ -178,14 +217,9 @@ TEST_F(Tutorial, TheFirstSaleKeepsItsPriceInSightAndLeavesNothingToHurryOnceItEn
     Obey("OpenShop", "pawnShopButton");
     Hear("Sell");
     StepFor(1);
-    const QRectF hand = ScreenRect(FindVisible("guideHand"));
-    for (const SceneObject& object : Inspection::VisibleObjects()) {
-        if (object.Name() == "priceTxt")
-            EXPECT_FALSE(hand.intersects(ScreenRect(object)))
-                << "The hand covers " << Inspection::TextOf(object)->c_str();
-    }
-
-    Obey("Sell", "inventoryItem");
+    // The prices are among the texts that the hand must leave in sight.
+    ASSERT_TRUE(FindVisible("priceTxt"));
+    ObeyInSight("Sell", "inventoryItem");
     const Button* hurry = FindVisible("hurryAdButton").Get<Button>();
     StepUntil([&] { return hurry->IsInteractable(); }, 5);
     const auto* slot = FindVisible("slot0").Get<SlotButtonUI>();

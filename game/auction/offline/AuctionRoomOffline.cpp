@@ -24,9 +24,21 @@ std::string EnemyId(int index)
     return fmt::format("enemy{}", index);
 }
 
-PlayerState CreateEnemy(int index)
+/// The characters in their order, without the local player's: a rival who looked like the player would read as a
+/// mirror.
+std::vector<std::string> RivalCharacters(const std::string& localCharacter)
 {
-    const std::string character = Characters[std::size_t(index) % Characters.size()];
+    std::vector<std::string> characters;
+    for (const char* character : Characters) {
+        if (character != localCharacter)
+            characters.emplace_back(character);
+    }
+    return characters;
+}
+
+PlayerState CreateEnemy(int index, const std::vector<std::string>& characters)
+{
+    const std::string& character = characters[std::size_t(index) % characters.size()];
     const BotConfig bots = GameServices::GetService<IConfigDownloader>()->GetBotConfig();
     // A name that does not suit the portrait beside it would read as a mistake.
     const auto suitable = bots.byCharacter.find(character);
@@ -104,9 +116,12 @@ AuctionRoomOffline::AuctionRoomOffline(std::vector<OfflineLotConfig> lotConfigs)
 
 void AuctionRoomOffline::CreateFakePlayers()
 {
+    PlayerState local = CreateLocalPlayer(GetSessionId());
+    const std::vector<std::string> characters = RivalCharacters(local.character);
     for (int index = 0; index < EnemyCount; ++index)
-        state.players[EnemyId(index)] = CreateEnemy(index);
-    state.players[GetSessionId()] = CreateLocalPlayer(GetSessionId());
+        state.players[EnemyId(index)] = CreateEnemy(index, characters);
+    // Added last, so that it stands after the rivals wherever the players are listed in order.
+    state.players[GetSessionId()] = std::move(local);
 }
 
 Task<std::optional<AuctionConnectionData>> AuctionRoomOffline::Connect(std::string city)

@@ -22,6 +22,8 @@ constexpr auto ClaimSound = "sfx_item_collect_var";
 /// Bounds on what a server can make the screen build.
 constexpr int MostSlots = 100;
 constexpr int MostCellsPerItem = 999;
+/// How long a sold item's place stays empty after the last sale, before the cells after it move up.
+constexpr double GapHoldSeconds = 2;
 
 // These two outlive the screen, so that the HUD shows the money also when it was closed meanwhile.
 
@@ -220,8 +222,22 @@ void PawnShopUI::OnInventoryItemClicked(InventoryItemUI* cell)
     SetState(*slot, SlotState::Reserved);
     slot->button->SetItem(cell->ItemId, cell->ItemState, ThumbnailOf(cell->ItemId));
     model->SellItem(cell->ItemId, int(slot - slots.begin()), cell->ItemState);
-    cell->Object().SetActive(false);
-    cell->Object().Destroy();
+    // The cell keeps its place while the player goes on selling, so that the next tap finds the cell it aims at.
+    cell->Get<Button>()->SetInteractable(false);
+    cell->Object().SetAlpha(0);
+    soldCells.emplace_back(cell);
+    CloseGapsWhenIdle(++sales);
+}
+
+Task<> PawnShopUI::CloseGapsWhenIdle(int sale)
+{
+    co_await Seconds(GapHoldSeconds);
+    if (sale != sales)
+        co_return;
+    for (const QPointer<InventoryItemUI>& cell : std::exchange(soldCells, {})) {
+        if (cell)
+            cell->Object().Destroy();
+    }
 }
 
 void PawnShopUI::OnItemsWereSuccessfullySold(const SaleBatch& sold)

@@ -60,6 +60,7 @@ private:
     void SetState(Slot& slot, SlotState state);
 
     void OnInventoryItemClicked(InventoryItemUI* cell);
+    Task<> CloseGapsWhenIdle(int sale);
     void OnItemsWereSuccessfullySold(const SaleBatch& sold);
     void OnFinishTimer(SlotButtonUI* button, const SellTimer& timer);
 
@@ -93,6 +94,9 @@ private:
     std::shared_ptr<IPawnShopModel> model;
     /// Filled once, so pointers into it stay valid. A slot's position is its index for the model.
     std::vector<Slot> slots;
+    /// Sold cells that still hold their places, and the count of sales that tells when the selling has paused.
+    std::vector<QPointer<InventoryItemUI>> soldCells;
+    int sales = 0;
     const AdLocation adLocation{"PawnShopHurryTimer"};
 };
 

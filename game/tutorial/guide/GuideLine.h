@@ -3,6 +3,8 @@
 #include "engine/animation/TimelineClip.h"
 #include "game/core/Zarvex.h"
 
+#include <QPointF>
+
 namespace Zarvex {
 
 /// One thing that the guide says, for as long as its timeline is inside this clip.
@@ -20,8 +22,10 @@ class GuideLine : public Engine::TimelineClip {
     Q_PROPERTY(bool isAside MEMBER isAside NOTIFY changed)
     /// Outlasts its timeline.
     Q_PROPERTY(bool stays MEMBER stays NOTIFY changed)
-    /// The hand reaches down to the target from above, for a target whose lower part is worth reading.
-    Q_PROPERTY(bool pointsDown MEMBER pointsDown NOTIFY changed)
+    /// Where on the target the fingertip lands, as shares of its width and height. A hand given a place on its target
+    /// lies inside it and is sized to fit, for a target among texts that are all worth reading; without one (both
+    /// negative) it reaches the target's middle from outside.
+    Q_PROPERTY(QPointF aim MEMBER aim NOTIFY changed)
 
 public:
     /// What the player is to do. The last three let presses through to the target, OneTap only until its first click.
@@ -41,7 +45,7 @@ public:
     double place = 0.5;
     bool isAside = false;
     bool stays = false;
-    bool pointsDown = false;
+    QPointF aim{-1, -1};
 
 Q_SIGNALS:
     void changed();

@@ -4,6 +4,7 @@
 #include "game/auction/room/tests/SignalLog.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/onboarding/OnboardingDAO.h"
+#include "game/core/player/CharacterModel.h"
 #include "tests/harness/game/AuctionHarness.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST_F(OfflineAuction, RivalsAreNamedToSuitTheirPortraits)
     for (int room = 0; room < 12; ++room) {
         for (const PlayerData& rival : AuctionRoomOffline({}).GetEnemiesData())
             EXPECT_THAT(bots.byCharacter.at(rival.PlayerCharacter), testing::Contains(rival.PlayerName));
+    }
+}
+
+TEST_F(OfflineAuction, NoRivalLooksLikeThePlayerOrLikeAnotherRival)
+{
+    for (const char* character : {"char1", "char2", "char3", "char4"}) {
+        GameServices::GetService<CharacterModel>()->SelectCharacter(character);
+        AuctionRoomOffline room({});
+        ASSERT_EQ(room.GetLocalPlayerData().PlayerCharacter, character);
+        std::set<std::string> seen{character};
+        for (const PlayerData& rival : room.GetEnemiesData())
+            EXPECT_TRUE(seen.insert(rival.PlayerCharacter).second) << rival.PlayerCharacter << " beside " << character;
+        EXPECT_EQ(seen.size(), 4);
     }
 }
 

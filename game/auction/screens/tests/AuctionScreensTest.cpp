@@ -1,9 +1,14 @@
 #include "engine/testing/Inspection.h"
+#include "engine/world/ScreenRect.h"
 #include "framework/app/VNApp.h"
 #include "game/auction/room/AuctionSignals.h"
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
 #include "game/auction/screens/sold/LotFinishedUI.h"
 #include "modules/audio/IAudioManager.h"
+
+#include <QJSValue>
+#include <QQmlProperty>
+#include <QQuickItem>
 
 namespace Zarvex {
 namespace {
@@ -31,6 +36,20 @@ struct AuctionScreens : ScriptedAuctionTest {
     }
 
     void PressBidButton() { Tap(FindVisible("bidButton").Position().toPointF()); }
+
+    /// The rival's name label on the bid rows, once it shows that name.
+    SceneObject RivalsName(const std::string& name)
+    {
+        script.state.players["rival"].name = name;
+        Bid("rival", 400, 450);
+        StepFor(1);
+        for (const SceneObject& object : Inspection::VisibleObjects()) {
+            if (object.Name() == "playerNameText" && Inspection::TextOf(object) == name)
+                return object;
+        }
+        ADD_FAILURE() << "No bid row shows " << name;
+        return {};
+    }
 
     static std::vector<std::string> Texts(std::string_view name)
     {
@@ -90,16 +109,49 @@ TEST_F(AuctionScreens, TheScreensFollowALotFromItsFirstCallToItsSale)
 TEST_F(AuctionScreens, TheSoldPanelThrowsMoneyAndRingsTheTillOnlyForAProfit)
 {
     const PlayerData buyer{.PlayerName = "Rita", .PlayerId = "rival", .PlayerCharacter = "char2"};
-    for (const auto& [profit, isLoss] : {std::pair{113, false}, {-113, true}}) {
+    struct Case {
+        int profit;
+        bool banknotes;
+        bool cash;
+        bool outbid;
+    };
+    for (const auto& [profit, banknotes, cash, outbid] :
+         {Case{113, true, true, false}, {-113, false, false, true}, {0, false, false, false}}) {
         Scenes::Add("LotFinishedUI");
         StepUntilScene("LotFinishedUI");
         Find<LotFinishedUI>()->Init(buyer, profit, 400);
         StepFor(1.05);
-        EXPECT_EQ(bool(FindVisible("moneyBurst")), !isLoss) << profit;
-        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_cash"), !isLoss) << profit;
-        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_outbid"), isLoss) << profit;
+        EXPECT_EQ(TextOf("profit"), std::to_string(profit));
+        EXPECT_EQ(bool(FindVisible("moneyBurst")), banknotes) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_cash"), cash) << profit;
+        EXPECT_EQ(VNApp::Audio()->IsSoundPlaying("sfx_outbid"), outbid) << profit;
         Scenes::Remove("LotFinishedUI");
         StepUntilGone("LotFinishedUI");
+    }
+}
+
+/// The texts that a label draws, which are those of its lines of type.
+std::vector<const QQuickItem*> DrawnTexts(const SceneObject& label)
+{
+    std::vector<const QQuickItem*> texts;
+    for (const QQuickItem* child : label.Item()->childItems()) {
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            texts.push_back(child);
+    }
+    return texts;
+}
+
+TEST_F(AuctionScreens, ABiddersNameOfWideLettersIsCutShortInReadableType)
+{
+    EnterBidding();
+    const SceneObject name = RivalsName("WWWWWWWWWW");
+    ASSERT_TRUE(name);
+    const std::vector<const QQuickItem*> drawn = DrawnTexts(name);
+    ASSERT_FALSE(drawn.empty());
+    const int size = name.Item()->property("size").toInt();
+    for (const QQuickItem* text : drawn) {
+        EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), size * 0.8);
+        EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit a bid row only in small type";
     }
 }
 

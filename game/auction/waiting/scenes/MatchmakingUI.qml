@@ -75,6 +75,21 @@ Scene {
             TextLocalize { key: "MatchmakingTitle" }
         }
 
+        // Under the bidders, so that it lands behind their cards and never hides who they are.
+        Heading {
+            id: versus
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 10
+            size: 104
+            color: Theme.yellow
+            rotation: -6
+            scale: 3
+            opacity: 0
+
+            TextLocalize { key: "MatchmakingVersus" }
+        }
+
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: stage.height / 2 - 345
@@ -93,20 +108,6 @@ Scene {
             width: 220
             height: 320
             color: Theme.green
-        }
-
-        Heading {
-            id: versus
-
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: 10
-            size: 104
-            color: Theme.yellow
-            rotation: -6
-            scale: 3
-            opacity: 0
-
-            TextLocalize { key: "MatchmakingVersus" }
         }
 
         Heading {

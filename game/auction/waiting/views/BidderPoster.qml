@@ -59,7 +59,7 @@ Item {
         width: root.width
         height: 84
 
-        Label { id: name; objectName: "playerNameText"; x: 10; y: 9; width: parent.width - 20; display: true; size: 24; text: "…" }
+        NameLabel { id: name; objectName: "playerNameText"; x: 10; y: 9; width: parent.width - 20; display: true; size: 24; text: "…" }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -56,8 +56,7 @@ Item {
                 radius: 14
                 lip: 3
 
-                // Wide letters would shrink a long name below what can be read.
-                Label { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21; minimumSize: 17 }
+                NameLabel { objectName: "playerName"; x: 30; y: 7; width: parent.width - x - 9; size: 21 }
             }
 
             FramedPhoto { id: photo; width: 66 }

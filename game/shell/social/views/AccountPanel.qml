@@ -12,7 +12,7 @@ Well {
 
     PlayerPanel { playerName: name; playerPhoto: photo.picture }
     FramedPhoto { id: photo; x: 14; y: 14; width: 88 }
-    Label { id: name; x: 116; y: 14; width: root.width - x - 14; display: true; size: 30; align: Text.AlignLeft }
+    NameLabel { id: name; x: 116; y: 14; width: root.width - x - 14; display: true; size: 30; align: Text.AlignLeft }
 
     Label {
         x: name.x

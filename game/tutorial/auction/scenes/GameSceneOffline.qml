@@ -51,12 +51,12 @@ Scene {
             WaitForClickPlayableAsset { start: 3.6; analyticsAction: OnboardingAction.DragAuctionCamera }
 
             EnemyBidPlayableAsset { start: 7; enemyIndex: 0 }
-            GuideLine { start: 7.8; key: "TutorialBid"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
+            GuideLine { start: 7.8; key: "TutorialBid"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56; aim: Qt.point(0.2, 0.8) }
             PlayerBidPlayableAsset { start: 7.8 }
             DolePlayableAsset { start: 9; dole: 1 }
             DolePlayableAsset { start: 10; dole: 0 }
             EnemyBidPlayableAsset { start: 10; enemyIndex: 2 }
-            GuideLine { start: 10.8; key: "TutorialBidAgain"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
+            GuideLine { start: 10.8; key: "TutorialBidAgain"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56; aim: Qt.point(0.2, 0.8) }
             PlayerBidPlayableAsset { start: 10.8 }
             DolePlayableAsset { start: 12; dole: 1 }
             DolePlayableAsset { start: 13.3; dole: 2 }

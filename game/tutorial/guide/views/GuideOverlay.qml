@@ -56,6 +56,6 @@ Overlay {
 
         spot: guide.opening
         drags: root.asks === GuideLine.Swipe
-        fromAbove: guide.line ? guide.line.pointsDown : false
+        aim: guide.line ? guide.line.aim : Qt.point(-1, -1)
     }
 }

@@ -19,7 +19,7 @@ Scene {
         Timeline {
             id: lesson
 
-            GuideLine { start: 0.9; key: "TutorialSell"; target: "inventoryItem"; asks: GuideLine.OneTap; pointsDown: true }
+            GuideLine { start: 0.9; key: "TutorialSell"; target: "inventoryItem"; asks: GuideLine.OneTap; aim: Qt.point(0.5, 0.6) }
             PlayerSellPlayableAsset { start: 0.9 }
 
             GuideLine { start: 1; duration: 4.9; key: "TutorialSaleTime"; target: "slot0"; place: 0.7 }
@@ -27,7 +27,7 @@ Scene {
             GuideLine { start: 11; key: "TutorialClaim"; target: "slot0"; asks: GuideLine.Tap; place: 0.7 }
             PlayerClaimPlayableAsset { start: 11 }
 
-            GuideLine { start: 13; key: "TutorialSellAll"; target: "inventoryItem"; asks: GuideLine.Tap; pointsDown: true }
+            GuideLine { start: 13; key: "TutorialSellAll"; target: "inventoryItem"; asks: GuideLine.Tap; aim: Qt.point(0.5, 0.6) }
             PlayerSellPlayableAsset { start: 13; allItems: true }
 
             GuideLine { start: 13.4; key: "TutorialHurry"; target: "hurryAdButton"; asks: GuideLine.Tap; place: 0.97 }

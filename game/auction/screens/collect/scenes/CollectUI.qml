@@ -90,7 +90,7 @@ Scene {
         Picture { id: character; objectName: "characterImage"; x: 8; y: 6; width: 52; height: 88 }
         PhotoFrame { id: photo; x: 52; y: 50; width: 40 }
 
-        Label {
+        NameLabel {
             id: name
 
             objectName: "playerName"

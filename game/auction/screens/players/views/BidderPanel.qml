@@ -70,7 +70,7 @@ Item {
             width: 34
         }
 
-        Label {
+        NameLabel {
             id: name
 
             objectName: "playerNameText"

@@ -85,7 +85,7 @@ Item {
 
     PhotoFrame { id: photo; x: 206; y: 16; width: 42 }
 
-    Label {
+    NameLabel {
         id: name
 
         objectName: "playerName"

@@ -7,9 +7,15 @@ import Lockerfray.Auction
 Scene {
     id: root
 
+    // A lot bought for just what it held is neither a gain nor a loss, and is neither celebrated nor mourned.
     readonly property bool isLoss: profit.text.startsWith("-")
+    readonly property bool isGain: /^[1-9]/.test(profit.text)
 
-    function celebrate() { notes.running = !isLoss }
+    function celebrate() { notes.running = isGain }
+    function ring() {
+        if (isGain || isLoss)
+            SoundCues.Play(isGain ? "sfx_cash" : "sfx_outbid");
+    }
 
     z: Layer.cover
 
@@ -26,7 +32,7 @@ Scene {
             name: "Reveal"
 
             Cue { argument: "sfx_popup" }
-            Cue { at: 1; argument: root.isLoss ? "sfx_outbid" : "sfx_cash" }
+            Call { at: 1; target: root; method: "ring" }
             NumberAnimation { target: slide; property: "y"; from: 520; to: 0; duration: 420; easing.type: Easing.OutBack }
             SequentialAnimation {
                 PauseAnimation { duration: 1000 }
@@ -70,7 +76,7 @@ Scene {
 
         PhotoFrame { id: photo; x: 206; y: 56 }
 
-        Label {
+        NameLabel {
             id: name
 
             objectName: "playerName"
@@ -100,7 +106,7 @@ Scene {
             width: 274
             height: 72
             caption: "ProfitText"
-            color: root.isLoss ? Theme.red : Theme.green
+            color: root.isGain ? Theme.green : root.isLoss ? Theme.red : Theme.grey
             scale: 0
 
             Heading { text: "$"; size: 36 }
