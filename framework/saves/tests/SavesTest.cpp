@@ -31,7 +31,10 @@ struct Saves : Testing::AppTest {
         VNPlayerPrefs::Set("text", text);
     }
 
-    std::string Stored() const { return Files::Read(Own(), 64 << 20).value() + ' ' + VNPlayerPrefs::Get<std::string>("text"); }
+    std::string Stored() const
+    {
+        return Files::Read(Own(), 64 << 20).value() + ' ' + VNPlayerPrefs::Get<std::string>("text");
+    }
     std::string Own() const { return Device::DataFolder() / "A.txt"; }
 };
 
