@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/networks/LocationPlacementIdMap.h"
+#include "ads/networks/NetworkNamespaces.h"
 #include "ads/networks/PromiseSlot.h"
 #include "framework/utilities/Extensions.h"
 
