@@ -6,10 +6,11 @@
 
 namespace VNCore::Ads {
 
-Ads::Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
+Ads::Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, std::unique_ptr<IMediatorFactory> factory,
          std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy)
-    // A missing session is reported before a missing configuration.
+    // A missing session is reported before a missing factory, and that before a missing configuration.
     : configProvider((Extensions::ThrowIfNull(session.get(), "sessionManager"),
+                      Extensions::ThrowIfNull(factory.get(), "mediatorFactory"),
                       Extensions::ThrowIfNull(std::move(configs), "configProvider"))),
       networkFactory(std::move(networks)), mediatorFactory(std::move(factory)), sessionManager(std::move(session))
 {
@@ -21,7 +22,7 @@ Task<> Ads::InitializeMediators()
 {
     std::optional<AdsConfig> config = co_await configProvider->GetConfigAsync();
     Extensions::Log(this, "Creating mediators");
-    mediators = mediatorFactory.Create(*sessionManager, config);
+    mediators = mediatorFactory->Create(*sessionManager, config);
     if (!config) {
         Extensions::LogWarning(this, "Failed to get ads config. Not enabling network mediators.");
         co_return;

@@ -10,7 +10,7 @@ namespace VNCore::Ads {
 /// The facade of the mediation: waits for the configuration, once a run, and starts the mediators from it.
 class Ads : public IDevAds, public Owner {
 public:
-    Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, MediatorFactory factory,
+    Ads(std::unique_ptr<AdsConfigProvider> configs, NetworkFactory networks, std::unique_ptr<IMediatorFactory> factory,
         std::shared_ptr<ISession> session, IKestrelEventProxy& eventProxy);
 
     IDevAds& DevTools() override { return *this; }
@@ -28,7 +28,7 @@ private:
 
     std::unique_ptr<AdsConfigProvider> configProvider;
     NetworkFactory networkFactory;
-    MediatorFactory mediatorFactory;
+    std::unique_ptr<IMediatorFactory> mediatorFactory;
     std::shared_ptr<ISession> sessionManager;
     AdMediators mediators;
 };

@@ -14,8 +14,8 @@ std::shared_ptr<IAds> AdsFactory::Create(std::shared_ptr<ISession> session, Game
     NetworkFactory networkFactory(std::move(networks), privacyPolicy, eventProxy);
     return std::make_shared<Ads>(
         std::make_unique<AdsConfigProvider>(JsonFileProviderFactory::Create(buildConfig), analytics, buildConfig),
-        std::move(networkFactory), MediatorFactory(std::move(gameCriteria), analytics), std::move(session),
-        *eventProxy);
+        std::move(networkFactory), std::make_unique<MediatorFactory>(std::move(gameCriteria), analytics),
+        std::move(session), *eventProxy);
 }
 
 } // namespace VNCore::Ads

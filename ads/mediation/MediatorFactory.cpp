@@ -3,7 +3,11 @@
 #include "ads/mediation/banner/SimpleBannerAdNetworkMediator.h"
 #include "ads/mediation/criteria/MediatorInfoState.h"
 #include "ads/mediation/interstitial/InterstitialMediator.h"
+#include "ads/mediation/loading/AdLoader.h"
+#include "ads/mediation/loading/NetworkAvailabilityMonitor.h"
+#include "ads/mediation/loading/PreLoadManager.h"
 #include "ads/mediation/native/SimpleNativeMediator.h"
+#include "ads/mediation/ordering/NetworkQueueManager.h"
 #include "ads/mediation/rewarded/RewardedMediator.h"
 #include "framework/utilities/Extensions.h"
 
@@ -16,11 +20,19 @@ MediatorFactory::MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAna
 
 AdMediators MediatorFactory::Create(ISession& session, const std::optional<AdsConfig>& config) const
 {
+    using namespace Mediation::Loading;
     const auto history = std::make_shared<MediatorInfoState>(GetMaximumCapSize(config), session);
-    return {std::make_unique<InterstitialMediator>(history, criteriaFactory, adsAnalytics),
-            std::make_unique<RewardedMediator>(history, criteriaFactory, adsAnalytics),
-            std::make_unique<Mediation::SimpleNativeMediator>(adsAnalytics),
-            std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
+    const auto preLoadManager = [&](AdType type) {
+        return std::make_unique<PreLoadManager>(type, std::make_unique<AdLoader>(),
+                                                std::make_unique<NetworkAvailabilityMonitor>(),
+                                                std::make_unique<NetworkQueueManager>(), adsAnalytics, history);
+    };
+    return {
+        std::make_unique<InterstitialMediator>(preLoadManager(AdType::Interstitial), history, criteriaFactory,
+                                               adsAnalytics),
+        std::make_unique<RewardedMediator>(preLoadManager(AdType::Rewarded), history, criteriaFactory, adsAnalytics),
+        std::make_unique<Mediation::SimpleNativeMediator>(adsAnalytics),
+        std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
 }
 
 int MediatorFactory::GetMaximumCapSize(const std::optional<AdsConfig>& config)

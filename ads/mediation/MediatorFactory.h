@@ -22,12 +22,20 @@ struct AdMediators {
     std::unique_ptr<IBannerAdNetworkMediator> Banner;
 };
 
-/// Builds the mediators over one shared history of shown ads.
-class MediatorFactory {
+/// Makes the mediators once the configuration is known, which may be none.
+class IMediatorFactory {
+public:
+    virtual ~IMediatorFactory() = default;
+
+    virtual AdMediators Create(ISession& session, const std::optional<AdsConfig>& config) const = 0;
+};
+
+/// Builds the mediators and all of their parts over one shared history of shown ads.
+class MediatorFactory final : public IMediatorFactory {
 public:
     MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAnalytics> analytics);
 
-    AdMediators Create(ISession& session, const std::optional<AdsConfig>& config) const;
+    AdMediators Create(ISession& session, const std::optional<AdsConfig>& config) const override;
     /// How many show times a location must remember for the largest cap to be judged; at least 10.
     static int GetMaximumCapSize(const std::optional<AdsConfig>& config);
 

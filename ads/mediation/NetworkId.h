@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/mediation/AdsNamespaces.h"
+
 #include <fmt/format.h>
 
 #include <compare>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/mediation/networks/INetworkInitializer.h"
+#include "ads/networks/NetworkNamespaces.h"
 
 namespace VNCore::Ads {
 

@@ -2,6 +2,7 @@
 
 #include "ads/mediation/networks/INetworkInitializer.h"
 #include "ads/networks/LocationPlacementIdMap.h"
+#include "ads/networks/NetworkNamespaces.h"
 
 namespace VNCore::Ads {
 

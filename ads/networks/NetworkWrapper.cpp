@@ -50,6 +50,12 @@ Task<> NetworkWrapper::RefuseShow(const std::string& message) const
     return Promise<>::Rejected(AdNetworkException("", message));
 }
 
+Task<> NetworkWrapper::RefuseShowWithoutAd(const std::string& message)
+{
+    Withdraw(announcedLocations);
+    return RefuseShow(message);
+}
+
 void NetworkWrapper::FailShow(const std::string& errorCode, const std::string& message)
 {
     showingLocation.reset();

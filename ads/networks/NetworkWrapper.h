@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/networks/LocationPlacementIdMap.h"
+#include "ads/networks/NetworkNamespaces.h"
 #include "ads/networks/PromiseSlot.h"
 #include "framework/utilities/Extensions.h"
 
@@ -44,6 +45,9 @@ protected:
 
     /// Answers a show that cannot start.
     Task<> RefuseShow(const std::string& message) const;
+    /// Answers a show that finds no ad: the locations that were offered one lose it, and those that wait for a load
+    /// keep waiting for it.
+    Task<> RefuseShowWithoutAd(const std::string& message);
     /// Ends the show under way as one that did not happen, so without AdClosed.
     void FailShow(const std::string& errorCode, const std::string& message);
 

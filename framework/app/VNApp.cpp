@@ -90,8 +90,8 @@ TimeSpan LoadingTime()
 
 void RunFixtures(const VNArguments& arguments)
 {
-    State().fixtures =
-        std::make_shared<FixtureManager>(FixtureRunner(VNPlayerPrefs::Instance()), arguments.GameFixturesProvider);
+    State().fixtures = std::make_shared<FixtureManager>(std::make_unique<FixtureRunner>(VNPlayerPrefs::Instance()),
+                                                        arguments.GameFixturesProvider);
     // A failed fixture runs again at the next start, and is no reason to keep the player out.
     State().fixtures->RunFixtures();
 }

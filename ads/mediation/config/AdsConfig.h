@@ -2,10 +2,10 @@
 
 #include "ads/mediation/AdLocation.h"
 #include "ads/mediation/AdType.h"
+#include "ads/mediation/AdsNamespaces.h"
 #include "ads/mediation/NetworkId.h"
 #include "ads/mediation/OrderedMap.h"
 #include "engine/core/Json.h"
-#include "framework/VNCore.h"
 
 #include <optional>
 

@@ -51,6 +51,15 @@ Json Array(const Json& object, std::string_view key)
     return Container(object, key, Json::value_t::array);
 }
 
+/// The configuration, or one of its three parts. Absent is empty, but a null in its place says nothing of what the
+/// configuration holds, so it is as unreadable as any other kind; reading it as empty would replace the cached one.
+Json Part(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+{
+    if (const Json* member = Member(object, key); member && member->is_null())
+        throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
+    return Container(object, key, kind);
+}
+
 std::string Text(const Json& object, std::string_view key)
 {
     const Json* member = Member(object, key);
@@ -204,14 +213,16 @@ bool IsUsed(const AdsConfig& config, const NetworkId& id)
 
 AdsConfig ReadConfig(const Json& root)
 {
-    AdsConfig config{.Identifier = Text(Container(root, "configs"), "jsonIdentifier")};
+    const Json types = Part(root, "types");
+    const Json networks = Part(root, "networks", Json::value_t::array);
+    AdsConfig config{.Identifier = Text(Part(root, "configs"), "jsonIdentifier")};
     for (const std::string_view name : AdTypeConverter::GetAdTypeNames()) {
-        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(Container(root, "types"));
+        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(types);
         if (!type.LocationsConfig.empty())
             config.MediationConfigs.emplace(AdTypeConverter::StringToAdType(name), std::move(type));
     }
 
-    for (const Json& network : Array(root, "networks")) {
+    for (const Json& network : networks) {
         if (!IsEnabled(network))
             continue;
         const NetworkId id(Text(network, "name"));
@@ -243,7 +254,7 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
         if (!root || !root->is_object())
             throw std::invalid_argument("it is not a JSON object");
         if (root->contains("ads_json"))
-            return ReadConfig(Container(*root, "ads_json"));
+            return ReadConfig(Part(*root, "ads_json"));
 
         Extensions::LogWarning(this, "No ads_config node found on AdsConfig.json, trying to use root node.");
         return ReadConfig(*root);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VNCore.h"
+#include "ads/mediation/AdsNamespaces.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "ads/mediation/AdLocation.h"
 #include "ads/mediation/AdType.h"
-#include "framework/VNCore.h"
+#include "ads/mediation/AdsNamespaces.h"
 
 #include <optional>
 #include <vector>

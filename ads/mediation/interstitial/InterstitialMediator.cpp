@@ -6,13 +6,15 @@
 
 namespace VNCore::Ads {
 
-InterstitialMediator::InterstitialMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+InterstitialMediator::InterstitialMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
+                                           std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                                            std::shared_ptr<IAdsAnalytics> analytics)
-    : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
+    : sharedMediatorInfoState((Extensions::ThrowIfNull(loadManager.get(), "loadManager"),
+                               Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState"))),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
-      preLoadManager(AdType::Interstitial, adsAnalytics, sharedMediatorInfoState)
+      preLoadManager(std::move(loadManager))
 {
-    preLoadManager.AvailabilityChanged.Add(
+    preLoadManager->AvailabilityChanged.Add(
         this, [this](const AvailabilityChangedEventArgs& change) { AdAvailabilityChanged.Raise(change); });
 }
 
@@ -20,7 +22,7 @@ void InterstitialMediator::Init(const AdTypeMediationConfig& config,
                                 const NetworkList<IInterstitialNetwork>& adNetworks)
 {
     auto criteria = criteriaFactory.CreateInterstitialCriteria(config);
-    preLoadManager.Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
+    preLoadManager->Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
     showAdCriteria = std::move(criteria.show);
     registeredNetworks = adNetworks;
     initialized = true;
@@ -29,7 +31,7 @@ void InterstitialMediator::Init(const AdTypeMediationConfig& config,
 void InterstitialMediator::Shutdown()
 {
     initialized = false;
-    preLoadManager.Shutdown();
+    preLoadManager->Shutdown();
 }
 
 void InterstitialMediator::ShowAd(const AdLocation& gameLocation, std::function<void()> whenClosed)
@@ -39,7 +41,7 @@ void InterstitialMediator::ShowAd(const AdLocation& gameLocation, std::function<
     if (!initialized)
         return whenClosed();
 
-    const AdLocation actualLocation = GetActualLocation(this, gameLocation, preLoadManager.IsConfigured(gameLocation));
+    const AdLocation actualLocation = GetActualLocation(this, gameLocation, preLoadManager->IsConfigured(gameLocation));
     const AdImpression impression{gameLocation, actualLocation, AdType::Interstitial,
                                   VNAnalytics::GenerateUniqueString()};
     const std::optional<AvailableAd> ad = SelectAd(impression);
@@ -53,13 +55,13 @@ void InterstitialMediator::ShowAd(const AdLocation& gameLocation, std::function<
 
 std::optional<AvailableAd> InterstitialMediator::SelectAd(const AdImpression& impression)
 {
-    if (!preLoadManager.IsConfigured(impression.actualLocation)) {
+    if (!preLoadManager->IsConfigured(impression.actualLocation)) {
         Extensions::LogError(this, "no QueueGenerator for adLocation {0}", impression.actualLocation);
         adsAnalytics->LogAdLostImpression(impression);
         return std::nullopt;
     }
 
-    auto ad = preLoadManager.TryGetNetworkWithAvailableAd(impression.actualLocation);
+    auto ad = preLoadManager->TryGetNetworkWithAvailableAd(impression.actualLocation);
     const ShowCriteriaResults results = IsCriteriaSatisfied(impression.gameLocation, impression.actualLocation);
     if (!results.AllPassed()) {
         adsAnalytics->LogAdImpressionDenied(impression, ad.has_value(), results);
@@ -84,13 +86,13 @@ Task<> InterstitialMediator::Show(AdImpression impression, RankedNetwork rank, s
         adsAnalytics->LogAdImpressionNetworkError(impression, rank, &error);
     }
     RunLogged(whenClosed);
-    preLoadManager.ScheduleLoadAffectedLocation(impression.actualLocation, *network);
+    preLoadManager->ScheduleLoadAffectedLocation(impression.actualLocation, *network);
 }
 
 bool InterstitialMediator::HasAvailableAd(const AdLocation& gameLocation)
 {
-    return initialized && preLoadManager.IsConfigured(gameLocation) &&
-           preLoadManager.TryGetNetworkWithAvailableAd(gameLocation);
+    return initialized && preLoadManager->IsConfigured(gameLocation) &&
+           preLoadManager->TryGetNetworkWithAvailableAd(gameLocation);
 }
 
 ShowCriteriaResults InterstitialMediator::IsCriteriaSatisfied(const AdLocation& gameLocation,

@@ -3,14 +3,15 @@
 #include "ads/mediation/criteria/CriteriaFactory.h"
 #include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "ads/mediation/interstitial/IInterstitialAds.h"
-#include "ads/mediation/loading/PreLoadManager.h"
+#include "ads/mediation/loading/IPreLoadManager.h"
 
 namespace VNCore::Ads {
 
 /// Shows an interstitial on demand, if one is loaded and the criteria allow it.
 class InterstitialMediator final : public IInterstitialMediator, public Owner {
 public:
-    InterstitialMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+    InterstitialMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
+                         std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                          std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks) override;
@@ -30,7 +31,7 @@ private:
     std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
-    PreLoadManager preLoadManager;
+    std::unique_ptr<Mediation::Loading::IPreLoadManager> preLoadManager;
     CriterionList<IShowAdCriterion> showAdCriteria;
     NetworkList<IInterstitialNetwork> registeredNetworks;
     bool initialized = false;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "ads/mediation/AdLocation.h"
-#include "ads/mediation/NetworkId.h"
+#include "ads/mediation/loading/INetworkAvailabilityMonitor.h"
 
 #include <map>
 #include <set>
 
 namespace VNCore::Ads {
 
-/// Knows which networks have an ad ready at each location.
-class NetworkAvailabilityMonitor {
+/// Keeps a set of networks with an ad ready for each location.
+class NetworkAvailabilityMonitor final : public INetworkAvailabilityMonitor {
 public:
-    bool HasAvailableAd(const AdLocation& actualLocation, const NetworkId& networkId) const;
-    bool HasAvailableAd(const AdLocation& actualLocation) const;
-    void SetAdAvailability(const NetworkId& networkId, const AdLocation& actualLocation, bool available);
+    bool HasAvailableAd(const AdLocation& actualLocation, const NetworkId& networkId) const override;
+    bool HasAvailableAd(const AdLocation& actualLocation) const override;
+    void SetAdAvailability(const NetworkId& networkId, const AdLocation& actualLocation, bool available) override;
 
 private:
     std::map<AdLocation, std::set<NetworkId>> availabilityByLocation;

@@ -1,15 +1,23 @@
 #include "ads/mediation/loading/PreLoadManager.h"
 
+#include "ads/mediation/ordering/NetworkQueueManager.h"
 #include "framework/utilities/Extensions.h"
 #include "modules/analytics/VNAnalytics.h"
 
 namespace VNCore::Ads::Mediation::Loading {
 
-PreLoadManager::PreLoadManager(AdType type, std::shared_ptr<IAdsAnalytics> analytics,
+PreLoadManager::PreLoadManager(AdType type, std::unique_ptr<IAdLoader> loader,
+                               std::unique_ptr<INetworkAvailabilityMonitor> monitor,
+                               std::unique_ptr<INetworkQueueManager> queues, std::shared_ptr<IAdsAnalytics> analytics,
                                std::shared_ptr<const IReadOnlyMediatorInfoState> history)
-    : adType(type), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
-      mediatorInfoState(std::move(history))
+    : adType(type), adsAnalytics(std::move(analytics)), mediatorInfoState(std::move(history)),
+      availabilityMonitor(std::move(monitor)), networkQueueManager(std::move(queues)), adLoader(std::move(loader))
 {
+    Extensions::ThrowIfNull(mediatorInfoState.get(), "mediatorInfoState");
+    Extensions::ThrowIfNull(adsAnalytics.get(), "adsAnalytics");
+    Extensions::ThrowIfNull(networkQueueManager.get(), "networkQueueManager");
+    Extensions::ThrowIfNull(availabilityMonitor.get(), "availabilityMonitor");
+    Extensions::ThrowIfNull(adLoader.get(), "adLoader");
 }
 
 void PreLoadManager::Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
@@ -18,7 +26,7 @@ void PreLoadManager::Init(const AdTypeMediationConfig& config, const NetworkList
     loadCriteria = std::move(loadAdCriteria);
     for (const auto& network : adNetworks)
         RegisterNetwork(network);
-    networkQueueManager.Init(config.LocationsConfig);
+    networkQueueManager->Init(config.LocationsConfig);
 
     // Timers that expire in one frame fire in the order in which they were started.
     locationPriorityQueue = GetLocationPriority(config.LocationsConfig);
@@ -36,7 +44,7 @@ void PreLoadManager::RegisterNetwork(const std::shared_ptr<INetwork>& network)
         throw DuplicateNetwork(id);
 
     network->AdAvailabilityChanged.Add(this, [this, id](const AvailabilityChangedEventArgs& change) {
-        availabilityMonitor.SetAdAvailability(id, change.Location, change.Available);
+        availabilityMonitor->SetAdAvailability(id, change.Location, change.Available);
         AvailabilityChanged.Raise(change);
     });
 }
@@ -44,7 +52,7 @@ void PreLoadManager::RegisterNetwork(const std::shared_ptr<INetwork>& network)
 void PreLoadManager::Shutdown()
 {
     isShutDown = true;
-    adLoader.Shutdown();
+    adLoader->Shutdown();
     for (const auto& network : adNetworksById | std::views::values)
         network->AdAvailabilityChanged.Remove(this);
     for (Location& location : locations | std::views::values) {
@@ -60,7 +68,7 @@ void PreLoadManager::PreLoadLocation(const AdLocation& adLocation)
     if (results.AllPassed())
         return PrepareAd(load);
 
-    adsAnalytics->LogAdLoadDenied(load, availabilityMonitor.HasAvailableAd(adLocation), results);
+    adsAnalytics->LogAdLoadDenied(load, availabilityMonitor->HasAvailableAd(adLocation), results);
     RetryLater(adLocation);
 }
 
@@ -75,7 +83,7 @@ LoadCriteriaResults PreLoadManager::CanLoadAdFromLocation(const AdLocation& adLo
 void PreLoadManager::PrepareAd(const AdLoad& load)
 {
     NetworkList<INetwork> order;
-    for (const NetworkId& id : networkQueueManager.GetNewQueue(load.actualLocation))
+    for (const NetworkId& id : networkQueueManager->GetNewQueue(load.actualLocation))
         order.push_back(adNetworksById.at(id));
 
     Location& location = locations.at(load.actualLocation);
@@ -84,7 +92,7 @@ void PreLoadManager::PrepareAd(const AdLoad& load)
 
     const auto requested = std::bind_front(&IAdsAnalytics::LogAdLoadRequest, adsAnalytics, load);
     const auto completed = std::bind_front(&IAdsAnalytics::LogAdLoadCompleted, adsAnalytics, load);
-    adLoader.PrepareAd(location.networkFilter, order, load.actualLocation, requested, completed)
+    adLoader->PrepareAd(location.networkFilter, order, load.actualLocation, requested, completed)
         .Catch(Guard([this, adLocation = load.actualLocation](const std::exception& error) {
             Extensions::LogError(this, error.what());
             RetryLater(adLocation);
@@ -99,9 +107,9 @@ void PreLoadManager::RetryLater(const AdLocation& adLocation)
 
 std::optional<AvailableAd> PreLoadManager::TryGetNetworkWithAvailableAd(const AdLocation& adLocation)
 {
-    const NetworkQueue order = networkQueueManager.GetCurrentQueue(adLocation);
+    const NetworkQueue order = networkQueueManager->GetCurrentQueue(adLocation);
     const auto ready = std::ranges::find_if(
-        order, [&](const NetworkId& id) { return availabilityMonitor.HasAvailableAd(adLocation, id); });
+        order, [&](const NetworkId& id) { return availabilityMonitor->HasAvailableAd(adLocation, id); });
     if (ready == order.end())
         return std::nullopt;
 
@@ -118,7 +126,7 @@ void PreLoadManager::ScheduleLoadAffectedLocation(const AdLocation& adLocation, 
         if (!affected.contains(each))
             continue;
         locations.at(each).requestId.reset();
-        if (!availabilityMonitor.HasAvailableAd(each))
+        if (!availabilityMonitor->HasAvailableAd(each))
             RetryLater(each);
     }
 }

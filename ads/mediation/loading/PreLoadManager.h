@@ -1,36 +1,28 @@
 #pragma once
 
-#include "ads/mediation/loading/AdLoader.h"
+#include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "ads/mediation/loading/Countdown.h"
-#include "ads/mediation/loading/NetworkAvailabilityMonitor.h"
-#include "ads/mediation/ordering/NetworkQueueManager.h"
+#include "ads/mediation/loading/IAdLoader.h"
+#include "ads/mediation/loading/INetworkAvailabilityMonitor.h"
+#include "ads/mediation/loading/IPreLoadManager.h"
+#include "ads/mediation/ordering/INetworkQueueManager.h"
 
 namespace VNCore::Ads::Mediation::Loading {
 
-/// An ad that could be shown now.
-struct AvailableAd {
-    RankedNetwork rank;
-    std::string loadRequestId;
-};
-
-/// Keeps every location of one ad type supplied with an ad, so that a show can start at once.
-class PreLoadManager : public Owner {
+/// Loads each location on its timers, through the loader, the orders and the monitor that it is given.
+class PreLoadManager final : public IPreLoadManager, public Owner {
 public:
-    PreLoadManager(AdType type, std::shared_ptr<IAdsAnalytics> analytics,
+    PreLoadManager(AdType type, std::unique_ptr<IAdLoader> loader, std::unique_ptr<INetworkAvailabilityMonitor> monitor,
+                   std::unique_ptr<INetworkQueueManager> queues, std::shared_ptr<IAdsAnalytics> analytics,
                    std::shared_ptr<const IReadOnlyMediatorInfoState> history);
 
-    /// Every network that the configuration lists must be given. Throws on an invalid order or a repeated id.
     void Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
-              CriterionList<ILoadAdCriterion> loadAdCriteria);
-    void Shutdown();
+              CriterionList<ILoadAdCriterion> loadAdCriteria) override;
+    void Shutdown() override;
 
-    bool IsConfigured(const AdLocation& adLocation) const { return locations.contains(adLocation); }
-    /// The ready network that comes first in the location's current order.
-    std::optional<AvailableAd> TryGetNetworkWithAvailableAd(const AdLocation& adLocation);
-    /// After a show: loads again wherever it has left no ad.
-    void ScheduleLoadAffectedLocation(const AdLocation& adLocation, const INetwork& selectedNetwork);
-
-    Event<const AvailabilityChangedEventArgs&> AvailabilityChanged;
+    bool IsConfigured(const AdLocation& adLocation) const override { return locations.contains(adLocation); }
+    std::optional<AvailableAd> TryGetNetworkWithAvailableAd(const AdLocation& adLocation) override;
+    void ScheduleLoadAffectedLocation(const AdLocation& adLocation, const INetwork& selectedNetwork) override;
 
 private:
     struct Location {
@@ -57,11 +49,11 @@ private:
     std::shared_ptr<const IReadOnlyMediatorInfoState> mediatorInfoState;
     CriterionList<ILoadAdCriterion> loadCriteria;
     std::map<NetworkId, std::shared_ptr<INetwork>> adNetworksById;
-    NetworkAvailabilityMonitor availabilityMonitor;
-    NetworkQueueManager networkQueueManager;
+    std::unique_ptr<INetworkAvailabilityMonitor> availabilityMonitor;
+    std::unique_ptr<INetworkQueueManager> networkQueueManager;
     std::vector<AdLocation> locationPriorityQueue;
     std::map<AdLocation, Location> locations;
-    AdLoader adLoader;
+    std::unique_ptr<IAdLoader> adLoader;
     bool isShutDown = false;
 };
 

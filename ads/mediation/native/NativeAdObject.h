@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ads/mediation/AdsNamespaces.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "framework/VNCore.h"
 
 #include <functional>
 

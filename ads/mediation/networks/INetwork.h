@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/mediation/AdLocation.h"
+#include "ads/mediation/AdsNamespaces.h"
 #include "ads/mediation/NetworkId.h"
-#include "framework/VNCore.h"
 
 #include <memory>
 #include <set>

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "ads/mediation/ordering/NetworkQueueGenerator.h"
+#include "ads/mediation/ordering/INetworkQueueManager.h"
 
 #include <map>
 
 namespace VNCore::Ads::Mediation::Ordering {
 
-/// Keeps the order of networks that was last drawn for each location. A location that is not configured throws.
-class NetworkQueueManager {
+/// Draws the orders from one generator for each location. A location that is not configured throws.
+class NetworkQueueManager final : public INetworkQueueManager {
 public:
-    void Init(const LocationConfigs& locationConfig);
-
-    NetworkQueue GetNewQueue(const AdLocation& adLocation);
-    /// Draws only when the location has no order yet.
-    NetworkQueue GetCurrentQueue(const AdLocation& adLocation);
+    void Init(const LocationConfigs& locationConfig) override;
+    NetworkQueue GetNewQueue(const AdLocation& adLocation) override;
+    NetworkQueue GetCurrentQueue(const AdLocation& adLocation) override;
 
 private:
     std::map<AdLocation, NetworkQueueGenerator> generatorsByLocation;

@@ -10,19 +10,21 @@ constexpr std::chrono::seconds DEFAULT_RETRY_TIME(5);
 
 } // namespace
 
-RewardedMediator::RewardedMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+RewardedMediator::RewardedMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
+                                   std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                                    std::shared_ptr<IAdsAnalytics> analytics)
-    : sharedMediatorInfoState(Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState")),
+    : sharedMediatorInfoState((Extensions::ThrowIfNull(loadManager.get(), "preLoadManager"),
+                               Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState"))),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
-      preLoadManager(AdType::Rewarded, adsAnalytics, sharedMediatorInfoState)
+      preLoadManager(std::move(loadManager))
 {
 }
 
 void RewardedMediator::Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks)
 {
     auto criteria = criteriaFactory.CreateRewardedCriteria(config);
-    preLoadManager.Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
-    preLoadManager.AvailabilityChanged.Add(
+    preLoadManager->Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
+    preLoadManager->AvailabilityChanged.Add(
         this, [this](const AvailabilityChangedEventArgs& change) { ProcessRequest(change.Location); });
     showAdCriteria = std::move(criteria.show);
     registeredNetworks = adNetworks;
@@ -32,7 +34,7 @@ void RewardedMediator::Init(const AdTypeMediationConfig& config, const NetworkLi
 void RewardedMediator::Shutdown()
 {
     initialized = false;
-    preLoadManager.Shutdown();
+    preLoadManager->Shutdown();
     for (const auto& [location, live] : std::exchange(requestsByLocation, {}))
         live.request->Cancel();
 }
@@ -46,7 +48,7 @@ std::shared_ptr<IRewardedAdRequest> RewardedMediator::GetRewardedAdRequest(const
         return RewardedAdRequest::DummyAdRequest();
 
     const AdLocation actualLocation = GetActualLocation(gameLocation);
-    if (!preLoadManager.IsConfigured(actualLocation)) {
+    if (!preLoadManager->IsConfigured(actualLocation)) {
         Extensions::LogError(this, "no QueueGenerator for adLocation {0}", actualLocation);
         return RewardedAdRequest::DummyAdRequest();
     }
@@ -68,7 +70,7 @@ std::shared_ptr<IRewardedAdRequest> RewardedMediator::GetRewardedAdRequest(const
 
 AdLocation RewardedMediator::GetActualLocation(const AdLocation& gameLocation) const
 {
-    if (preLoadManager.IsConfigured(gameLocation))
+    if (preLoadManager->IsConfigured(gameLocation))
         return gameLocation;
 
     Extensions::Log(this, "No configured adLocation for: {0} in AdsConfig. Using default instead: {1}.", gameLocation,
@@ -108,7 +110,7 @@ void RewardedMediator::ProcessRequest(AdLocation actualLocation)
 
     const auto request = live->second.request;
     const AdImpression& impression = request->Impression();
-    const std::optional<AvailableAd> ad = preLoadManager.TryGetNetworkWithAvailableAd(actualLocation);
+    const std::optional<AvailableAd> ad = preLoadManager->TryGetNetworkWithAvailableAd(actualLocation);
     const Verdict verdict = IsCriteriaSatisfied(impression);
     if (verdict.expiry) {
         const double seconds = std::chrono::duration<double>(*verdict.expiry).count();
@@ -171,7 +173,7 @@ Task<> RewardedMediator::Show(AdImpression impression, AvailableAd ad, std::func
         failure = std::current_exception();
     }
     RunLogged([&] { callback(giveReward); });
-    preLoadManager.ScheduleLoadAffectedLocation(impression.actualLocation, *network);
+    preLoadManager->ScheduleLoadAffectedLocation(impression.actualLocation, *network);
     if (!failure)
         co_return;
 

@@ -9,7 +9,8 @@ namespace VNCore::Ads {
 /// Answers requests for rewarded ads once one is loaded and may be shown, and sees each show to its end.
 class RewardedMediator final : public IRewardedMediator, public Owner {
 public:
-    RewardedMediator(std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+    RewardedMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
+                     std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
                      std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) override;
@@ -45,7 +46,7 @@ private:
     std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
     CriteriaFactory criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
-    PreLoadManager preLoadManager;
+    std::unique_ptr<Mediation::Loading::IPreLoadManager> preLoadManager;
     CriterionList<IExpirableShowAdCriterion> showAdCriteria;
     NetworkList<IRewardedNetwork> registeredNetworks;
     /// By actual location.

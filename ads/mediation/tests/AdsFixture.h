@@ -126,7 +126,7 @@ protected:
         ServiceLocator::GameServices::RegisterService<IAds>(
             std::make_shared<Ads>(std::make_unique<AdsConfigProvider>(std::move(source), adsAnalytics, build),
                                   NetworkFactory(std::move(networks), consent, proxy),
-                                  MediatorFactory(gameCriteria, adsAnalytics), session, *proxy));
+                                  std::make_unique<MediatorFactory>(gameCriteria, adsAnalytics), session, *proxy));
         videos.emplace();
     }
 

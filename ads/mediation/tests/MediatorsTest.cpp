@@ -1,3 +1,10 @@
+#include "ads/mediation/criteria/MediatorInfoState.h"
+#include "ads/mediation/interstitial/InterstitialMediator.h"
+#include "ads/mediation/loading/AdLoader.h"
+#include "ads/mediation/loading/NetworkAvailabilityMonitor.h"
+#include "ads/mediation/loading/PreLoadManager.h"
+#include "ads/mediation/ordering/NetworkQueueManager.h"
+#include "ads/mediation/rewarded/RewardedMediator.h"
 #include "ads/mediation/tests/MediationTest.h"
 #include "framework/utilities/Errors.h"
 
@@ -108,22 +115,135 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
     EXPECT_THAT(analytics->Sent("vn_ads_request", {"vadtype", "vadnetwork"}), ElementsAre("interstitial a"));
 }
 
-TEST_F(Mediators, TheFacadeNamesTheFirstOfItsMissingCollaborators)
+TEST_F(Mediators, EveryPartNamesTheFirstOfItsMissingCollaborators)
 {
-    const auto create = [this](bool hasConfigs, bool hasSession) {
-        const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
+    const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
+    const auto history = std::make_shared<MediatorInfoState>(10, *session);
+    const auto facade = [&](bool hasConfigs, bool hasFactory, bool hasSession) {
         auto configs =
             hasConfigs ? std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>("{}"), adsAnalytics, build)
                        : nullptr;
-        VNCore::Ads::Ads(std::move(configs), NetworkFactory({}, consent, proxy),
-                         MediatorFactory(gameCriteria, adsAnalytics), hasSession ? session : nullptr, *proxy);
+        auto factory = hasFactory ? std::make_unique<MediatorFactory>(gameCriteria, adsAnalytics) : nullptr;
+        VNCore::Ads::Ads(std::move(configs), NetworkFactory({}, consent, proxy), std::move(factory),
+                         hasSession ? session : nullptr, *proxy);
     };
-    for (const auto& [hasConfigs, hasSession, named] : {std::tuple{false, false, "sessionManager"},
-                                                        {true, false, "sessionManager"},
-                                                        {false, true, "configProvider"}}) {
-        EXPECT_THAT([&] { create(hasConfigs, hasSession); },
+    /// Which of its parts the preloader lacks.
+    struct Lacks {
+        bool loader = false, monitor = false, queues = false, analytics = false, history = false;
+    };
+    const auto preLoader = [&](Lacks lacks) {
+        PreLoadManager(AdType::Rewarded, lacks.loader ? nullptr : std::make_unique<AdLoader>(),
+                       lacks.monitor ? nullptr : std::make_unique<NetworkAvailabilityMonitor>(),
+                       lacks.queues ? nullptr : std::make_unique<NetworkQueueManager>(),
+                       lacks.analytics ? nullptr : adsAnalytics, lacks.history ? nullptr : history);
+    };
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { facade(false, false, false); }, "sessionManager"},
+        {[&] { facade(true, true, false); }, "sessionManager"},
+        {[&] { facade(false, false, true); }, "mediatorFactory"},
+        {[&] { facade(false, true, true); }, "configProvider"},
+        {[&] { preLoader({.analytics = true, .history = true}); }, "mediatorInfoState"},
+        {[&] { preLoader({.queues = true, .analytics = true}); }, "adsAnalytics"},
+        {[&] { preLoader({.monitor = true, .queues = true}); }, "networkQueueManager"},
+        {[&] { preLoader({.loader = true, .monitor = true}); }, "availabilityMonitor"},
+        {[&] { preLoader({.loader = true}); }, "adLoader"},
+        {[&] { RewardedMediator(nullptr, nullptr, CriteriaFactory(gameCriteria), adsAnalytics); }, "preLoadManager"},
+        {[&] { InterstitialMediator(nullptr, nullptr, CriteriaFactory(gameCriteria), adsAnalytics); }, "loadManager"},
+    };
+    for (const auto& [create, named] : cases) {
+        EXPECT_THAT(create,
                     testing::ThrowsMessage<ArgumentNullException>(testing::HasSubstr(fmt::format("\"{}\"", named))));
     }
+}
+
+/// Answers every location with the order [b], and notes what it is asked to load.
+struct StandInLoader : IAdLoader {
+    Task<int> PrepareAd(const NetworkConfigs&, const NetworkList<INetwork>& order, const AdLocation& location,
+                        NetworkLoadRequestedCallback, NetworkLoadCompletedCallback) override
+    {
+        loads.push_back(fmt::format("{} from {}", location.Name(), order.at(0)->NetworkInstanceId()));
+        return Promise<int>();
+    }
+    void Shutdown() override {}
+
+    std::vector<std::string> loads;
+};
+
+struct StandInQueues : INetworkQueueManager {
+    void Init(const LocationConfigs&) override {}
+    NetworkQueue GetNewQueue(const AdLocation&) override { return {NetworkId("b")}; }
+    NetworkQueue GetCurrentQueue(const AdLocation&) override { return {NetworkId("b")}; }
+};
+
+/// Has b's ad everywhere, whatever the networks say.
+struct StandInMonitor : INetworkAvailabilityMonitor {
+    bool HasAvailableAd(const AdLocation&, const NetworkId& networkId) const override { return networkId == "b"; }
+    bool HasAvailableAd(const AdLocation&) const override { return true; }
+    void SetAdAvailability(const NetworkId&, const AdLocation&, bool) override {}
+};
+
+TEST_F(Mediators, APreloaderLoadsThroughTheLoaderTheOrdersAndTheMonitorThatItIsGiven)
+{
+    auto loader = std::make_unique<StandInLoader>();
+    const StandInLoader& asked = *loader;
+    PreLoadManager preLoader(AdType::Rewarded, std::move(loader), std::make_unique<StandInMonitor>(),
+                             std::make_unique<StandInQueues>(), std::make_shared<AdsAnalytics>(analytics),
+                             std::make_shared<MediatorInfoState>(10, *session));
+    const std::optional<AdsConfig> config = AdsConfigParser().Parse(Config(AdType::Rewarded, "{}"));
+    preLoader.Init(config->MediationConfigs.at(AdType::Rewarded), {a, b}, {});
+    Step();
+    EXPECT_THAT(asked.loads, ElementsAre("defaultScreen from b"));
+
+    a->Offer();
+    const std::optional<AvailableAd> ready = preLoader.TryGetNetworkWithAvailableAd(City);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->rank.networkId, NetworkId("b"));
+}
+
+/// A rewarded mediator that notes how it was started.
+struct StandInRewarded : IRewardedMediator {
+    void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) override
+    {
+        started = fmt::format("{} locations, {} networks", config.LocationsConfig.size(), adNetworks.size());
+    }
+    void Shutdown() override {}
+    NetworkList<IRewardedNetwork> AdNetworks() const override { return {}; }
+    std::shared_ptr<IRewardedAdRequest> GetRewardedAdRequest(const AdLocation&, WhenValid, std::function<void()>,
+                                                             std::function<void()>) override
+    {
+        return nullptr;
+    }
+
+    std::string started;
+};
+
+TEST_F(Mediators, TheFacadeStartsTheMediatorsThatItsFactoryGives)
+{
+    /// Gives only a rewarded mediator, and keeps a look at it.
+    struct StandInFactory : IMediatorFactory {
+        AdMediators Create(ISession&, const std::optional<AdsConfig>&) const override
+        {
+            auto rewarded = std::make_unique<StandInRewarded>();
+            *given = rewarded.get();
+            return {.Rewarded = std::move(rewarded)};
+        }
+
+        StandInRewarded** given;
+    };
+    StandInRewarded* given = nullptr;
+    auto factory = std::make_unique<StandInFactory>();
+    factory->given = &given;
+    const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
+    const VNCore::Ads::Ads ads(
+        std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>(Config(AdType::Rewarded, "{}")),
+                                            adsAnalytics, build),
+        NetworkFactory({std::make_shared<FakeInitializer>("a", NetworkWrappers{.RewardedWrappers = {a}})}, consent,
+                       proxy),
+        std::move(factory), session, *proxy);
+
+    ASSERT_TRUE(given);
+    EXPECT_EQ(ads.Rewarded(), given);
+    EXPECT_EQ(given->started, "1 locations, 1 networks");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VNCore.h"
+#include "ads/networks/NetworkNamespaces.h"
 
 #include <string>
 

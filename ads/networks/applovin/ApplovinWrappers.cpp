@@ -44,10 +44,10 @@ Task<> ApplovinWrapper::ShowAd(const AdLocation& location)
     const bool isReady = IsReady();
     Log("[{0}][ShowAd] Game Location: {1}\nZoneId: {2}", id, location, zoneId);
     Log("[{0}][ShowAd] Is Available? {1}", id, isReady);
-    UseUpAd(location);
     if (!isReady)
-        return RefuseShow(fmt::format("AppLovin has no ad for the zone {}.", zoneId));
+        return RefuseShowWithoutAd(fmt::format("AppLovin has no ad for the zone {}.", zoneId));
 
+    UseUpAd(location);
     showingLocation = location;
     isDisplayed = false;
     const Task<> showing = showingAdPromise.Renew();

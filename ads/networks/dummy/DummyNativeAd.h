@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/networks/NetworkNamespaces.h"
 #include "engine/device/Image.h"
-#include "framework/VNCore.h"
 
 #include <string>
 

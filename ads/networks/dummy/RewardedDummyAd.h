@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/mediation/AdLocation.h"
+#include "ads/networks/NetworkNamespaces.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "framework/VNCore.h"
 
 namespace VNCore::Ads {
 

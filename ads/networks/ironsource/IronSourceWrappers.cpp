@@ -22,10 +22,10 @@ Task<> IronSourceWrapper::Show(const AdLocation& location, bool isReady,
 {
     if (ongoingAd)
         return RefuseShow("Can't show ad because there is an ad already showing.");
-    UseUpAd(location);
     if (!isReady)
-        return RefuseShow("Can't show ad because there is no ad available.");
+        return RefuseShowWithoutAd("Can't show ad because there is no ad available.");
 
+    UseUpAd(location);
     showingLocation = location;
     const Task<> showing = showingAdPromise.Renew();
     std::invoke(show, Platform::Sdk<IronSourceSdk>(), ironSourceInstanceId);

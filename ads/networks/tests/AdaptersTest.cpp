@@ -177,6 +177,30 @@ TEST_F(Adapters, AdColonySharesOneLoadAndWithdrawsAnExpiringAd)
     EXPECT_EQ(Heard(), "gone gone ");
 }
 
+TEST_F(Adapters, AShowThatFindsNoAdLeavesTheWaitingLocationsToHearOfItsArrival)
+{
+    for (const std::string instance : {"applovin-1", "supersonic"}) {
+        for (const bool isRewarded : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", instance, isRewarded ? "rewarded" : "interstitial"));
+            const NetworkWrappers wrappers = SetUpNetworks({NetworkId(instance)});
+            INetwork& network = isRewarded ? static_cast<INetwork&>(*wrappers.RewardedWrappers.at(0))
+                                           : *wrappers.InterstitialWrappers.at(0);
+            std::set<std::string> news;
+            network.AdAvailabilityChanged.Add([&news](const AvailabilityChangedEventArgs& change) {
+                news.insert(fmt::format("{} {}", change.Available ? "available" : "gone", change.Location));
+            });
+
+            // A network that loads by itself answers a load at once, and the location waits all the same.
+            for (const Task<>& load : {network.PrepareAd(City), network.PrepareAd(Hurry)})
+                load.Catch([](const std::exception&) {});
+            EXPECT_THROW(network.ShowAd(City).Result(), AdNetworkException);
+            EXPECT_THAT(news, testing::IsEmpty());
+            StepFor(3);
+            EXPECT_THAT(news, ElementsAre("available PawnShopHurryTimer", "available defaultScreen"));
+        }
+    }
+}
+
 TEST_F(Adapters, APlacementMapReadsAnyValueAsTextAndKeepsEveryLocationInItsReverse)
 {
     NetworkParameters parameters;

@@ -88,7 +88,9 @@ TEST_F(AdsConfigParsing, ADamagedTextOrOneOfAnotherShapeIsNoConfigurationButAnEm
 {
     for (const char* text : {"", "[]", R"({"networks": [)", R"({"networks": [{"type": []}]})", R"({"networks": 3})",
                              R"({"networks": [{"name": "a", "type": ["native"]}], "types": {"native": {"": {}}}})",
-                             R"({"a": 1})", R"({"ads_json": {"error": "no such store"}, "types": {}})"})
+                             R"({"a": 1})", R"({"ads_json": {"error": "no such store"}, "types": {}})",
+                             R"({"ads_json": null})", R"({"ads_json": {"configs": null}})", R"({"networks": null})",
+                             R"({"ads_json": {"types": null, "networks": []}})"})
         EXPECT_FALSE(AdsConfigParser().Parse(text)) << text;
     for (const char* text : {"{ }", R"({"ads_json": {}})", R"({"ads_json": {"networks": [], "extra": 1}})"})
         EXPECT_TRUE(Parse(text).MediationConfigs.empty()) << text;

@@ -74,7 +74,9 @@ TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
 {
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
     const auto cached = Files::Read(CacheFile(), 64 << 20);
-    for (const char* text : {R"({"a": 1})", R"({"ads_json": {"error": "no such store"}})"}) {
+    const char* const answers[] = {R"({"a": 1})", R"({"ads_json": {"error": "no such store"}})",
+                                   R"({"ads_json": null})", R"({"ads_json": {"configs": null}})"};
+    for (const char* text : answers) {
         GetServer().Inject({.path = "/ads-config", .status = 200, .body = text});
         EXPECT_EQ(Fetch(), "Local_Ads_Config") << text;
         EXPECT_EQ(Files::Read(CacheFile(), 64 << 20), cached) << text;
@@ -84,6 +86,7 @@ TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
     EXPECT_THAT(Reports(),
                 ElementsAre("success Local_Ads_Config -", "cached Local_Ads_Config invalid_json_error",
+                            "cached Local_Ads_Config invalid_json_error", "cached Local_Ads_Config invalid_json_error",
                             "cached Local_Ads_Config invalid_json_error", "cached Local_Ads_Config connection_error"));
 }
 
