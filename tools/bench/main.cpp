@@ -391,20 +391,20 @@ public:
         const Json many = Part("many");
 
         Json figures{{"start_to_lobby_ms", Round(starts[starts.size() / 2], 0)},
-                     {"frame_logic_p99_ms", logic["frame_logic_p99_ms"]},
-                     {"frame_logic_max_ms", logic["frame_logic_max_ms"]},
-                     {"bid_echo_frames", logic["bid_echo_frames"]},
-                     {"auction_fps", drawn["auction_fps"]},
-                     {"bare_fps", drawn["bare_fps"]},
-                     {"idle_cpu_percent", idle["idle_cpu_percent"]},
-                     {"peak_rss_mb", drawn["peak_rss_mb"]},
-                     {"rss_growth_percent", many["rss_growth_percent"]}};
+                     {"frame_logic_p99_ms", logic.at("frame_logic_p99_ms")},
+                     {"frame_logic_max_ms", logic.at("frame_logic_max_ms")},
+                     {"bid_echo_frames", logic.at("bid_echo_frames")},
+                     {"auction_fps", drawn.at("auction_fps")},
+                     {"bare_fps", drawn.at("bare_fps")},
+                     {"idle_cpu_percent", idle.at("idle_cpu_percent")},
+                     {"peak_rss_mb", drawn.at("peak_rss_mb")},
+                     {"rss_growth_percent", many.at("rss_growth_percent")}};
         figures["details"] = {{"start_to_lobby_runs_ms", starts},
-                              {"frame_logic_frames", logic["frame_logic_frames"]},
-                              {"frame_processor_p99_ms", logic["frame_processor_p99_ms"]},
-                              {"frame_processor_max_ms", logic["frame_processor_max_ms"]},
-                              {"slow_frames", logic["slow_frames"]},
-                              {"fps_ratio", drawn["fps_ratio"]},
+                              {"frame_logic_frames", logic.at("frame_logic_frames")},
+                              {"frame_processor_p99_ms", logic.at("frame_processor_p99_ms")},
+                              {"frame_processor_max_ms", logic.at("frame_processor_max_ms")},
+                              {"slow_frames", logic.at("slow_frames")},
+                              {"fps_ratio", drawn.at("fps_ratio")},
                               {"auctions", setting.auctions}};
         for (const auto& [key, value] : many.items()) {
             if (key != "rss_growth_percent")
