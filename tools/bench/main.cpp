@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "engine/device/Resources.h"
 #include "engine/testing/Inspection.h"
 #include "framework/signals/GameServices.h"
 #include "game/core/flow/RouterService.h"
@@ -312,6 +313,69 @@ Json PlayMany(int auctions)
             {fmt::format("rss_mb_at_auction_{}", auctions), Round(to, 1)}};
 }
 
+/// Looks up every member of every object of a document by its name, as readers of our formats do.
+std::size_t ReadEveryMember(const Json& value)
+{
+    std::size_t found = 0;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            found += value.find(key) != value.end() ? 1 + ReadEveryMember(member) : 0;
+    } else if (value.is_array()) {
+        for (const Json& element : value)
+            found += ReadEveryMember(element);
+    }
+    return found;
+}
+
+/// Microseconds to parse the documents and read every member of them by name: the median of many rounds.
+double ReadingMicroseconds(const std::vector<std::string>& documents, int rounds, std::size_t& members)
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = steady_clock::now();
+        members = 0;
+        for (const std::string& text : documents) {
+            const auto json = ParseJson(text);
+            if (!json)
+                Fail("a document of the game is not JSON");
+            members += ReadEveryMember(*json);
+        }
+        times.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
+    }
+    return Percentile(times, 0.5);
+}
+
+/// Reading JSON: the game's own documents, and one object of a size that only damage or a hostile server gives.
+Json ReadJson()
+{
+    constexpr int Rounds = 200;
+    constexpr int LargeMembers = 100'000;
+    std::vector<std::string> documents;
+    std::size_t bytes = 0;
+    for (const char* folder : {"Localization", "Server", "Settings", "VNRemoteConfig", "VNShop"}) {
+        for (const std::string& path : Resources::List(folder)) {
+            if (const auto text = Resources::LoadBytes(path); text && ParseJson(*text)) {
+                bytes += text->size();
+                documents.push_back(*text);
+            }
+        }
+    }
+    std::size_t members = 0;
+    const double ordinary = ReadingMicroseconds(documents, Rounds, members);
+
+    Json large = Json::object();
+    for (int member = 0; member < LargeMembers; ++member)
+        large[fmt::format("product{}", member)] = member;
+    std::size_t largeMembers = 0;
+    const double big = ReadingMicroseconds({ToText(large)}, 1, largeMembers);
+    return {{"json_read_us", Round(ordinary, 0)},
+            {"json_read_documents", documents.size()},
+            {"json_read_bytes", bytes},
+            {"json_read_members", members},
+            {"json_large_object_ms", Round(big / 1000, 0)},
+            {"json_large_object_members", largeMembers}};
+}
+
 Json RunPart(const QString& part, const Setting& setting)
 {
     if (part == "player")
@@ -326,6 +390,8 @@ Json RunPart(const QString& part, const Setting& setting)
         return PlayDrawn();
     if (part == "many")
         return PlayMany(setting.auctions);
+    if (part == "json")
+        return ReadJson();
     Fail("there is no part " + part.toStdString());
 }
 
@@ -389,26 +455,30 @@ public:
         const Json logic = Part("undrawn");
         const Json drawn = Part("drawn");
         const Json many = Part("many");
+        const Json json = Part("json");
 
         Json figures{{"start_to_lobby_ms", Round(starts[starts.size() / 2], 0)},
-                     {"frame_logic_p99_ms", logic["frame_logic_p99_ms"]},
-                     {"frame_logic_max_ms", logic["frame_logic_max_ms"]},
-                     {"bid_echo_frames", logic["bid_echo_frames"]},
-                     {"auction_fps", drawn["auction_fps"]},
-                     {"bare_fps", drawn["bare_fps"]},
-                     {"idle_cpu_percent", idle["idle_cpu_percent"]},
-                     {"peak_rss_mb", drawn["peak_rss_mb"]},
-                     {"rss_growth_percent", many["rss_growth_percent"]}};
+                     {"frame_logic_p99_ms", logic.at("frame_logic_p99_ms")},
+                     {"frame_logic_max_ms", logic.at("frame_logic_max_ms")},
+                     {"bid_echo_frames", logic.at("bid_echo_frames")},
+                     {"auction_fps", drawn.at("auction_fps")},
+                     {"bare_fps", drawn.at("bare_fps")},
+                     {"idle_cpu_percent", idle.at("idle_cpu_percent")},
+                     {"peak_rss_mb", drawn.at("peak_rss_mb")},
+                     {"rss_growth_percent", many.at("rss_growth_percent")},
+                     {"json_read_us", json.at("json_read_us")}};
         figures["details"] = {{"start_to_lobby_runs_ms", starts},
-                              {"frame_logic_frames", logic["frame_logic_frames"]},
-                              {"frame_processor_p99_ms", logic["frame_processor_p99_ms"]},
-                              {"frame_processor_max_ms", logic["frame_processor_max_ms"]},
-                              {"slow_frames", logic["slow_frames"]},
-                              {"fps_ratio", drawn["fps_ratio"]},
+                              {"frame_logic_frames", logic.at("frame_logic_frames")},
+                              {"frame_processor_p99_ms", logic.at("frame_processor_p99_ms")},
+                              {"frame_processor_max_ms", logic.at("frame_processor_max_ms")},
+                              {"slow_frames", logic.at("slow_frames")},
+                              {"fps_ratio", drawn.at("fps_ratio")},
                               {"auctions", setting.auctions}};
-        for (const auto& [key, value] : many.items()) {
-            if (key != "rss_growth_percent")
-                figures["details"][key] = value;
+        for (const Json* part : {&many, &json}) {
+            for (const auto& [key, value] : part->items()) {
+                if (!figures.contains(key))
+                    figures["details"][key] = value;
+            }
         }
         server.kill();
         server.waitForFinished();

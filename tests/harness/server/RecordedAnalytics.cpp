@@ -21,8 +21,8 @@ std::vector<Json> RecordedAnalytics::Events(std::string_view name, std::string_v
 {
     std::vector<Json> events;
     for (const Json& line : Lines(service, "event")) {
-        if (line["name"] == name)
-            events.push_back(line["parameters"]);
+        if (line.at("name") == name)
+            events.push_back(line.at("parameters"));
     }
     return events;
 }
@@ -31,8 +31,8 @@ std::optional<std::string> RecordedAnalytics::UserProperty(std::string_view name
 {
     std::optional<std::string> value;
     for (const Json& line : Lines("analytics", "userProperty")) {
-        if (line["name"] == name)
-            value = line["value"].get<std::string>();
+        if (line.at("name") == name)
+            value = line.at("value").get<std::string>();
     }
     return value;
 }
