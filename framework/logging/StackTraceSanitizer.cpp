@@ -19,8 +19,15 @@ constexpr int MaxFrames = 48;
 
 /// Where the outermost logging call of this thread returns to.
 thread_local const void* loggingCaller = nullptr;
-constexpr std::array LogMethods{"Engine.Log:Write", "VNCore.Extensions:LogError", "VNCore.VNDebug:LogError",
-                                "Engine.Log.Writer:"};
+constexpr std::array LogMethods{
+    "Engine.Log:Write",
+    "VNCore.Extensions:LogError",
+    "VNCore.VNDebug:LogError",
+    // The engine's writer, and the frames through which Qt hands over its messages.
+    "Engine.Log.Writer:",
+    "QMessageLogger:",
+    "QDebug:~QDebug",
+};
 
 /// One level of a qualified name: a namespace, a class, a function or a lambda.
 struct Scope {

@@ -105,6 +105,18 @@ CALLER ErrorOfTheEngine()
     Log::Error("engine");
 }
 
+CALLER CriticalMessageOfQt()
+{
+    KeepOwnStack();
+    qCritical("qt");
+}
+
+CALLER CriticalStreamOfQt()
+{
+    KeepOwnStack();
+    qCritical() << "qt" << number;
+}
+
 CALLER ErrorOfALambda()
 {
     KeepOwnStack();
@@ -196,6 +208,8 @@ void CheckTheWaysOfLogging()
         {"LogManagement::LogError", ErrorOfTheRecords},
         {"LogManagement::Log of a critical record", RecordOfLevelCritical},
         {"Log::Error", ErrorOfTheEngine},
+        {"qCritical", CriticalMessageOfQt},
+        {"qCritical as a stream", CriticalStreamOfQt},
         {"a lambda", ErrorOfALambda, ".lambda"},
     };
     for (const Call& call : calls)

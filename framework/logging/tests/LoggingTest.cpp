@@ -112,6 +112,9 @@ TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
 {
     using StackTraceSanitizer::ClearStack;
     EXPECT_EQ(ClearStack("Engine.Log:Write\nVNCore.VNDebug:LogError\nVNCore.Extensions:LogError\nA:B\n"), "A:B\n");
+    EXPECT_EQ(ClearStack("Engine.Log:Write.lambda\nEngine.Log:Write\nEngine:LogQtMessage\nlibQt6Core.so.6+0x1\n"
+                         "QMessageLogger:critical\nA:B\n"),
+              "A:B\n");
     for (const char* whole : {"", "A:B\nC:D\n", "A:B\nVNCore.VNDebug:LogError"})
         EXPECT_EQ(ClearStack(whole), whole);
 }
