@@ -49,7 +49,7 @@ std::string own;
 
 // Each logs one error the way the game does, as its last act, after taking the stack as it sees it itself. They are
 // compiled as the game's code is, and only kept out of the table that calls them, as the game's callers are.
-#define CALLER [[gnu::noinline, clang::disable_tail_calls]] void
+#define CALLER [[gnu::noinline]] void
 
 CALLER ErrorOfTheFront()
 {
@@ -121,7 +121,7 @@ CALLER ErrorOfALambda()
 {
     KeepOwnStack();
     // Kept a frame of its own, as a lambda that is handed on is.
-    const auto lambda = []() __attribute__((noinline, disable_tail_calls)) { VNDebug::LogError("lambda"); };
+    const auto lambda = []() __attribute__((noinline)) { VNDebug::LogError("lambda"); };
     lambda();
 }
 
