@@ -25,6 +25,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-desig
                     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=lld-19)
+# A function whose last act is a call keeps its frame, so that a crash report starts at the function that logged and
+# misses none of its callers. Unoptimised code makes no such jumps anyway.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-fno-optimize-sibling-calls>)
 
 if(LOCKERFRAY_CHECK)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)

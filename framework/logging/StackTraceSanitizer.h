@@ -21,8 +21,9 @@ private:
     std::string stackTrace;
 };
 
-/// The calling thread's stack, one frame a line and the innermost first: "VNCore.VNDebug:LogError".
-/// Inside a logging call it starts at the frame that made that call.
+/// The calling thread's stack, one frame a line and the innermost first: "VNCore.VNDebug:LogError". Inside a logging
+/// call it starts at the frame that made that call. A frame without a symbol is its file and offset:
+/// "libc.so.6+0x2724a".
 std::string CaptureStack();
 
 /// Marks the calling thread as inside one of the library's logging calls until it ends. Each such call creates one
@@ -40,6 +41,11 @@ private:
 };
 
 namespace StackTraceSanitizer {
+
+/// A symbol as a frame of a stack: "Namespace.Class:Method", without template arguments, parameters, ABI tags or
+/// clone suffixes, so that a function's frames read the same from build to build. A lambda is named after the function
+/// that holds it, as "Namespace.Class:Method.lambda", and the parts of a coroutine after that coroutine.
+std::string FrameName(std::string_view symbol);
 
 /// Cuts off the frames of the logging functions, so that the reports of one fault group together.
 std::string ClearStack(std::string_view stack);

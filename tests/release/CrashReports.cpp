@@ -1,16 +1,21 @@
-// Checks that every way of logging an error reports it from the code that logged: crash_reports
-// It runs in the build that players run as well, whose optimiser may take the logging calls' own frames away.
+// Checks that every way of logging an error reports it from the code that logged, with every frame of our code named:
+// crash_reports. It runs in the build that players run as well, whose optimiser may take frames away.
 
-#include "engine/testing/Harness.h"
+#include "engine/device/Device.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Extensions.h"
 #include "platform/crashes/CrashReporter.h"
+#include "tests/harness/game/GameHarness.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <fmt/ranges.h>
+
+#include <fstream>
+#include <random>
 
 using namespace VNCore;
 
@@ -30,68 +35,103 @@ struct Caller {
 };
 
 const Caller caller;
+const int number = 1;
 
-// Each logs one error the way the game does, after taking the stack as it sees it itself. They must stay frames of
-// their own, as the game's code is, so that both stacks have the same frames below the caller's.
-#define CALLER [[gnu::noinline, clang::disable_tail_calls]] std::string
+/// The stack as the last caller saw it just before it logged.
+std::string own;
+
+/// Takes the stack as its caller sees it. A frame of its own keeps the caller's from holding anything whose address it
+/// gives away, which would keep the optimiser from turning the caller's last call into a jump.
+[[gnu::noinline]] void KeepOwnStack()
+{
+    own = CaptureStack();
+}
+
+// Each logs one error the way the game does, as its last act, after taking the stack as it sees it itself. They are
+// compiled as the game's code is, and only kept out of the table that calls them, as the game's callers are.
+#define CALLER [[gnu::noinline]] void
 
 CALLER ErrorOfTheFront()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     VNDebug::LogError("front");
-    return own;
 }
 
 CALLER CriticalOfTheFront()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     VNDebug::LogCritical("critical");
-    return own;
 }
 
 CALLER FailedAssertion()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     VNDebug::Assert(false);
-    return own;
 }
 
 CALLER ErrorOfAnObject()
 {
-    std::string own = CaptureStack();
-    Extensions::LogError(&caller, "object {0}", 1);
-    return own;
+    KeepOwnStack();
+    Extensions::LogError(&caller, "object {0}", number);
 }
 
 CALLER ErrorOfAnObjectWithACode()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     Extensions::LogError(&caller, "object", VNStatusCode::ERROR_OPERATION);
-    return own;
 }
 
 CALLER CriticalOfAnObject()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     Extensions::LogCritical(&caller, "object");
-    return own;
 }
 
 CALLER ErrorOfTheRecords()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     LogManagement::LogError("Records", "records");
-    return own;
 }
 
 CALLER RecordOfLevelCritical()
 {
-    std::string own = CaptureStack();
+    KeepOwnStack();
     LogManagement::Log(LogRecord{.Message = "record", .Level = LogLevel::Critical});
-    return own;
+}
+
+CALLER ErrorOfTheEngine()
+{
+    KeepOwnStack();
+    Log::Error("engine");
+}
+
+CALLER CriticalMessageOfQt()
+{
+    KeepOwnStack();
+    qCritical("qt");
+}
+
+CALLER CriticalStreamOfQt()
+{
+    KeepOwnStack();
+    qCritical() << "qt" << number;
+}
+
+CALLER ErrorOfALambda()
+{
+    KeepOwnStack();
+    // Kept a frame of its own, as a lambda that is handed on is.
+    const auto lambda = []() __attribute__((noinline)) { VNDebug::LogError("lambda"); };
+    lambda();
 }
 
 #undef CALLER
+
+Task<> ErrorAfterAWait()
+{
+    co_await NextFrame();
+    VNDebug::LogError("coroutine");
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -101,29 +141,131 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::string Module(const std::string& frame)
+/// A frame of our code that has only an offset, or any frame whose name reads as the compiler writes it.
+bool IsUnnamed(const std::string& frame)
 {
-    return frame.substr(0, frame.find('+'));
+#ifdef __OPTIMIZE__
+    static const QRegularExpression offsetInOurs(R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)\+0x)");
+#else
+    // Unoptimised, the compiler leaves small helpers of its own out of line, without a symbol.
+    static const QRegularExpression offsetInOurs("^$");
+#endif
+    static const QRegularExpression operatorName(R"(operator(\(\)|\[\]|[<>=!+\-*/%^&|~,]+))");
+    static const QRegularExpression compilersText(R"(^_Z|[\s<>(){}\[\]$'"@])");
+    const QString text = QString::fromStdString(frame);
+    return offsetInOurs.match(text).hasMatch() || QString(text).remove(operatorName).contains(compilersText);
 }
 
+void RequireNamed(const std::string& what, const std::string& stack)
+{
+    const std::vector<std::string> frames = Lines(stack);
+    if (frames.empty() || std::ranges::any_of(frames, IsUnnamed))
+        throw std::runtime_error(fmt::format("{} was reported with a frame that has no name:\n{}", what, stack));
+}
+
+struct Call {
+    const char* name;
+    void (*call)();
+    /// What the report's first frame adds to the caller's name, for one in the caller's body.
+    const char* inner = "";
+};
+
 /// The report's first frame is the caller, at the call that logged, and the frames below it are the caller's own.
-void Check(const char* name, std::string (*call)(), Reports& reports)
+void Check(const Call& call, Reports& reports)
 {
     const std::size_t before = reports.stacks.size();
-    const std::vector<std::string> own = Lines(call());
+    call.call();
     if (reports.stacks.size() != before + 1)
-        throw std::runtime_error(fmt::format("{} made {} reports", name, reports.stacks.size() - before));
+        throw std::runtime_error(fmt::format("{} made {} reports", call.name, reports.stacks.size() - before));
 
     const std::vector<std::string> report = Lines(reports.stacks.back());
-    const auto frame =
-        std::ranges::find_if(own,
-                             [](const std::string& line) { return line.find("CaptureStack") != std::string::npos; }) +
-        1;
+    const std::vector<std::string> callers = Lines(own);
+    const auto frame = std::ranges::find(callers, "KeepOwnStack") + 1;
+    const bool isInner = *call.inner != 0;
     constexpr std::ptrdiff_t Compared = 3;
-    if (own.end() - frame < Compared || std::ssize(report) < Compared || Module(report[0]) != Module(*frame) ||
-        report[0] == *frame || !std::equal(report.begin() + 1, report.begin() + Compared, frame + 1))
-        throw std::runtime_error(fmt::format("{} was reported from\n{}\nwhile its caller's stack is\n{}", name,
-                                             reports.stacks.back(), fmt::join(own, "\n")));
+    if (callers.end() - frame < Compared || std::ssize(report) < Compared || report[0] != *frame + call.inner ||
+        !std::equal(report.begin() + 1, report.begin() + Compared, frame + !isInner))
+        throw std::runtime_error(fmt::format("{} was reported from\n{}\nwhile its caller's stack is\n{}", call.name,
+                                             reports.stacks.back(), fmt::join(callers, "\n")));
+    RequireNamed(call.name, reports.stacks.back());
+}
+
+void CheckTheWaysOfLogging()
+{
+    Harness harness;
+    harness.Start();
+    const auto reports = std::make_shared<Reports>();
+    Platform::Install<Platform::CrashReporter>(reports);
+    VNDebug::RegisterLogHandler();
+
+    const std::vector<Call> calls{
+        {"VNDebug::LogError", ErrorOfTheFront},
+        {"VNDebug::LogCritical", CriticalOfTheFront},
+        {"VNDebug::Assert", FailedAssertion},
+        {"Extensions::LogError", ErrorOfAnObject},
+        {"Extensions::LogError with a code", ErrorOfAnObjectWithACode},
+        {"Extensions::LogCritical", CriticalOfAnObject},
+        {"LogManagement::LogError", ErrorOfTheRecords},
+        {"LogManagement::Log of a critical record", RecordOfLevelCritical},
+        {"Log::Error", ErrorOfTheEngine},
+        {"qCritical", CriticalMessageOfQt},
+        {"qCritical as a stream", CriticalStreamOfQt},
+        {"a lambda", ErrorOfALambda, ".lambda"},
+    };
+    for (const Call& call : calls)
+        Check(call, *reports);
+
+    // A coroutine that goes on after a wait runs in a part of its own.
+    reports->stacks.clear();
+    harness.Await(ErrorAfterAWait());
+    if (reports->stacks.size() != 1 || Lines(reports->stacks[0]).front() != "ErrorAfterAWait")
+        throw std::runtime_error(fmt::format("A coroutine was reported from\n{}", fmt::join(reports->stacks, "\n")));
+    RequireNamed("A coroutine", reports->stacks[0]);
+}
+
+/// Starts the game on a data folder and steps until it has reported an error that holds a text, whose stack must start
+/// at a frame; every frame of every report must have a name.
+void CheckGameReport(GameHarness& game, const std::string& message, const std::string& firstFrame)
+{
+    const std::filesystem::path reports = game.options.dataFolder / "crashes.jsonl";
+    std::vector<Json> found;
+    const auto read = [&] {
+        found.clear();
+        std::ifstream file(reports);
+        for (std::string line; std::getline(file, line);)
+            found.push_back(ParseJson(line).value_or(Json::object()));
+        return std::ranges::any_of(
+            found, [&](const Json& report) { return report.value("message", "").find(message) != std::string::npos; });
+    };
+    game.StepUntil(read, 60);
+
+    for (const Json& report : found) {
+        const std::string stack = report.value("stack", "");
+        RequireNamed(report.value("message", ""), stack);
+        if (report.value("message", "").find(message) != std::string::npos && Lines(stack).front() != firstFrame)
+            throw std::runtime_error(fmt::format("\"{}\" was reported from\n{}", message, stack));
+    }
+}
+
+void CheckAStartOnADamagedDatabase()
+{
+    GameHarness game;
+    std::ofstream database(game.options.dataFolder / "VNDatabase.db", std::ios::binary);
+    std::mt19937 bytes(1);
+    for (int index = 0; index < 8192; ++index)
+        database.put(char(bytes()));
+    database.close();
+
+    game.Start();
+    CheckGameReport(game, "VNDatabase.db is damaged", "VNCore.SqlConnection:SetAside");
+}
+
+void CheckAStartWhoseProfileFails()
+{
+    GameHarness game;
+    game.Start();
+    game.GetServer().Inject({.path = "/lockerfray/v1/me", .count = Server::Fault::Always, .status = 500});
+    CheckGameReport(game, "Error on request: retrying", "Zarvex.PerseveringRequestTask:Run");
 }
 
 } // namespace
@@ -133,25 +275,10 @@ int main(int argc, char* argv[])
     Application::PrepareProcess(false);
     const QGuiApplication qt(argc, argv);
     try {
-        Harness harness;
-        harness.Start();
-        const auto reports = std::make_shared<Reports>();
-        Platform::Install<Platform::CrashReporter>(reports);
-        VNDebug::RegisterLogHandler();
-
-        const std::vector<std::pair<const char*, std::string (*)()>> calls{
-            {"VNDebug::LogError", ErrorOfTheFront},
-            {"VNDebug::LogCritical", CriticalOfTheFront},
-            {"VNDebug::Assert", FailedAssertion},
-            {"Extensions::LogError", ErrorOfAnObject},
-            {"Extensions::LogError with a code", ErrorOfAnObjectWithACode},
-            {"Extensions::LogCritical", CriticalOfAnObject},
-            {"LogManagement::LogError", ErrorOfTheRecords},
-            {"LogManagement::Log of a critical record", RecordOfLevelCritical},
-        };
-        for (const auto& [name, call] : calls)
-            Check(name, call, *reports);
-        fmt::print("Every error is reported from the code that logged it.\n");
+        CheckTheWaysOfLogging();
+        CheckAStartOnADamagedDatabase();
+        CheckAStartWhoseProfileFails();
+        fmt::print("Every error is reported from the code that logged it, with every frame named.\n");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "FAILED: {}\n", error.what());

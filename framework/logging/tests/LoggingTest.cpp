@@ -104,7 +104,10 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
 
     const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value()).value();
     EXPECT_EQ(report["message"], "VNLogs:broken");
-    EXPECT_THAT(report["stack"].get<std::string>(), StartsWith("framework_tests+"));
+    // The test lies in an anonymous namespace, so only the full symbol table names it.
+    EXPECT_THAT(
+        report["stack"].get<std::string>(),
+        StartsWith("VNCore.Logging_EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames_Test:TestBody\n"));
 
     // Nothing reads at a pipe, so a report that waited for a reader would never end.
     const auto journal = options.dataFolder / "crashes.jsonl";
@@ -119,8 +122,48 @@ TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
 {
     using StackTraceSanitizer::ClearStack;
     EXPECT_EQ(ClearStack("Engine.Log:Write\nVNCore.VNDebug:LogError\nVNCore.Extensions:LogError\nA:B\n"), "A:B\n");
+    EXPECT_EQ(ClearStack("Engine.Log:Write.lambda\nEngine.Log:Write\nEngine:LogQtMessage\nlibQt6Core.so.6+0x1\n"
+                         "QMessageLogger:critical\nA:B\n"),
+              "A:B\n");
     for (const char* whole : {"", "A:B\nC:D\n", "A:B\nVNCore.VNDebug:LogError"})
         EXPECT_EQ(ClearStack(whole), whole);
+}
+
+TEST(StackTraceSanitizer, NamesAFrameAfterItsFunctionAlone)
+{
+    const std::vector<std::pair<std::string, std::string>> names{
+        {"_ZN6VNCore13SqlConnection8SetAsideERKSt9exception", "VNCore.SqlConnection:SetAside"},
+        {"_ZN6Zarvex14CharacterModel20GetSelectedCharacterB5cxx11Ev", "Zarvex.CharacterModel:GetSelectedCharacter"},
+        // A template's arguments and its return type.
+        {"_ZN6VNCore10VNDatabase6SelectINS_11VNUserPrefsEZNS0_8GetTableIS2_EESt6vectorIT_SaIS5_EEvEUlRKNS_5TableEE_"
+         "EES7_T0_",
+         "VNCore.VNDatabase:Select"},
+        {"_ZNK6Engine3Log6WriterILNS_7LogKindE2EEclESt17basic_string_viewIcSt11char_traitsIcEE",
+         "Engine.Log.Writer:operator()"},
+        {"_ZN3FoolsEi", "Foo:operator<<"},
+        {"_ZN3Foo3barIiEEPFvvEv", "Foo:bar"},
+        {"_ZN6Engine12_GLOBAL__N_112LogQtMessageE9QtMsgTypeRK18QMessageLogContextRK7QString", "Engine:LogQtMessage"},
+        // Clones, and the parts of a coroutine.
+        {"_ZN3Foo3BarEv.cold", "Foo:Bar"},
+        {"_ZN3Foo3BarEi.constprop.0", "Foo:Bar"},
+        {"_ZN6Zarvex22PerseveringRequestTask3RunESt8functionIFN6Engine4TaskIvEEvEEi.resume",
+         "Zarvex.PerseveringRequestTask:Run"},
+        {"_ZN6Zarvex22PerseveringRequestTask3RunESt8functionIFN6Engine4TaskIvEEvEEi.destroy",
+         "Zarvex.PerseveringRequestTask:Run"},
+        // Lambdas, with local and with shared names, one in another, and the function that stands in for one.
+        {"_ZZN3Foo3BarEvENK3$_0clEv", "Foo:Bar.lambda"},
+        {"_ZZNK3Foo3BarEvENKUlvE0_clEv", "Foo:Bar.lambda"},
+        {"_ZZZN3Foo3BarEvENK3$_0clEvENKUliE_clEi", "Foo:Bar.lambda.lambda"},
+        {"_ZZN3Foo3BarEvEN3$_08__invokeEv", "Foo:Bar.lambda"},
+        // One that the standard library's demangler gives up on.
+        {"_ZZNK6Engine4TaskISt8optionalIN6Zarvex15CurrencyAmountsEEE8ContinueIZNKS5_4ThenIZZNS2_"
+         "22PerseveringRequestTask"
+         "5FetchIPFS5_vEEEDTclfL3p_EET_iENKUlvE_clEvEUlvE_EENS0_IvEESD_EUlRKS5_E_EESG_SD_ENUlvE_clEv",
+         "Engine.Task:Continue.lambda"},
+        {"sqlite3_step", "sqlite3_step"},
+    };
+    for (const auto& [symbol, name] : names)
+        EXPECT_EQ(StackTraceSanitizer::FrameName(symbol), name) << symbol;
 }
 
 struct RemoteLog : HarnessTest<ServerHarness> {
