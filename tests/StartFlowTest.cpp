@@ -83,6 +83,24 @@ TEST_F(StartFlow, AReturningPlayerWhoseTokenCannotBeRenewedMayTryAgain)
     EXPECT_EQ(PlayerOnServer().id, id);
 }
 
+TEST_F(StartFlow, AGuestWhoseTokenIsRefusedGoesOnAsANewGuestWithoutAFailure)
+{
+    StepToLobby();
+    const std::string id = PlayerOnServer().id;
+    Stop();
+    const auto file = options.dataFolder / "identity-game.json";
+    Json stored = ParseJson(Files::Read(file, 1 << 20).value()).value();
+    stored["refreshToken"] = "unknown to the server";
+    Files::Write(file, ToText(stored));
+
+    Start();
+    StepToLobbyWithoutFailure();
+    EXPECT_EQ(CountLogged("The player was signed out"), 1);
+    EXPECT_NE(PlayerOnServer().id, id);
+    EXPECT_EQ(GetServer().PlayerIds().size(), 2u);
+    ExpectLogged("does not know the user " + id);
+}
+
 TEST_F(StartFlow, ASocialPlayerWhoseIdentityFileIsDamagedComesBackToTheAccountOrAsANewGuest)
 {
     StepToLobby();

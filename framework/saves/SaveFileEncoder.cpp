@@ -1,20 +1,25 @@
 #include "framework/saves/SaveFileEncoder.h"
 
+#include "engine/device/Files.h"
 #include "framework/storage/ObjectJson.h"
 #include "framework/utilities/Extensions.h"
-
-#include <fstream>
 
 namespace VNCore {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The text up to the brace that closes the first one; empty when none does.
-std::string_view LeadingObject(std::string_view text)
+/// A header names each file twice, in its order and among its sizes, beside a few members of its own.
+constexpr std::size_t MostSeparators = 2 * SaveFileEncoder::MOST_FILES + 16;
+
+/// The text up to the brace that closes the first one. What is wrong is told without quoting the text, which may hold
+/// anything that the game keeps.
+std::string_view LeadingObject(std::string_view contents)
 {
+    const std::string_view text = contents.substr(0, SaveFileEncoder::LARGEST_HEADER);
     bool isInString = false;
     int depth = 0;
+    std::size_t separators = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"')
             isInString = !isInString;
@@ -24,17 +29,14 @@ std::string_view LeadingObject(std::string_view text)
             ++depth;
         else if (text[i] == '}' && --depth == 0)
             return text.substr(0, i + 1);
+        // Counted before the header is parsed, which takes far longer for each member.
+        else if (text[i] == ',' && ++separators > MostSeparators)
+            throw FormatException(fmt::format("The header lists more than {} files", SaveFileEncoder::MOST_FILES));
     }
-    return {};
-}
-
-SaveFileHeader ReadHeader(std::string_view text)
-{
-    try {
-        return FromJson<SaveFileHeader>(ReadObjectJson(text));
-    } catch (const FormatException& error) {
-        throw FormatException(fmt::format("The header is not in a valid json format: {}", error.what()));
-    }
+    if (text.size() == SaveFileEncoder::LARGEST_HEADER)
+        throw FormatException(fmt::format("The header is longer than {} bytes", SaveFileEncoder::LARGEST_HEADER));
+    throw FormatException(fmt::format("The header is not in a valid json format: its {} bytes end {}", text.size(),
+                                      isInString ? "inside a string" : "before its closing brace"));
 }
 
 std::uint64_t TotalSize(const SaveFileHeader& header)
@@ -49,6 +51,24 @@ std::uint64_t TotalSize(const SaveFileHeader& header)
         total += std::uint64_t(size);
     }
     return total;
+}
+
+/// A header whose files the contents of this many bytes after it can hold.
+SaveFileHeader ReadHeader(std::string_view text, std::uint64_t rest)
+{
+    SaveFileHeader header;
+    try {
+        header = FromJson<SaveFileHeader>(ReadObjectJson(text));
+    } catch (const FormatException& error) {
+        throw FormatException(fmt::format("The header is not in a valid json format: {}", error.what()));
+    }
+    if (header.FilesOrder.size() > SaveFileEncoder::MOST_FILES || header.FileSizes.size() > SaveFileEncoder::MOST_FILES)
+        throw FormatException(fmt::format("The header lists more than {} files", SaveFileEncoder::MOST_FILES));
+    if (TotalSize(header) > rest)
+        throw FormatException("Save file ended unexpectedly");
+    if (header.FilesOrder.size() != header.FileSizes.size())
+        throw FormatException("Inconsistent sizes in file lists");
+    return header;
 }
 
 bool AreListsConsistent(const SaveFile& save)
@@ -117,14 +137,10 @@ std::string SaveFileEncoder::Encode(SaveFile& saveFile) const
 SaveFile SaveFileEncoder::Decode(std::string_view saveFileContents) const
 {
     const std::string_view headerText = LeadingObject(saveFileContents);
-    SaveFile save{.Header = ReadHeader(headerText)};
+    SaveFile save{.Header = ReadHeader(headerText, saveFileContents.size() - headerText.size())};
 
     // The files are found from the end, so padding after the header does no harm.
     const std::uint64_t total = TotalSize(save.Header);
-    if (total > saveFileContents.size() - headerText.size())
-        throw FormatException("Save file ended unexpectedly");
-    if (save.Header.FilesOrder.size() != save.Header.FileSizes.size())
-        throw FormatException("Inconsistent sizes in file lists");
 
     std::string_view rest = saveFileContents.substr(saveFileContents.size() - total);
     for (const std::string& path : save.Header.FilesOrder) {
@@ -139,34 +155,25 @@ SaveFile SaveFileEncoder::Decode(std::string_view saveFileContents) const
     return save;
 }
 
+SaveFileHeader ReadArchiveHeader(const std::filesystem::path& file)
+{
+    const Files::Input input(file);
+    const std::string start = input.ReadAt(0, SaveFileEncoder::LARGEST_HEADER);
+    const std::string_view headerText = LeadingObject(start);
+    return ReadHeader(headerText, input.Size() - headerText.size());
+}
+
 std::string ReadArchive(const std::filesystem::path& file)
 {
-    // Opening a pipe waits for a writer, and a device may never end.
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        throw FormatException("A save archive must be a regular file");
+    const Files::Input input(file);
+    std::string archive = input.ReadAt(0, SaveFileEncoder::LARGEST_HEADER);
+    const std::size_t headerLength = LeadingObject(archive).size();
+    archive.resize(headerLength);
+    const std::uint64_t total = TotalSize(ReadHeader(archive, input.Size() - headerLength));
 
-    std::ifstream input(file, std::ios::binary);
-    const auto length = std::uint64_t(fs::file_size(file));
-    // The parser stops at the brace that closes the header, or at the first byte that cannot be JSON.
-    try {
-        Json ignored;
-        input >> ignored;
-    } catch (const Json::exception& failure) {
-        throw FormatException(fmt::format("The header is not in a valid json format: {}", failure.what()));
-    }
-    const auto headerLength = std::uint64_t(input.tellg());
-
-    std::string archive(headerLength, '\0');
-    input.seekg(0).read(archive.data(), std::streamsize(headerLength));
-    const std::uint64_t total = TotalSize(ReadHeader(archive));
-    if (total > length - headerLength)
+    archive += input.ReadAt(input.Size() - total, std::size_t(total));
+    if (archive.size() != headerLength + total)
         throw FormatException("Save file ended unexpectedly");
-
-    archive.resize(headerLength + total);
-    input.seekg(std::streamoff(length - total)).read(archive.data() + headerLength, std::streamsize(total));
-    if (!input)
-        throw FormatException("Cannot read " + file.string());
     return archive;
 }
 

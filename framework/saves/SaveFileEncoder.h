@@ -7,8 +7,11 @@
 
 namespace VNCore {
 
+/// The header of an archive kept in a file, read without the files. Throws std::runtime_error for anything but a
+/// regular file, and FormatException for a header that cannot be decoded or whose files the archive cannot hold.
+SaveFileHeader ReadArchiveHeader(const std::filesystem::path& file);
 /// An archive kept in a file, read as far as its header accounts for it: the header, and from the end as many bytes as
-/// its sizes add up to, which decode as the whole file does. Throws FormatException for anything but a regular file.
+/// its sizes add up to, which decode as the whole file does. Throws as ReadArchiveHeader does.
 std::string ReadArchive(const std::filesystem::path& file);
 
 /// Turns a save into the bytes of an archive and back.
@@ -26,6 +29,9 @@ public:
 class SaveFileEncoder final : public ISaveFileEncoder {
 public:
     static constexpr int ARCHIVE_ENCODE_VERSION = 2;
+    /// Far above what a save holds, so that a damaged archive is refused before it costs time or memory.
+    static constexpr std::size_t LARGEST_HEADER = 4 << 20;
+    static constexpr std::size_t MOST_FILES = 1024;
 
     explicit SaveFileEncoder(std::filesystem::path filesRoot = Device::DataFolder()) : root(std::move(filesRoot)) {}
 

@@ -30,7 +30,8 @@ void VNLocalSave::Initialize()
         if (path.extension() != SAVE_FILE_EXTENSION)
             continue;
         try {
-            saveFiles.push_back({ReadSave(path).Header.GameInformationText, path});
+            // The files wait for a load, which reads them with the header again.
+            saveFiles.push_back({ReadArchiveHeader(path).GameInformationText, path});
         } catch (const std::exception& error) {
             Extensions::LogWarning(this, "Skipping the save {0}: {1}", path.string(), error);
         }

@@ -33,7 +33,8 @@ public:
     VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<ISaveFileEncoder> encoder,
                 std::filesystem::path folder);
 
-    /// Finds the archives. One that cannot be decoded is skipped with a warning and left where it is.
+    /// Finds the archives, reading only their headers. One whose header cannot be decoded, or promises more than the
+    /// file holds, is skipped with a warning and left where it is.
     void Initialize() override;
 
     std::vector<SaveFileInfo> GetSaveFiles() const override { return saveFiles; }

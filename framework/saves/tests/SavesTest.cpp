@@ -114,6 +114,12 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     std::ofstream(padded, std::ios::app) << archive.substr(headerLength);
     std::ofstream(folder / "hole.vnsavearchive").close();
     std::filesystem::resize_file(folder / "hole.vnsavearchive", Hole);
+    // An honest archive of a file as large as one may be, which only a load needs.
+    Json header = ParseJson(archive.substr(0, headerLength)).value();
+    header["sizes"]["VNDatabase.db"] = Hole;
+    const auto large = folder / "large.vnsavearchive";
+    Files::Write(large, ToText(header));
+    std::filesystem::resize_file(large, ToText(header).size() + Hole);
 
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
@@ -123,10 +129,50 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes";
     EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(),
                 UnorderedElementsAre(Field(&SaveFileInfo::ArchivePath, saved),
-                                     Field(&SaveFileInfo::ArchivePath, padded.string())));
+                                     Field(&SaveFileInfo::ArchivePath, padded.string()),
+                                     Field(&SaveFileInfo::ArchivePath, large.string())));
     VNApp::LocalSave()->Load({"", padded});
     EXPECT_THAT(game->calls, EndsWith("initA initB shutdownB shutdownA "));
     EXPECT_EQ(CountLogged("Skipping the save"), 4);
+}
+
+TEST_F(Saves, AHeaderTooLongOrWithTooManyFilesIsRefusedAtOnceAndOneCutShortIsNotQuoted)
+{
+    StartUp();
+    const std::string saved = VNApp::LocalSave()->Save().ArchivePath;
+    const std::string archive = Files::Read(saved, 64 << 20).value();
+    const std::size_t headerLength = archive.find("}SQLite format 3") + 1;
+    const Json header = ParseJson(archive.substr(0, headerLength)).value();
+    const auto folder = VNApp::LocalSaveFilePath();
+    const auto write = [&](const std::string& name, const std::string& start) {
+        Files::Write(folder / (name + ".vnsavearchive"), start + archive.substr(headerLength));
+    };
+
+    Json longText = header;
+    longText["gameInformationText"] = std::string(SaveFileEncoder::LARGEST_HEADER, 'x');
+    write("long", ToText(longText));
+    write("open", std::string(SaveFileEncoder::LARGEST_HEADER + 1, '['));
+    for (const std::size_t count : {SaveFileEncoder::MOST_FILES + 1, 2 * SaveFileEncoder::MOST_FILES}) {
+        Json manyFiles = header;
+        for (std::size_t i = 0; i < count; ++i) {
+            manyFiles["order"].push_back(fmt::format("file{}", i));
+            manyFiles["sizes"][fmt::format("file{}", i)] = 0;
+        }
+        write(fmt::format("many{}", count), ToText(manyFiles));
+    }
+    Json secret = header;
+    secret["gameInformationText"] = "[ CURRENT_AUCTION, {\"reservation\":\"ticket-0451\"} ]";
+    const std::string text = ToText(secret);
+    write("cut", text.substr(0, text.find("ticket-0451") + 8));
+
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), ElementsAre(Field(&SaveFileInfo::ArchivePath, saved)));
+    EXPECT_EQ(CountLogged("Skipping the save"), 5);
+    EXPECT_EQ(CountLogged(fmt::format("The header is longer than {} bytes", SaveFileEncoder::LARGEST_HEADER)), 2);
+    EXPECT_EQ(CountLogged(fmt::format("The header lists more than {} files", SaveFileEncoder::MOST_FILES)), 2);
+    EXPECT_EQ(CountLogged("ticket"), 0);
+    EXPECT_EQ(CountLogged("reservation"), 0);
 }
 
 TEST_F(Saves, TheLocalSavesNameTheirFirstMissingArgument)

@@ -205,11 +205,22 @@ Task<> GameFlowController::ValidateProfile()
 {
     for (RetryDelay delay(500);; co_await delay.Next()) {
         bool isMissing = false;
+        bool isSignedOut = false;
         try {
             co_await GameServices::GetService<GameApiClient>()->GetProfileInfo();
             co_return;
         } catch (const RequestFailureException& failure) {
             isMissing = failure.StatusCode == 404;
+        } catch (const std::exception&) {
+            // The identity service signs out a user whose token it refuses to renew, which is the first request's.
+            if (!VNApp::Auth()->GetGameUserId().empty())
+                throw;
+            isSignedOut = true;
+        }
+        if (isSignedOut) {
+            Log::Warning("[GameFlowController] The player was signed out, and is signed in again");
+            co_await LoginAccount();
+            continue;
         }
         OpenDisconnectPopUp();
         if (isMissing)
