@@ -285,8 +285,16 @@ void SqlConnection::Check(const Table& table)
 
     const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
     if (const auto differences = Differences(table, found); !found.empty() && !differences.empty()) {
-        Rebuild(table, fmt::format("{}", fmt::join(differences, "; ")),
-                [&](const std::string& column) { return Holds(found, column); });
+        const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
+        try {
+            Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
+        } catch (const SQLite::Exception& error) {
+            if (IsDamage(error))
+                throw;
+            // In a file that cannot be written now, the table serves as it is for this run.
+            Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}", table.name,
+                       path.string(), difference, error.what());
+        }
     }
     checked.insert(table.name);
 }

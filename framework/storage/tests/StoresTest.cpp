@@ -213,6 +213,17 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
     EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann", 7}));
     EXPECT_TRUE(Scores().InsertData(Score{"bob", 1, true}));
     ExpectLogged("it lacks the column isBest; it lacks the column time");
+
+    // A file that cannot be written keeps its table for the run.
+    Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar, points integer, isBest integer, time "
+                       "varchar); INSERT INTO Score VALUES ('ann', 7, 0, '0001-01-01T00:00:00')");
+    std::string readOnly = Files::Read(FileOf("Scores")).value();
+    readOnly[18] = 3;
+    Files::Write(FileOf("Scores"), readOnly);
+    SQLDatabase scores = Scores();
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann", 7}));
+    EXPECT_EQ(CountLogged("has another shape (its key is none rather than player) and cannot be made anew"), 1);
 }
 
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
