@@ -3,6 +3,7 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNApp.h"
 #include "framework/saves/VNLocalSave.h"
+#include "framework/storage/LibraryDatabase.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/RequestErrors.h"
 #include "game/core/config/ConfigDownloader.h"
@@ -173,20 +174,31 @@ TEST_F(StartFlow, StoredValuesOfTheWrongTypeAreLoggedAndStartUpGoesOn)
     {
         SQLite::Database prefs((options.dataFolder / "VNDatabase.db").string(), SQLite::OPEN_READWRITE);
         EXPECT_GE(prefs.exec("UPDATE VNUserPrefs SET data = '[1]'"), 9);
+        prefs.exec("INSERT OR REPLACE INTO VNUserPrefs VALUES ('lastShownNewsVersion', '[1]', 'System.Single'), "
+                   "('ShouldRetryClaimAdReward', '[1]', 'System.Boolean'), ('newRank', '[1]', 'System.Int32')");
+        prefs.exec("INSERT OR REPLACE INTO VNObjectToDisk VALUES ('_VN_PrivacyPolicyConsentState', '{'), "
+                   "('_VNRealWorldClocks', '{'), ('_MediatorInfoState', '[1]')");
     }
     Start();
     StepToLobby();
     const auto countLogged = [this](const char* key) { return CountLogged(fmt::format("The preference {},", key)); };
-    EXPECT_EQ(countLogged("musicToggle"), 1);
     // Start-up stores these again, as it does when they are unset.
     const char* mended[]{"VNFixVersion",    "GameFixVersion",  "vn_creation_date",
                          "notFirstSession", "LAST_DAY_PLAYED", "localNotification_firstSessionDt"};
-    for (const char* key : mended)
-        EXPECT_EQ(countLogged(key), 1) << key;
+    // Nothing rewrites these, so they stay for a build that may read them, reported once each.
+    const char* kept[]{"musicToggle", "lastShownNewsVersion", "ShouldRetryClaimAdReward", "newRank"};
+    const char* keptObjects[]{"The stored object _VN_PrivacyPolicyConsentState cannot be read",
+                              "The stored object _VNRealWorldClocks cannot be read",
+                              "The show history _MediatorInfoState holds records that cannot be read"};
 
     RestartToLobby();
-    for (const char* key : mended)
-        EXPECT_EQ(countLogged(key), 1) << key;
+    for (const auto& keys : {std::span<const char* const>(mended), std::span<const char* const>(kept)}) {
+        for (const char* key : keys)
+            EXPECT_EQ(countLogged(key), 1) << key;
+    }
+    for (const char* line : keptObjects)
+        EXPECT_EQ(CountLogged(line), 1) << line;
+    EXPECT_EQ(VNCore::LibraryDatabase::Instance().LoadById<VNCore::VNUserPrefs>("newRank")->data, "[1]");
 }
 
 TEST_F(StartFlow, EveryStepOutlastsABusyServer)

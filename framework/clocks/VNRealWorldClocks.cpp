@@ -31,12 +31,7 @@ std::shared_ptr<VNRealWorldClocks> VNRealWorldClocks::Create()
 
 void VNRealWorldClocks::Initialize()
 {
-    clocks.clear();
-    try {
-        clocks = VNObjectSerializer::Instance()->LoadAndDeserialize<decltype(clocks)>(PERSISTENT_KEY_NAME);
-    } catch (const FormatException& error) {
-        VNDebug::LogError(FormatInvariant("The stored clocks cannot be read: {0}", error));
-    }
+    clocks = VNObjectSerializer::Instance()->ReadAndDeserialize<decltype(clocks)>(PERSISTENT_KEY_NAME);
 }
 
 VNClockInfo VNRealWorldClocks::SetClock(const std::string& id, DateTime startTime, DateTime endTime)

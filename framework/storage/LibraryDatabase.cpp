@@ -2,6 +2,8 @@
 
 #include "engine/core/RunState.h"
 
+#include <QCryptographicHash>
+
 namespace VNCore {
 namespace {
 
@@ -43,6 +45,17 @@ void LibraryDatabase::CreateDB()
     CreateTable<VNUserPrefs>();
     CreateTable<VNObjectToDisk>();
     VNDebug::Log("Created LibraryDatabase successfully!");
+}
+
+bool LibraryDatabase::IsNewlyUnreadable(const std::string& id, std::string_view text)
+{
+    const VNUnreadableRow row{
+        id, QCryptographicHash::hash(QByteArrayView(text), QCryptographicHash::Sha256).toHex().toStdString()};
+    const auto logged = LoadById<VNUnreadableRow>(id);
+    if (logged && logged->textHash == row.textHash)
+        return false;
+    InsertData(row);
+    return true;
 }
 
 void LibraryDatabase::Delete(const Table& table, const std::string& id)

@@ -38,6 +38,23 @@ struct VNUserPrefs : VNObjectToDisk {
     std::string objectFullNameType;
 };
 
+/// A stored text that could not be read and has been logged. The text stays in its row for a build that can read it,
+/// and is logged again only once it has changed.
+struct VNUnreadableRow {
+    static constexpr auto TableName = "VNUnreadableRow";
+    static constexpr auto PrimaryKey = "id";
+
+    static void Members(auto& self, auto member)
+    {
+        member("id", self.id);
+        member("textHash", self.textHash);
+    }
+
+    /// The table's name and the row's id, as "VNUserPrefs/musicToggle".
+    std::string id;
+    std::string textHash;
+};
+
 /// "VNDatabase.db", which holds the preferences and the object store and travels in every save archive.
 class LibraryDatabase final : public VNDatabase {
 public:
@@ -65,9 +82,17 @@ public:
         Delete(Table::Of<Row>(), id);
     }
 
+    /// Tells whether the row's text has not been found unreadable before, and remembers that it now has been.
+    template <class Row>
+    bool IsNewlyUnreadable(const std::string& id, std::string_view text)
+    {
+        return IsNewlyUnreadable(Row::TableName + ("/" + id), text);
+    }
+
 private:
     void CreateDB() override;
     void Delete(const Table& table, const std::string& id);
+    bool IsNewlyUnreadable(const std::string& id, std::string_view text);
 };
 
 } // namespace VNCore

@@ -88,6 +88,38 @@ std::optional<std::string> Unusable(const std::filesystem::path& file)
                : std::nullopt;
 }
 
+/// Whether a table that SQLite describes has the column.
+bool Holds(const std::vector<Json>& found, const std::string& column)
+{
+    return std::ranges::any_of(found, [&](const Json& described) { return described.at("name") == column; });
+}
+
+/// What keeps a table that SQLite describes from holding the rows: each of their columns, their key alone, and no
+/// other column that demands a value.
+std::vector<std::string> Differences(const Table& table, const std::vector<Json>& found)
+{
+    std::vector<std::string> differences;
+    for (const auto& [column, sample] : table.columns.items()) {
+        if (!Holds(found, column))
+            differences.push_back("it lacks the column " + column);
+    }
+    std::vector<std::string> keys;
+    for (const Json& described : found) {
+        const std::string column = described.at("name");
+        if (described.at("pk") != 0)
+            keys.push_back(column);
+        else if (!table.columns.contains(column) && described.at("notnull") != 0 &&
+                 described.at("dflt_value").is_null())
+            differences.push_back("it requires a value for its column " + column);
+    }
+    if (keys != std::vector(1, table.primaryKey)) {
+        differences.push_back(fmt::format("its key is {} rather than {}",
+                                          keys.empty() ? "none" : fmt::format("{}", fmt::join(keys, " and ")),
+                                          table.primaryKey));
+    }
+    return differences;
+}
+
 /// A table made "WITHOUT ROWID" has none.
 bool HasRowIds(SQLite::Database& database, const std::string& table)
 {
@@ -124,7 +156,7 @@ bool SqlConnection::Open()
             Log::Error("The journal of the database {} is damaged ({}): it is kept as {}", path.string(), *damage,
                        copy.filename().string());
         } catch (const std::exception& error) {
-            return InMemory(*damage + "; " + error.what());
+            return InMemory(fmt::format("its journal is damaged ({}); {}", *damage, error.what()));
         }
     }
 
@@ -252,30 +284,18 @@ void SqlConnection::Check(const Table& table)
         return;
 
     const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
-    const auto has = [&](const std::string& name) {
-        return std::ranges::any_of(found, [&](const Json& column) { return column.at("name") == name; });
-    };
-    std::vector<std::string> differences;
-    for (const auto& [name, sample] : table.columns.items()) {
-        if (!has(name))
-            differences.push_back("it lacks the column " + name);
+    if (const auto differences = Differences(table, found); !found.empty() && !differences.empty()) {
+        const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
+        try {
+            Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
+        } catch (const SQLite::Exception& error) {
+            if (IsDamage(error))
+                throw;
+            // In a file that cannot be written now, the table serves as it is for this run.
+            Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}", table.name,
+                       path.string(), difference, error.what());
+        }
     }
-    std::vector<std::string> keys;
-    for (const Json& column : found) {
-        const std::string name = column.at("name");
-        if (column.at("pk") != 0)
-            keys.push_back(name);
-        else if (!table.columns.contains(name) && column.at("notnull") != 0 && column.at("dflt_value").is_null())
-            differences.push_back("it requires a value for its column " + name);
-    }
-    if (!found.empty() && keys != std::vector(1, table.primaryKey)) {
-        differences.push_back(fmt::format("its key is {} rather than {}",
-                                          keys.empty() ? "none" : fmt::format("{}", fmt::join(keys, " and ")),
-                                          table.primaryKey));
-    }
-
-    if (!found.empty() && !differences.empty())
-        Rebuild(table, fmt::format("{}", fmt::join(differences, "; ")), has);
     checked.insert(table.name);
 }
 

@@ -22,6 +22,12 @@ void VNObjectSerializer::Save(const std::string& key, const std::string& json)
     LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, json});
 }
 
+void VNObjectSerializer::ReportUnreadable(const std::string& key, const std::string& error)
+{
+    if (LibraryDatabase::Instance().IsNewlyUnreadable<VNObjectToDisk>(key, Load(key)))
+        VNDebug::LogError(error);
+}
+
 std::string VNObjectSerializer::Load(const std::string& key)
 {
     return LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key).value_or(VNObjectToDisk()).data;

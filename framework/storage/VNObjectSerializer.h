@@ -43,6 +43,24 @@ public:
         return json.empty() ? T() : DeserializeFromJson<T>(json);
     }
 
+    /// As LoadAndDeserialize, for readers that must go on past a damaged object: what cannot be read counts as
+    /// nothing stored, and is reported.
+    template <class T>
+    T ReadAndDeserialize(const std::string& key)
+    {
+        try {
+            return LoadAndDeserialize<T>(key);
+        } catch (const FormatException& error) {
+            ReportUnreadable(
+                key, FormatInvariant("The stored object {0} cannot be read and counts as absent: {1}", key, error));
+            return T();
+        }
+    }
+
+    /// Logs the error, which names the key, unless it was logged for the text now stored there. That text stays, for
+    /// a build that can read it, and the next save replaces it.
+    virtual void ReportUnreadable(const std::string& key, const std::string& error) = 0;
+
 protected:
     virtual void Save(const std::string& key, const std::string& json) = 0;
     /// Empty when nothing is stored.
@@ -53,6 +71,8 @@ protected:
 class VNObjectSerializer final : public IVNObjectSerializer {
 public:
     static std::shared_ptr<IVNObjectSerializer> Instance();
+
+    void ReportUnreadable(const std::string& key, const std::string& error) override;
 
 private:
     void Save(const std::string& key, const std::string& json) override;

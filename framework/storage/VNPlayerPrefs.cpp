@@ -10,6 +10,11 @@ class VNDBPlayerPrefs final : public IPlayerPrefs {
     std::vector<VNUserPrefs> GetAllUserPrefs() override { return Database().GetTable<VNUserPrefs>(); }
     void Store(const VNUserPrefs& row) override { Database().InsertData(row); }
     std::optional<VNUserPrefs> Load(const std::string& id) override { return Database().LoadById<VNUserPrefs>(id); }
+
+    bool IsNewlyUnreadable(const VNUserPrefs& row) override
+    {
+        return Database().IsNewlyUnreadable<VNUserPrefs>(row.id, row.data);
+    }
 };
 
 } // namespace

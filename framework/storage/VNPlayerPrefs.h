@@ -6,8 +6,8 @@
 namespace VNCore {
 
 /// Typed values under keys. Reading a value as a type that it does not fit throws FormatException with Get and
-/// TryGet; Read and TryRead log it and answer as for an unset value, for readers that must go on past a damaged row
-/// (the next Set replaces it).
+/// TryGet; Read and TryRead answer as for an unset value, for readers that must go on past a damaged row (the next Set
+/// replaces it). They log such a row once, and leave it for a build that can read it.
 class IPlayerPrefs {
 public:
     virtual ~IPlayerPrefs() = default;
@@ -41,7 +41,8 @@ public:
         try {
             return IVNObjectSerializer::DeserializeFromJson<T>(row->data);
         } catch (const FormatException& error) {
-            LogUnreadable(*row, typeid(T), error);
+            if (IsNewlyUnreadable(*row))
+                LogUnreadable(*row, typeid(T), error);
             return std::nullopt;
         }
     }
@@ -60,6 +61,8 @@ protected:
     static void LogUnreadable(const VNUserPrefs& row, const std::type_info& type, const FormatException& error);
     virtual void Store(const VNUserPrefs& row) = 0;
     virtual std::optional<VNUserPrefs> Load(const std::string& id) = 0;
+    /// False once the row has been reported with the text that it holds.
+    virtual bool IsNewlyUnreadable(const VNUserPrefs& row) = 0;
 };
 
 /// The preferences of the library and the game, which live in the library's database. Nothing is cached.

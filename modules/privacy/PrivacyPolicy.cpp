@@ -28,13 +28,8 @@ PrivacyPolicy::PrivacyPolicy(std::shared_ptr<IUserConsentSolver> solver, std::sh
 void PrivacyPolicy::Initialize()
 {
     initialized = false;
-    consentState = UserConsentState::NotAnswered;
-    try {
-        consentState = serializer->LoadAndDeserialize<UserConsentState>(PRIVACY_POLICY_CONSENT_STATE_KEY);
-    } catch (const FormatException& error) {
-        // A damaged answer must not keep the app from ever starting.
-        VNDebug::LogError(error.what(), LogSource);
-    }
+    // A damaged answer must not keep the app from ever starting.
+    consentState = serializer->ReadAndDeserialize<UserConsentState>(PRIVACY_POLICY_CONSENT_STATE_KEY);
 
     if (consentState == UserConsentState::NotAnswered && userConsentSolver)
         AskForConsent();

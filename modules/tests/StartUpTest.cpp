@@ -113,10 +113,15 @@ TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
     Start();
 
     EXPECT_TRUE(VNApp::IsInitialized());
-    ExpectLogged("The stored clocks cannot be read");
-
     EXPECT_NE(VNNotificationSystem::Instance()->Send({1, "Sold", "", 60, "pawn"}), nullptr);
     EXPECT_EQ(CountLogged("No saved notification were found"), 1);
+
+    // Nothing rewrites these, and they are reported once, by their keys.
+    Start();
+    for (const char* key : {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks"}) {
+        EXPECT_EQ(CountLogged(fmt::format("The stored object {} cannot be read", key)), 1) << key;
+        EXPECT_EQ(LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key)->data, "[1]") << key;
+    }
 }
 
 } // namespace

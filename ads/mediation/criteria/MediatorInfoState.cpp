@@ -4,6 +4,8 @@
 #include "framework/utilities/Extensions.h"
 #include "modules/appevents/ISession.h"
 
+#include <fmt/ranges.h>
+
 namespace VNCore::Ads::Mediation::Info {
 namespace {
 
@@ -42,19 +44,20 @@ MediatorInfoState::MediatorInfoState(int timestampCountCap, ISession& sessionMan
 
 void MediatorInfoState::Load()
 {
-    std::vector<Json> records;
-    try {
-        records = VNObjectSerializer::Instance()->LoadAndDeserialize<std::vector<Json>>(MEDIATOR_INFO_STATE_DB_KEY);
-    } catch (const std::exception& error) {
-        Extensions::LogError(this, "The show history is damaged and starts anew: {0}", error);
-    }
-
-    for (const Json& record : records) {
+    const auto store = VNObjectSerializer::Instance();
+    std::vector<std::string> damage;
+    for (const Json& record : store->ReadAndDeserialize<std::vector<Json>>(MEDIATOR_INFO_STATE_DB_KEY)) {
         try {
             Restore(record);
         } catch (const std::exception& error) {
-            Extensions::LogError(this, "Skipping a damaged record of the show history: {0}", error);
+            damage.push_back(error.what());
         }
+    }
+    if (!damage.empty()) {
+        store->ReportUnreadable(
+            MEDIATOR_INFO_STATE_DB_KEY,
+            fmt::format("The show history {} holds records that cannot be read, which are left out: {}",
+                        MEDIATOR_INFO_STATE_DB_KEY, fmt::join(damage, "; ")));
     }
 }
 

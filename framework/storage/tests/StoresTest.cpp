@@ -89,8 +89,40 @@ TEST_F(Stores, AStoredValueThatDoesNotFitItsTypeThrowsFromGetAndReadsAsUnsetFrom
     EXPECT_EQ(CountLogged("The preference int, stored as System.Int32, cannot be read as System.Int32"), 5);
     EXPECT_EQ(CountLogged("counts as unset"), 15);
 
+    // A text is reported once, and kept for a build that may read it.
+    Start();
+    EXPECT_EQ(VNPlayerPrefs::Read("int", 7), 7);
+    EXPECT_EQ(VNPlayerPrefs::Instance()->TryRead<CalendarTime>("date"), std::nullopt);
+    EXPECT_EQ(CountLogged("counts as unset"), 15);
+    EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT data FROM VNUserPrefs WHERE id = 'int'").getString(), "not json");
+
     VNPlayerPrefs::Set("int", 4);
     EXPECT_EQ(VNPlayerPrefs::Read("int", 7), 4);
+}
+
+TEST_F(Stores, AnObjectThatCannotBeReadIsReportedOnceByItsKeyAndKept)
+{
+    const auto store = VNObjectSerializer::Instance();
+    for (const char* key : {"torn", "other"})
+        LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, R"({"count": [)"});
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(store->ReadAndDeserialize<Inventory>("torn").count, 1);
+        EXPECT_EQ(store->ReadAndDeserialize<Inventory>("torn").count, 1);
+        EXPECT_THROW(store->LoadAndDeserialize<Inventory>("torn"), FormatException);
+    }
+    EXPECT_EQ(CountLogged("The stored object torn cannot be read and counts as absent: "), 1);
+    EXPECT_EQ(LibraryDatabase::Instance().LoadById<VNObjectToDisk>("torn")->data, R"({"count": [)");
+
+    // Another text under the key is damage of its own.
+    LibraryDatabase::Instance().InsertData(VNObjectToDisk{"torn", R"({"count": "five"})"});
+    store->ReadAndDeserialize<Inventory>("other");
+    store->ReadAndDeserialize<Inventory>("torn");
+    EXPECT_EQ(CountLogged("The stored object torn cannot be read"), 2);
+    EXPECT_EQ(CountLogged("The stored object other cannot be read"), 1);
+
+    store->SerializeAndSave("torn", Inventory{.count = 5});
+    EXPECT_EQ(store->ReadAndDeserialize<Inventory>("torn").count, 5);
 }
 
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
@@ -181,6 +213,17 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
     EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann", 7}));
     EXPECT_TRUE(Scores().InsertData(Score{"bob", 1, true}));
     ExpectLogged("it lacks the column isBest; it lacks the column time");
+
+    // A file that cannot be written keeps its table for the run.
+    Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar, points integer, isBest integer, time "
+                       "varchar); INSERT INTO Score VALUES ('ann', 7, 0, '0001-01-01T00:00:00')");
+    std::string readOnly = Files::Read(FileOf("Scores"), 64 << 20).value();
+    readOnly[18] = 3;
+    Files::Write(FileOf("Scores"), readOnly);
+    SQLDatabase scores = Scores();
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann", 7}));
+    EXPECT_EQ(CountLogged("has another shape (its key is none rather than player) and cannot be made anew"), 1);
 }
 
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
