@@ -38,19 +38,26 @@ struct VNProductConfigEntry {
 
 /// A part of the catalog.
 struct VNProductConfig {
-    /// A kind named by a name that this build does not know is read as one that is none of the members, as a number
-    /// that is none would be, so that the shop refuses that product alone and loads the others.
+    /// A product that cannot be read, a kind named by a name that this build does not know among them, is read as
+    /// one of no kind, as a number that is none would be, so that the shop refuses that product alone and loads the
+    /// others.
     friend void from_json(const Json& json, VNProductConfig& config)
     {
         ObjectJson::Require(json.is_object(), json, "an object");
-        Json entries = json.value("products", Json::array());
+        const Json entries = json.value("products", Json::array());
         ObjectJson::Require(entries.is_array(), entries, "an array");
-        using Type = VNProductConfigEntry::VNProductType;
-        for (Json& entry : entries) {
-            if (const auto type = TextAt(entry, "/productType"); type && !ParseEnum<Type>(*type))
-                entry["productType"] = -1;
+        config.products.clear();
+        for (const Json& entry : entries) {
+            try {
+                // A null would read as a product of the first kind without a name.
+                ObjectJson::Require(entry.is_object(), entry, "an object");
+                config.products.push_back(FromJson<VNProductConfigEntry>(entry));
+            } catch (const FormatException&) {
+                const auto name = entry.is_object() ? TextAt(entry, "/Name") : std::nullopt;
+                config.products.push_back(
+                    {.productType = VNProductConfigEntry::VNProductType(-1), .Name = name.value_or("")});
+            }
         }
-        config.products = FromJson<std::vector<VNProductConfigEntry>>(entries);
     }
 
     friend void to_json(Json& json, const VNProductConfig& config) { json = {{"products", ToJson(config.products)}}; }

@@ -11,7 +11,9 @@ namespace Zarvex::Gacha {
 GachaController::GachaController(std::shared_ptr<ICurrencyModel> currencies) : currencyModel(std::move(currencies))
 {
     currencyModel->OnUpdateCache.Add(this, &GachaController::OnCurrenciesUpdated);
-    // A drop in tokens shows most new chests, but one claim can bring as many tokens as a chest takes.
+    // On this device a new chest always shows as a drop in tokens, since one takes more than a claim brings. The
+    // player may also have earned one on another device signed in to the same account, where claims since the last
+    // read here may add up to exactly a chest's worth, so any read of the currencies may come with new chests.
     currencyModel->OnInvalidateCache.Add(this, [this] {
         ++currencyChanges;
         onlineModel.InvalidateCachedGachaChest();

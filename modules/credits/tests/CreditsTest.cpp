@@ -25,12 +25,15 @@ protected:
     }
 };
 
-TEST(ProductConfig, AKindThatThisBuildDoesNotNameIsNoneOfItsKindsAndTheOtherProductsStillLoad)
+TEST(ProductConfig, AProductThatCannotBeReadIsNoneOfItsKindsAndTheOtherProductsStillLoad)
 {
     using enum VNProductConfigEntry::VNProductType;
     const auto config = FromJson<VNProductConfig>(ParseJson(R"({"products": [
         {"Name": "club", "productType": "VNSubscription"}, {"Name": "gavel", "productType": "VNNonConsumable"},
-        {"Name": "pouch", "productType": 0}, {"Name": "crate", "productType": 7}, {"Name": "box"}]})")
+        {"Name": "pouch", "productType": 0}, {"Name": "crate", "productType": 7}, {"Name": "box"},
+        {"Name": "flag", "productType": true}, {"Name": "nest", "productType": {"kind": 1}},
+        {"Name": "list", "productType": [1]}, {"Name": "half", "productType": 0.5},
+        {"Name": "huge", "productType": 1e20}, {"Name": "gift", "creditsToReceive": 5}, 7, null]})")
                                                       .value());
 
     std::vector<std::string> names;
@@ -39,11 +42,11 @@ TEST(ProductConfig, AKindThatThisBuildDoesNotNameIsNoneOfItsKindsAndTheOtherProd
         names.push_back(entry.Name);
         isKnown.push_back(entry.productType == VNConsumable || entry.productType == VNNonConsumable);
     }
-    EXPECT_THAT(names, ElementsAre("club", "gavel", "pouch", "crate", "box"));
-    EXPECT_THAT(isKnown, ElementsAre(false, true, true, false, true));
+    EXPECT_THAT(names, ElementsAre("club", "gavel", "pouch", "crate", "box", "flag", "nest", "list", "half", "huge",
+                                   "gift", "", ""));
+    EXPECT_THAT(isKnown,
+                ElementsAre(false, true, true, false, true, false, false, false, false, false, false, false, false));
     EXPECT_EQ(config.products[1].productType, VNNonConsumable);
-    EXPECT_THROW(FromJson<VNProductConfig>(ParseJson(R"({"products": [{"productType": [1]}]})").value()),
-                 FormatException);
 }
 
 TEST_F(Credits, ANormalStartLogsNoComplaint)

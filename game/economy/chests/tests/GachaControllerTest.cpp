@@ -65,6 +65,26 @@ TEST_F(Chests, ListenersSeeTheNewTokensAndAFailedReadStartsNoOther)
     EXPECT_THAT(heard, testing::ElementsAre(7));
 }
 
+TEST_F(Chests, AChestEarnedOnAnotherDeviceShowsAtTheNextReadOfTheCurrencies)
+{
+    TakeServices();
+    EditPlayer([](Server::Player& player) { player.currencies.pawnTokens = 10; });
+    Reread();
+    ASSERT_EQ(Await(controller->GetGachaAmount("pawn")), 0);
+    int heard = 0;
+    controller->OnUpdateGacha.Add([&] { ++heard; });
+
+    // Signed in to the same account elsewhere, the player claims 17 tokens, which fill a chest, and then 8 more: the
+    // tokens are where they were, but there is a chest to open.
+    EditPlayer([](Server::Player& player) {
+        player.currencies.pawnTokens = (10 + 17 - 25) + 8;
+        player.chests["pawn_chest"] = 1;
+    });
+    Reread();
+    EXPECT_EQ(Await(controller->GetGachaAmount("pawn")), 1);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(Chests, AnOpeningAnsweredWithoutItsRewardsIsNoOpening)
 {
     TakeServices();

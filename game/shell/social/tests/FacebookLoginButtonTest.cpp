@@ -8,13 +8,16 @@
 namespace Zarvex {
 namespace {
 
-using SocialLogin = HarnessTest<GameHarness>;
+struct SocialLogin : HarnessTest<GameHarness>, testing::WithParamInterface<Server::Fault> {};
 
-TEST_F(SocialLogin, GetsThroughWhenTheServerRefusesTheNewName)
+// A refusal stays a refusal however often the name is sent again, and the player would wait behind the loading screen
+// for ever: a network that leaves the user's name out gives an empty name, which the server never takes.
+TEST_P(SocialLogin, GetsThroughWhenTheServerRefusesTheNewName)
 {
     StepToLobby();
     const std::string guestName = TextOf("playerName");
-    GetServer().Inject({.path = "/profile", .count = Server::Fault::Always, .status = 400, .method = "POST"});
+    GetServer().Inject(GetParam());
+    GetServer().ClearRequests();
 
     Tap("settingsButton");
     StepUntilScene("SettingsUI", 5);
@@ -24,7 +27,16 @@ TEST_F(SocialLogin, GetsThroughWhenTheServerRefusesTheNewName)
     StepToLobby();
     EXPECT_TRUE(VNApp::Login()->IsLoggedIntoSocial());
     EXPECT_EQ(TextOf("playerName"), guestName);
+    const auto posts = GetServer().Requests("/profile");
+    // It is not sent again.
+    EXPECT_EQ(std::ranges::count(posts, "POST", &Server::Request::method), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SocialLogin,
+    testing::Values(Server::Fault{.path = "/profile", .count = Server::Fault::Always, .status = 400, .method = "POST"},
+                    Server::Fault{.path = "/graph/me", .status = 200, .body = R"({"id": "1001"})"}),
+    [](const auto& info) { return info.index == 0 ? "OfTheName" : "OfANameThatTheNetworkLeftOut"; });
 
 } // namespace
 } // namespace Zarvex
