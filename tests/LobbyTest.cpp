@@ -247,9 +247,15 @@ TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
+    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all.
+    for (const char* blank : {"", "   ", "\u00a0\u00a0", "\u200b", "\u3164 "}) {
+        TypeName(blank);
+        EXPECT_TRUE(FindVisible("alertText")) << '"' << blank << '"';
+        EXPECT_EQ(TextOf("playerName"), original);
+        Close("closeButton", "EditPlayerNameUI");
+    }
+    EXPECT_EQ(PlayerOnServer().profile.alias, original);
     TypeName("");
-    EXPECT_TRUE(FindVisible("alertText"));
-    EXPECT_EQ(TextOf("playerName"), original);
 
     GetServer().Inject({.path = "/profile", .method = "POST"});
     Type("Ada");
