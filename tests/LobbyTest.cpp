@@ -239,9 +239,17 @@ TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
     StepUntilGone("EditPlayerNameUI", 5);
     Step();
     const SceneObject name = FindVisible("playerName");
-    EXPECT_THAT(TextOf("playerName"), testing::StartsWith("WWWW"));
-    for (const QQuickItem* text : name.Item()->childItems())
+    ASSERT_TRUE(name);
+    EXPECT_EQ(TextOf("playerName"), "WWWWWWWWWW");
+    int drawn = 0;
+    for (const QQuickItem* text : name.Item()->childItems()) {
+        if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+            continue;
+        ++drawn;
         EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), 16);
+        EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit the HUD only in small type";
+    }
+    EXPECT_GT(drawn, 0) << "The name draws no text";
 }
 
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
