@@ -317,18 +317,40 @@ TEST_F(Economy, TokensFillAChestThatOpensOnceAfterAFailedCount)
     EXPECT_THAT(GetServer().Requests("/actions/open"), SizeIs(1));
 }
 
-TEST_F(Economy, AChestWhoseAnswerIsLostStillShowsItsMoney)
+TEST_F(Economy, AChestWhoseAnswerIsLostSaysWhatBecameOfItAndShowsWhatTheServerHolds)
 {
-    StartWith([](Server::Player& player) { player.chests["pawn_chest"] = 1; });
-    const int before = PlayerOnServer().currencies.softCurrency;
-    GetServer().Inject({.path = "/actions/open", .kind = Fault::Kind::Stall});
-    GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage});
-    Tap("openChestButton");
-    StepUntil([&] { return CountLogged("Could not open gacha chest") > 0; });
+    struct Case {
+        Fault::Kind answer;
+        int chestsLeft;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {Fault::Kind::Stall, 1,
+         "Your chest was opened, but what it held could not be shown. It is yours all the same."},
+        {Fault::Kind::Garbage, 2, "Your chest could not be opened. Try again."},
+    };
+    for (const auto& [answer, chestsLeft, notice] : cases) {
+        SCOPED_TRACE(chestsLeft);
+        Start();
+        StartWith([](Server::Player& player) { player.chests["pawn_chest"] = 2; });
+        const int before = PlayerOnServer().currencies.softCurrency;
+        GetServer().Inject({.path = "/actions/open", .kind = answer});
+        GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage});
+        Tap("openChestButton");
+        StepUntil([&] { return CountLogged("Could not open gacha chest") > 0; });
+        StepFor(2);
 
-    ExpectHudToMatchServer();
-    EXPECT_GT(PlayerOnServer().currencies.softCurrency, before);
-    EXPECT_FALSE(CanTap("openChestButton"));
+        EXPECT_EQ(TextOf("chestNoticeText"), notice);
+        EXPECT_EQ(PlayerOnServer().chests["pawn_chest"], chestsLeft);
+        EXPECT_EQ(TextOf("pawnGachaCounterText"), std::to_string(chestsLeft));
+        EXPECT_EQ(PlayerOnServer().currencies.softCurrency > before, chestsLeft < 2);
+        ExpectHudToMatchServer();
+
+        // The next opening is read, and the notice has gone.
+        Tap("openChestButton");
+        StepUntilScene("GachaOpen");
+        EXPECT_FALSE(FindVisible("chestNoticeText"));
+    }
 }
 
 TEST_F(Economy, AChestOrAClaimWhoseAnswerSaysNothingIsLeftToBeDone)

@@ -239,17 +239,31 @@ TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
     StepUntilGone("EditPlayerNameUI", 5);
     Step();
     const SceneObject name = FindVisible("playerName");
-    EXPECT_THAT(TextOf("playerName"), testing::StartsWith("WWWW"));
-    for (const QQuickItem* text : name.Item()->childItems())
+    ASSERT_TRUE(name);
+    EXPECT_EQ(TextOf("playerName"), "WWWWWWWWWW");
+    int drawn = 0;
+    for (const QQuickItem* text : name.Item()->childItems()) {
+        if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+            continue;
+        ++drawn;
         EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), 16);
+        EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit the HUD only in small type";
+    }
+    EXPECT_GT(drawn, 0) << "The name draws no text";
 }
 
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
+    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all.
+    for (const char* blank : {"", "   ", "\u00a0\u00a0", "\u200b", "\u3164 "}) {
+        TypeName(blank);
+        EXPECT_TRUE(FindVisible("alertText")) << '"' << blank << '"';
+        EXPECT_EQ(TextOf("playerName"), original);
+        Close("closeButton", "EditPlayerNameUI");
+    }
+    EXPECT_EQ(PlayerOnServer().profile.alias, original);
     TypeName("");
-    EXPECT_TRUE(FindVisible("alertText"));
-    EXPECT_EQ(TextOf("playerName"), original);
 
     GetServer().Inject({.path = "/profile", .method = "POST"});
     Type("Ada");

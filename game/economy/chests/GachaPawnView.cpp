@@ -4,10 +4,16 @@
 #include "game/core/flow/ILobby.h"
 #include "game/core/onboarding/OnboardingDAO.h"
 #include "game/core/player/CurrencyModel.h"
+#include "modules/localization/TextLocalize.h"
 
 #include <QScopedValueRollback>
 
 namespace Zarvex::Gacha {
+namespace {
+
+constexpr double NoticeSeconds = 6;
+
+} // namespace
 
 void GachaPawnView::Start()
 {
@@ -55,8 +61,10 @@ Task<> GachaPawnView::OpenChest()
     if (openning)
         co_return;
     const QScopedValueRollback isOpening(openning, true);
-    if (co_await gachaController->GetGachaAmount(GachaType) <= 0)
+    const int chests = co_await gachaController->GetGachaAmount(GachaType);
+    if (chests <= 0)
         co_return;
+    ShowNotice("");
 
     std::optional<GachaApiClient::GachaChestRewardsResponse> rewards;
     try {
@@ -66,9 +74,17 @@ Task<> GachaPawnView::OpenChest()
     }
     if (!rewards) {
         VNDebug::LogError("[GachaPawnView] Could not open gacha chest.");
-        // The server may have opened it all the same, and only its answer was lost.
+        // The server may have opened it all the same, and only its answer was lost: what it holds now tells.
         GameServices::GetService<CurrencyModel>()->InvalidateCache();
         AnnounceSoftCurrency();
+        std::optional<int> left;
+        try {
+            left = co_await gachaController->GetGachaAmount(GachaType);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+        ShowNotice(left && *left < chests ? "GachaOpenedUnseen" : "GachaNotOpened");
+        co_await RefreshInterfaceAsync();
         co_return;
     }
 
@@ -77,6 +93,20 @@ Task<> GachaPawnView::OpenChest()
     GameServices::GetService<SignalDispatcher>()->Dispatch(GachaOpenBoxSignal{.Rewards = *rewards});
     VNDebug::Log("[GachaPawnView] OpenChest result=" + rewards->ToString());
     co_await RefreshInterfaceAsync();
+}
+
+Task<> GachaPawnView::ShowNotice(std::string key)
+{
+    if (!noticeText)
+        co_return;
+    const int notice = ++notices;
+    noticeText->Object().SetActive(!key.empty());
+    if (key.empty())
+        co_return;
+    noticeText->Object().Get<TextLocalize>()->SetKey(key);
+    co_await Seconds(NoticeSeconds);
+    if (notice == notices)
+        noticeText->Object().SetActive(false);
 }
 
 void GachaPawnView::Show()

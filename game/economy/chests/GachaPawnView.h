@@ -18,6 +18,8 @@ class GachaPawnView : public Engine::Behaviour {
     Q_PROPERTY(Engine::Slider* progressionSlider MEMBER progressionSlider)
     Q_PROPERTY(Engine::Label* progressionSliderText MEMBER progressionSliderText)
     Q_PROPERTY(Engine::Button* claimButton MEMBER claimButton)
+    /// Tells, with a TextLocalize, what became of an opening whose answer was lost.
+    Q_PROPERTY(Engine::Label* noticeText MEMBER noticeText)
 
 public:
     static constexpr auto GachaType = "pawn";
@@ -32,6 +34,8 @@ public:
 private:
     void Start() override;
     void OnEnable() override;
+    /// Shows the notice for a while, or hides it with an empty key.
+    Task<> ShowNotice(std::string key);
 
     QPointer<Animator> animator;
     bool showAndHideAnimation = false;
@@ -39,11 +43,13 @@ private:
     QPointer<Slider> progressionSlider;
     QPointer<Label> progressionSliderText;
     QPointer<Button> claimButton;
+    QPointer<Label> noticeText;
 
     std::shared_ptr<IGachaController> gachaController;
     /// None until the first refresh.
     std::optional<int> previewChestAmount;
     bool openning = false;
+    int notices = 0;
 };
 
 } // namespace Zarvex::Gacha

@@ -23,6 +23,22 @@ Task<> SaveName(std::shared_ptr<PlayerProfile> profile, std::string name)
     CloseEditor();
 }
 
+/// True for a name of nothing but blanks, invisible marks and the fillers that draw as blanks, which would show as
+/// no name at all.
+bool IsBlank(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    for (const char32_t character : text.toUcs4()) {
+        const bool isFiller = character == 0x115F || character == 0x1160 || character == 0x3164 ||
+                              character == 0xFFA0 || character == 0x2800;
+        const auto category = QChar::category(character);
+        if (!QChar::isSpace(character) && !isFiller && category != QChar::Other_Format &&
+            category != QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void EditPlayerNamePanel::Awake()
@@ -53,8 +69,9 @@ Task<> EditPlayerNamePanel::CheckPlayerName()
 {
     const std::string name = editPlayerNameField->Text();
     failureText->SetActive(false);
-    alertText->SetActive(name.empty());
-    if (name.empty())
+    const bool isBlank = IsBlank(name);
+    alertText->SetActive(isBlank);
+    if (isBlank)
         co_return;
 
     GameServices::GetService<SignalDispatcher>()->Dispatch(OnUpdatePlayerNameSignal{.PlayerName = name});

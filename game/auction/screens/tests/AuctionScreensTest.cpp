@@ -6,9 +6,11 @@
 #include "game/auction/screens/sold/LotFinishedUI.h"
 #include "modules/audio/IAudioManager.h"
 
+#include <QGlyphRun>
 #include <QJSValue>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QTextLayout>
 
 namespace Zarvex {
 namespace {
@@ -41,6 +43,8 @@ struct AuctionScreens : ScriptedAuctionTest {
     SceneObject RivalsName(const std::string& name)
     {
         script.state.players["rival"].name = name;
+        // The panels read a player again when the lead changes hands.
+        Bid(ScriptedRoom::Self, 350, 400);
         Bid("rival", 400, 450);
         StepFor(1);
         for (const SceneObject& object : Inspection::VisibleObjects()) {
@@ -152,6 +156,55 @@ TEST_F(AuctionScreens, ABiddersNameOfWideLettersIsCutShortInReadableType)
     for (const QQuickItem* text : drawn) {
         EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), size * 0.8);
         EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit a bid row only in small type";
+    }
+}
+
+/// The letters of a label's text that no font on this system can draw.
+int MissingLetters(const QQuickItem& text)
+{
+    QTextLayout layout(text.property("text").toString(), text.property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        missing += int(std::ranges::count(run.glyphIndexes(), 0u));
+    return missing;
+}
+
+TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
+{
+    EnterBidding();
+    // The rival's card as it is with a plain name, which nothing of a name may change outside the name's box.
+    const SceneObject plain = RivalsName("Al");
+    ASSERT_TRUE(plain);
+    const QRect box = ScreenRect(plain).toAlignedRect();
+    const QRect card = ScreenRect(SceneObject(plain.Item()->parentItem())).toAlignedRect();
+    const QImage before = Screenshot();
+
+    const char* const names[] = {
+        "Z\u0336\u0321\u0322\u0327\u0330\u0344\u035c\u035d\u0489", // marks above, below and through
+        "\ufdfd",                                                  // one wide ligature
+        "\u0e01\u0e34\u0e49\u0e48\u0e4a\u0e4b\u0e47\u0e34\u0e4c",  // Thai marks stacked on one letter
+        "\u0e2a\u0e21\u0e0a\u0e32\u0e22\u0e4c \u0e19\u0e49\u0e33", // a Thai name
+        "\u5c71\u7530 \ud55c\uad6d",
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const SceneObject label = RivalsName(name);
+        ASSERT_TRUE(label);
+        const std::vector<const QQuickItem*> drawn = DrawnTexts(label);
+        ASSERT_FALSE(drawn.empty());
+        for (const QQuickItem* text : drawn)
+            EXPECT_EQ(MissingLetters(*text), 0);
+
+        const QImage after = Screenshot();
+        int spilt = 0;
+        for (int y = card.top(); y <= card.bottom(); ++y) {
+            for (int x = card.left(); x <= card.right(); ++x)
+                spilt += !box.contains(x, y) && before.pixel(x, y) != after.pixel(x, y);
+        }
+        EXPECT_EQ(spilt, 0) << "pixels of the card outside the name's box";
     }
 }
 

@@ -22,6 +22,7 @@ Item {
         progressionSlider: bar
         progressionSliderText: tokens
         claimButton: open
+        noticeText: notice
     }
 
     Animator {
@@ -114,6 +115,32 @@ Item {
         opacity: open.interactable ? 1 : 0
 
         Heading { id: count; objectName: "pawnGachaCounterText"; anchors.fill: parent; anchors.margins: 5; size: 21 }
+    }
+
+    // What became of an opening whose answer was lost, in a bubble over the bar.
+    Panel {
+        x: 30
+        y: -height - 10
+        width: root.width - 30
+        height: notice.height + 24
+        radius: 16
+        lip: 3
+        color: Theme.cream
+        visible: notice.visible
+    }
+
+    Label {
+        id: notice
+
+        objectName: "chestNoticeText"
+        x: 46
+        y: -height - 22
+        width: root.width - 62
+        wrap: true
+        size: Theme.smallText
+        visible: false
+
+        TextLocalize { key: "GachaNotOpened" }
     }
 
     Button {
