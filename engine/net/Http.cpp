@@ -181,6 +181,11 @@ bool Http::IsAllowed(const QUrl& url)
            (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
 }
 
+bool Http::MayPageLoad(const QUrl& url)
+{
+    return url.scheme() == "data" || url.scheme() == "blob" || IsAllowed(url);
+}
+
 std::string Http::Escape(std::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size())).toPercentEncoding().toStdString();

@@ -4,9 +4,26 @@
 #include "engine/device/Resources.h"
 #include "engine/device/Screen.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace Platform {
+namespace {
+
+/// Holds every request of the page to the game's rule. The guard comes with the browser, in a library of its own.
+bool GuardRequests(QObject* page)
+{
+    using Guard = bool (*)(QObject*);
+    static void* const library = dlopen("liblockerfray-webview-guard.so", RTLD_NOW | RTLD_LOCAL);
+    const auto guard = library ? reinterpret_cast<Guard>(dlsym(library, "LockerfrayGuardRequests")) : nullptr;
+    if (!guard) {
+        Log::Error("The web view cannot guard what its pages load: {}", dlerror());
+        return false;
+    }
+    return guard(page);
+}
+
+} // namespace
 
 void BrowserWebView::SetMargins(QMargins margins)
 {
@@ -41,7 +58,13 @@ SceneObject BrowserWebView::Page()
 
     page.emplace();
     RunLogged([this] {
-        page = Instantiate(Resources::LoadTemplate("WebView/Page"), Object(), {{"view", QVariant::fromValue(this)}});
+        const SceneObject made =
+            Instantiate(Resources::LoadTemplate("WebView/Page"), Object(), {{"view", QVariant::fromValue(this)}});
+        // A page whose requests go unchecked would be worse than none.
+        if (GuardRequests(made.Item()))
+            page = made;
+        else
+            made.Destroy();
     });
     return *page;
 }

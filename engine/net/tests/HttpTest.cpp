@@ -133,5 +133,19 @@ TEST_F(Requests, UnsafeRequestsNeverLeave)
     EXPECT_EQ(received, "");
 }
 
+TEST(PageRequests, APageLoadsWhatTheGameMayOpenAndWhatItHoldsItself)
+{
+    for (const auto& [url, mayLoad] : std::map<std::string, bool>{{"https://cdn.example/a.png", true},
+                                                                  {"http://127.0.0.1:2566/pictures/a.png", true},
+                                                                  {"data:image/png;base64,AAAA", true},
+                                                                  {"blob:https://cdn.example/1234", true},
+                                                                  {"http://cdn.example/a.png", false},
+                                                                  {"https:///etc/passwd", false},
+                                                                  {"file:///etc/passwd", false},
+                                                                  {"ws://cdn.example/live", false},
+                                                                  {"ftp://cdn.example/a.png", false}})
+        EXPECT_EQ(Http::MayPageLoad(QUrl(QString::fromStdString(url))), mayLoad) << url;
+}
+
 } // namespace
 } // namespace Engine
