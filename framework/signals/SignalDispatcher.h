@@ -13,12 +13,30 @@ namespace GameSignals {
 /// Base of everything that travels on the dispatcher. Signals are plain records: `Dispatch(OnBid{.value = 5})`.
 struct Signal {};
 
+/// What a sender needs of the bus.
+class ISignalDispatcher {
+public:
+    virtual ~ISignalDispatcher() = default;
+
+    /// Delivers the signal to the listeners of exactly its type.
+    template <std::derived_from<Signal> T>
+    void Dispatch(const T& signal)
+    {
+        Dispatch(typeid(T), signal);
+    }
+
+    /// Signals are plain records, so their type travels beside them.
+    virtual void Dispatch(std::type_index type, const Signal& signal) = 0;
+};
+
 /// A synchronous bus that delivers signals by their exact type, in the order of subscription.
 ///
 /// A listener is a member function of an Owner and ends with it. It takes `const T&` or nothing; one that takes
 /// `const T*` also hears, as null, the dispatches that carry no object. A coroutine takes T by value.
-class SignalDispatcher {
+class SignalDispatcher final : public ISignalDispatcher {
 public:
+    using ISignalDispatcher::Dispatch;
+
     /// A listener that already hears T stays subscribed once.
     template <std::derived_from<Signal> T, class Listener, class Method>
     void AddListener(Listener* listener, Method method)
@@ -41,11 +59,7 @@ public:
     }
 
     /// A listener added meanwhile is called too, and one that throws is logged and stops no other.
-    template <std::derived_from<Signal> T>
-    void Dispatch(const T& signal)
-    {
-        Deliver(typeid(T), &signal);
-    }
+    void Dispatch(std::type_index type, const Signal& signal) override { Deliver(type, &signal); }
 
     template <std::derived_from<Signal> T>
     void Dispatch()

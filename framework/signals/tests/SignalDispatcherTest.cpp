@@ -41,8 +41,9 @@ TEST_F(Signals, AListenerHearsItsExactTypeOnceUntilItLeavesOrDies)
     Subscribe(first);
     Subscribe(first);
     Subscribe(*std::make_unique<Listener>());
-    bus->Dispatch(OnBid{.value = 5});
-    bus->Dispatch(OnWinningBid());
+    ISignalDispatcher& sender = *bus;
+    sender.Dispatch(OnBid{.value = 5});
+    sender.Dispatch(OnWinningBid());
     bus->Dispatch<OnBid>();
     bus->RemoveListener<OnBid>(&first, &Listener::Hear);
     bus->Dispatch(OnBid{.value = 6});

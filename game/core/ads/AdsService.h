@@ -27,7 +27,7 @@ private:
     Video Take(const VNCore::Ads::AdLocation& location);
 
     std::shared_ptr<VNCore::Ads::IAds> ads;
-    std::shared_ptr<GameSignals::SignalDispatcher> signalDispatcher;
+    std::shared_ptr<GameSignals::ISignalDispatcher> signalDispatcher;
     mutable VNCore::Synchronized<std::map<VNCore::Ads::AdLocation, Video>> adObjects;
 };
 

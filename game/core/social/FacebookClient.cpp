@@ -14,7 +14,7 @@ VNLoginUser LoggedUser()
 
 } // namespace
 
-FacebookClient::FacebookClient(std::shared_ptr<SignalDispatcher> dispatcher) : signalDispatcher(std::move(dispatcher))
+FacebookClient::FacebookClient(std::shared_ptr<ISignalDispatcher> dispatcher) : signalDispatcher(std::move(dispatcher))
 {
     VNApp::Login()->OnLogin.Add(this, &FacebookClient::OnLogin);
     VNApp::Login()->OnLogout.Add(this, &FacebookClient::OnLogout);

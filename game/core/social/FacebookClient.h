@@ -25,7 +25,7 @@ class FacebookClient : public Owner, public std::enable_shared_from_this<Faceboo
 public:
     static constexpr auto ALREADY_PROCESSING_ERROR = "There is already a login process running";
 
-    explicit FacebookClient(std::shared_ptr<SignalDispatcher> dispatcher);
+    explicit FacebookClient(std::shared_ptr<ISignalDispatcher> dispatcher);
 
     /// False when it failed, and at once while another login runs.
     Task<bool> Login();
@@ -51,7 +51,7 @@ private:
     std::string lastErrorMessage;
     bool processing = false;
     bool loggedIn = false;
-    std::shared_ptr<SignalDispatcher> signalDispatcher;
+    std::shared_ptr<ISignalDispatcher> signalDispatcher;
     std::optional<Promise<>> currentLogoutPromise;
 };
 

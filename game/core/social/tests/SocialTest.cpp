@@ -80,6 +80,20 @@ TEST_F(SocialClient, ALogoutIsAnnouncedAndFailsWhenNobodyIsLoggedIn)
     EXPECT_TRUE(!logouts[0].success && logouts[1].success);
 }
 
+TEST_F(SocialClient, ALogoutIsAnnouncedOnTheBusThatTheClientIsGiven)
+{
+    /// Notes the types of the signals that it is given.
+    struct NotingDispatcher : GameSignals::ISignalDispatcher {
+        void Dispatch(std::type_index type, const GameSignals::Signal&) override { types.push_back(type); }
+
+        std::vector<std::type_index> types;
+    };
+    const auto dispatcher = std::make_shared<NotingDispatcher>();
+    const auto client = std::make_shared<FacebookClient>(dispatcher);
+    EXPECT_THROW(Await(client->Logout()), std::runtime_error);
+    EXPECT_THAT(dispatcher->types, testing::ElementsAre(std::type_index(typeid(FacebookLogout))));
+}
+
 TEST_F(SocialClient, APlayerWhoseSocialSessionHasLapsedKeepsTheirAccount)
 {
     ASSERT_TRUE(LogIn("socialLoginConfirm"));
