@@ -114,7 +114,7 @@ void AuctionConnectionService::DisposeCurrentRoom()
 void AuctionConnectionService::MakeCurrent(std::shared_ptr<AuctionRoom> room)
 {
     room->OnAuctionFinish.Add(this, &AuctionConnectionService::DisposeCurrentRoom);
-    room->OnRoomDisconnect.Add(this, &AuctionConnectionService::ForgetBrokenRoom);
+    room->OnRoomDisconnect.Add(this, &AuctionConnectionService::OnRoomLost);
     if (const auto replaced = std::exchange(currentRoom, std::move(room))) {
         replaced->OnAuctionFinish.Remove(this);
         replaced->OnRoomDisconnect.Remove(this);
@@ -122,9 +122,11 @@ void AuctionConnectionService::MakeCurrent(std::shared_ptr<AuctionRoom> room)
     }
 }
 
-// A room that breaks the protocol breaks it again at every rejoin, which would hold up every later start.
-void AuctionConnectionService::ForgetBrokenRoom()
+// The lobby says so to the player. A room that broke the protocol would break it again at every rejoin, which would
+// hold up every later start.
+void AuctionConnectionService::OnRoomLost()
 {
+    hasLostAuction = true;
     if (currentRoom && currentRoom->HasBrokenProtocol()) {
         Log::Warning("[AuctionConnectionService] The auction is forgotten, as its room broke the room protocol");
         DisposeCurrentRoom();

@@ -27,12 +27,15 @@ public:
     bool HasActiveAuction() const;
     /// Forgets the room and its saved connection, without leaving it.
     void DisposeCurrentRoom();
+    /// Whether the current room was lost for good since this was last asked.
+    bool TakeLostAuction() { return std::exchange(hasLostAuction, false); }
 
 private:
     void MakeCurrent(std::shared_ptr<AuctionRoom> room);
-    void ForgetBrokenRoom();
+    void OnRoomLost();
 
     std::shared_ptr<AuctionRoom> currentRoom;
+    bool hasLostAuction = false;
 };
 
 } // namespace Zarvex

@@ -87,9 +87,15 @@ Task<bool> LoadScene(std::string name, std::string music)
     co_return true;
 }
 
+// The flow that awaits this ends with the router's scene, which the lobby replaces, while this goes on.
 Task<bool> LoadLobbyScene()
 {
-    return LoadScene("LobbyUI", BgmManager::MenuMusic);
+    if (!co_await LoadScene("LobbyUI", BgmManager::MenuMusic))
+        co_return false;
+    // The lobby alone would not say why the auction has gone.
+    if (GameServices::GetService<AuctionConnectionService>()->TakeLostAuction())
+        Scenes::Add(AuctionLostPopup::SceneName);
+    co_return true;
 }
 
 Task<> LoadPawnShop()
@@ -274,12 +280,14 @@ Task<> GameFlowController::UpdatePawnShop()
 
 Task<> GameFlowController::LoadNextScene()
 {
+    const auto connections = GameServices::GetService<AuctionConnectionService>();
     if (!IsPlaying()) {
         if (routingSource == RoutingSource::PawnShopScreen)
             co_await LoadPawnShop();
         else
             co_await LoadLobbyScene();
     } else if (co_await TryToReconnect()) {
+        connections->TakeLostAuction();
         GameServerConnectionAnalytics::LogReconnectionStatusSuccess();
         co_await LoadScene("GameScene", BgmManager::GameplayMusic);
     } else {

@@ -57,4 +57,15 @@ class ServerMaintenancePopup : public Engine::Behaviour {
     QPointer<Button> updateButton;
 };
 
+/// Tells the player, back in the lobby, that their auction was lost for good.
+class AuctionLostPopup : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr auto SceneName = "AuctionLostPopup";
+
+    Q_INVOKABLE void Close() { Scenes::Remove(SceneName); }
+};
+
 } // namespace Zarvex

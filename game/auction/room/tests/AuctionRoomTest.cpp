@@ -123,14 +123,19 @@ TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobbyAndIsNotJoined
         script.Drop();
         StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 30);
         StepUntilScene("LobbyUI", 30);
+        StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
         StepFor(5);
         EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
-        EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
         EXPECT_FALSE(Service()->HasActiveAuction());
+        Tap("auctionLostButton");
+        StepUntilGone("AuctionLostPopup");
+        EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
 
         GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
         StepUntilScene("LobbyUI", 30);
+        StepFor(1);
         EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_FALSE(Scenes::IsLoaded("AuctionLostPopup"));
     }
 }
 
