@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <dlfcn.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <link.h>
@@ -274,10 +275,12 @@ private:
                 return StackTraceSanitizer::FrameName(function->name);
         }
 
-        Dwarf_Addr start = 0;
-        const char* file = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
-        return fmt::format("{}+{:#x}", std::filesystem::path(file ? file : "?").filename().string(),
-                           returnAddress - start);
+        // The file by the name it was loaded as, "libQt6Core.so.6", which stays when an update changes its version.
+        Dl_info place{};
+        if (dladdr(reinterpret_cast<void*>(address), &place) == 0 || place.dli_fname == nullptr)
+            return "?";
+        return fmt::format("{}+{:#x}", std::filesystem::path(place.dli_fname).filename().string(),
+                           returnAddress - Dwarf_Addr(place.dli_fbase));
     }
 
     static inline char* debuginfoPath = nullptr;
