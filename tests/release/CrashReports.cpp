@@ -2,10 +2,12 @@
 // crash_reports. It runs in the build that players run as well, whose optimiser may take frames away.
 
 #include "engine/device/Device.h"
+#include "framework/app/VNApp.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Extensions.h"
+#include "modules/identity/IAuthProvider.h"
 #include "platform/crashes/CrashReporter.h"
 #include "tests/harness/game/GameHarness.h"
 
@@ -284,6 +286,18 @@ void CheckAStartWhoseProfileFails()
     CheckGameReport(game, "Error on request: retrying", "Zarvex.PerseveringRequestTask:Run");
 }
 
+void CheckATokenThatCannotBeRenewed()
+{
+    GameHarness game;
+    game.Start();
+    game.StepToLobby();
+    game.SkipTime(std::chrono::hours(1));
+    game.Step();
+    game.GetServer().Inject({.path = "/refresh", .count = Server::Fault::Always, .status = 500});
+    game.Await(VNApp::Auth()->GetGameIdToken(Providers::Firebase));
+    CheckGameReport(game, "[VNAuth User Token]", "VNCore.VNAuth:GetUserTokenAsync");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -294,6 +308,7 @@ int main(int argc, char* argv[])
         CheckTheWaysOfLogging();
         CheckAStartOnADamagedDatabase();
         CheckAStartWhoseProfileFails();
+        CheckATokenThatCannotBeRenewed();
         fmt::print("Every error is reported from the code that logged it, with every frame named.\n");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
