@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/wire/Frame.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,10 @@
 namespace Engine {
 
 /// A JSON value that keeps the order of its members.
-using Json = nlohmann::ordered_json;
+using Json = Wire::Json;
+/// The map for members read from JSON: in their order, found by hash.
+template <class Key, class T>
+using OrderedMap = Wire::OrderedMap<Key, T>;
 
 /// Reads JSON from outside; none when it is malformed or nested too deeply to be copied safely.
 std::optional<Json> ParseJson(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/wire/Bytes.h"
+#include "engine/wire/OrderedMap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,8 @@
 
 namespace Wire {
 
-using Json = nlohmann::ordered_json;
+/// Keeps the order of its members, which is part of what peers and stored files hold.
+using Json = nlohmann::basic_json<OrderedMap>;
 
 enum class FrameKind : std::uint8_t { Join = 1, Joined, Refused, Patch, Text, Object, Leave, Ping, Pong };
 

@@ -4,13 +4,18 @@
 
 #include <QRegularExpression>
 
+#include <dlfcn.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
+#include <link.h>
 #include <llvm/Demangle/Demangle.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <span>
 
 namespace VNCore {
 namespace {
@@ -199,10 +204,15 @@ public:
     std::vector<std::string> Describe(std::span<void* const> returnAddresses)
     {
         const std::lock_guard lock(mutex);
-        // Libraries come and go; the unchanged ones keep what was read of them.
-        dwfl_report_begin(session);
-        dwfl_linux_proc_report(session, getpid());
-        dwfl_report_end(session, nullptr, nullptr);
+        // The list of files is read again only after one was loaded or unloaded; those that stay keep what was read
+        // of them.
+        if (const LoadCount count = CountLoads(); count != loads) {
+            loads = count;
+            functions.clear();
+            dwfl_report_begin(session);
+            dwfl_linux_proc_report(session, getpid());
+            dwfl_report_end(session, nullptr, nullptr);
+        }
 
         std::vector<std::string> frames;
         for (void* const returnAddress : returnAddresses)
@@ -211,6 +221,46 @@ public:
     }
 
 private:
+    /// How many times a file was loaded into the process and unloaded from it.
+    using LoadCount = std::pair<unsigned long long, unsigned long long>;
+
+    struct Function {
+        Dwarf_Addr start = 0;
+        Dwarf_Addr end = 0;
+        const char* name = nullptr;
+    };
+
+    static LoadCount CountLoads()
+    {
+        LoadCount count;
+        dl_iterate_phdr(
+            [](dl_phdr_info* file, std::size_t, void* total) {
+                *static_cast<LoadCount*>(total) = {file->dlpi_adds, file->dlpi_subs};
+                return 1;
+            },
+            &count);
+        return count;
+    }
+
+    /// A file's functions by address. The library looks a symbol up by reading them all, which in our larger
+    /// libraries takes a millisecond for each frame.
+    const std::vector<Function>& FunctionsOf(Dwfl_Module* module)
+    {
+        auto [entry, isNew] = functions.try_emplace(module);
+        if (!isNew)
+            return entry->second;
+        const int count = dwfl_module_getsymtab(module);
+        for (int index = 1; index < count; ++index) {
+            GElf_Sym symbol{};
+            GElf_Addr start = 0;
+            const char* name = dwfl_module_getsym_info(module, index, &symbol, &start, nullptr, nullptr, nullptr);
+            if (name && *name && GELF_ST_TYPE(symbol.st_info) == STT_FUNC && symbol.st_size > 0)
+                entry->second.push_back({start, start + symbol.st_size, name});
+        }
+        std::ranges::sort(entry->second, {}, &Function::start);
+        return entry->second;
+    }
+
     std::string Describe(Dwarf_Addr returnAddress)
     {
         // A call that never returns may end its function, and its return address then lies in the next one.
@@ -218,15 +268,19 @@ private:
         Dwfl_Module* module = dwfl_addrmodule(session, address);
         if (module == nullptr)
             return "?";
-        GElf_Off offset = 0;
-        GElf_Sym symbol{};
-        if (const char* name = dwfl_module_addrinfo(module, address, &offset, &symbol, nullptr, nullptr, nullptr))
-            return StackTraceSanitizer::FrameName(name);
+        const std::vector<Function>& known = FunctionsOf(module);
+        if (auto function = std::ranges::upper_bound(known, address, {}, &Function::start); function != known.begin()) {
+            --function;
+            if (address < function->end)
+                return StackTraceSanitizer::FrameName(function->name);
+        }
 
-        Dwarf_Addr start = 0;
-        const char* file = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
-        return fmt::format("{}+{:#x}", std::filesystem::path(file ? file : "?").filename().string(),
-                           returnAddress - start);
+        // The file by the name it was loaded as, "libQt6Core.so.6", which stays when an update changes its version.
+        Dl_info place{};
+        if (dladdr(reinterpret_cast<void*>(address), &place) == 0 || place.dli_fname == nullptr)
+            return "?";
+        return fmt::format("{}+{:#x}", std::filesystem::path(place.dli_fname).filename().string(),
+                           returnAddress - Dwarf_Addr(place.dli_fbase));
     }
 
     static inline char* debuginfoPath = nullptr;
@@ -239,6 +293,8 @@ private:
 
     std::mutex mutex;
     Dwfl* session;
+    LoadCount loads;
+    std::map<Dwfl_Module*, std::vector<Function>> functions;
 };
 
 } // namespace

@@ -226,8 +226,7 @@ CreditAmounts CreditManager::LoadRemoteDefaults() const
 
     try {
         CreditAmounts credits;
-        for (const auto& [name, amount] :
-             serializer->DeserializeFromJson<nlohmann::ordered_map<std::string, Json>>(text))
+        for (const auto& [name, amount] : serializer->DeserializeFromJson<Engine::OrderedMap<std::string, Json>>(text))
             credits[name] = ReadAmount(amount);
         return credits;
     } catch (const FormatException& error) {

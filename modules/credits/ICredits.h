@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "framework/VNCore.h"
-
-#include <nlohmann/ordered_map.hpp>
 
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace VNCore {
 
 /// From a credit's name to an amount, in the order of insertion.
-using CreditAmounts = nlohmann::ordered_map<std::string, double>;
+using CreditAmounts = Engine::OrderedMap<std::string, double>;
 
 /// The player's soft currencies, kept on the device. A placement or source tells analytics where a change happened.
 ///

@@ -39,7 +39,7 @@ private:
 
     ProductList products;
     /// Also of products that are no longer configured.
-    nlohmann::ordered_map<std::string, int> productPurchaseCount;
+    Engine::OrderedMap<std::string, int> productPurchaseCount;
     bool isCatalogLoaded = false;
 };
 

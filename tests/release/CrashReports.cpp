@@ -2,15 +2,18 @@
 // crash_reports. It runs in the build that players run as well, whose optimiser may take frames away.
 
 #include "engine/device/Device.h"
+#include "framework/app/VNApp.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Extensions.h"
+#include "modules/identity/IAuthProvider.h"
 #include "platform/crashes/CrashReporter.h"
 #include "tests/harness/game/GameHarness.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <fmt/ranges.h>
 
@@ -141,7 +144,8 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-/// A frame of our code that has only an offset, or any frame whose name reads as the compiler writes it.
+/// A frame of our code that has only an offset, any frame whose name reads as the compiler writes it, or one that names
+/// a file by a version that the next update of the file changes.
 bool IsUnnamed(const std::string& frame)
 {
 #ifdef __OPTIMIZE__
@@ -152,8 +156,10 @@ bool IsUnnamed(const std::string& frame)
 #endif
     static const QRegularExpression operatorName(R"(operator(\(\)|\[\]|[<>=!+\-*/%^&|~,]+))");
     static const QRegularExpression compilersText(R"(^_Z|[\s<>(){}\[\]$'"@])");
+    static const QRegularExpression fullVersion(R"(\.so\.\d+\.\d+.*\+0x)");
     const QString text = QString::fromStdString(frame);
-    return offsetInOurs.match(text).hasMatch() || QString(text).remove(operatorName).contains(compilersText);
+    return offsetInOurs.match(text).hasMatch() || QString(text).remove(operatorName).contains(compilersText) ||
+           fullVersion.match(text).hasMatch();
 }
 
 void RequireNamed(const std::string& what, const std::string& stack)
@@ -221,6 +227,18 @@ void CheckTheWaysOfLogging()
     if (reports->stacks.size() != 1 || Lines(reports->stacks[0]).front() != "ErrorAfterAWait")
         throw std::runtime_error(fmt::format("A coroutine was reported from\n{}", fmt::join(reports->stacks, "\n")));
     RequireNamed("A coroutine", reports->stacks[0]);
+
+    // Below the handler of a signal lie frames of Qt that its library keeps no symbols for.
+    reports->stacks.clear();
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [] { VNDebug::LogError("signal"); });
+    timer.start(0);
+    for (int pass = 0; pass < 100 && reports->stacks.empty(); ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (reports->stacks.size() != 1 || reports->stacks[0].find("libQt6Core.so.6+0x") == std::string::npos)
+        throw std::runtime_error(fmt::format("A signal was reported from\n{}", fmt::join(reports->stacks, "\n")));
+    RequireNamed("A signal", reports->stacks[0]);
 }
 
 /// Starts the game on a data folder and steps until it has reported an error that holds a text, whose stack must start
@@ -268,6 +286,18 @@ void CheckAStartWhoseProfileFails()
     CheckGameReport(game, "Error on request: retrying", "Zarvex.PerseveringRequestTask:Run");
 }
 
+void CheckATokenThatCannotBeRenewed()
+{
+    GameHarness game;
+    game.Start();
+    game.StepToLobby();
+    game.SkipTime(std::chrono::hours(1));
+    game.Step();
+    game.GetServer().Inject({.path = "/refresh", .count = Server::Fault::Always, .status = 500});
+    game.Await(VNApp::Auth()->GetGameIdToken(Providers::Firebase));
+    CheckGameReport(game, "[VNAuth User Token]", "VNCore.VNAuth:GetUserTokenAsync");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -278,6 +308,7 @@ int main(int argc, char* argv[])
         CheckTheWaysOfLogging();
         CheckAStartOnADamagedDatabase();
         CheckAStartWhoseProfileFails();
+        CheckATokenThatCannotBeRenewed();
         fmt::print("Every error is reported from the code that logged it, with every frame named.\n");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
