@@ -89,8 +89,8 @@ void StandIn::Append(const std::filesystem::path& journal, const Json& line)
     if (!Files::Append(journal, text)) {
         // Whatever stands at the name in place of a journal is kept aside once, and a new journal takes its place. A
         // journal that cannot grow, on a full disk, loses the line; this may be the report of an error itself.
-        if (std::filesystem::is_regular_file(journal, ignored) ||
-            !std::filesystem::exists(std::filesystem::symlink_status(journal, ignored)))
+        const auto kind = std::filesystem::symlink_status(journal, ignored).type();
+        if (kind == std::filesystem::file_type::regular || kind == std::filesystem::file_type::not_found)
             return;
         try {
             const auto copy = Files::SetAside(journal);

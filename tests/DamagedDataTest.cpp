@@ -101,7 +101,7 @@ struct StoredFile {
 
 const StoredFile StoredFiles[]{
     {"preferences.json"},
-    {"device-id", {}, {"cut in half", "a link to a file outside"}},
+    {"device-id"},
     {"identity-game.json"},
     {"social-login.json"},
     {"remote-config.json"},
@@ -118,8 +118,8 @@ const StoredFile StoredFiles[]{
     {"VNDatabase.db-journal", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
     {"LocalSaves/*"},
     // Journals are only ever appended to.
-    {"analytics.jsonl", {"empty", "cut in half", "random bytes", "a huge sparse file"}, {"a link to a file outside"}},
-    {"crashes.jsonl", {}, {"a link to a file outside"}, true},
+    {"analytics.jsonl", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
+    {"crashes.jsonl", {}, {}, true},
 };
 
 /// A returning player's data folder, with one of its files damaged in each way in turn.

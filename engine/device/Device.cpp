@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QLocale>
+#include <QUuid>
 
 namespace Engine {
 
@@ -37,12 +38,13 @@ std::string Device::Id()
             const std::filesystem::path file = DataFolder() / "device-id";
             try {
                 const auto stored = Files::Read(file, LargestId);
-                if (stored && !stored->empty()) {
+                if (stored && !QUuid::fromString(QString::fromStdString(*stored)).isNull() &&
+                    stored->size() == id.size()) {
                     id = *stored;
                     return;
                 }
                 if (stored)
-                    throw Files::Unusable(file, "is empty");
+                    throw Files::Unusable(file, "holds no device id");
             } catch (const Files::Unusable& error) {
                 RunLogged([&] {
                     Log::Warning("{}: the device takes a new id, and the file is kept as {}", error.what(),

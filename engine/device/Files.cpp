@@ -187,11 +187,13 @@ bool Files::Append(const fs::path& file, std::string_view bytes)
 {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    if (struct stat found{}; ::stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+    // A link is not followed, so that a line never lands in a file outside the folder that the link leads to.
+    if (struct stat found{}; ::lstat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
         return false;
 
     // O_NONBLOCK: a pipe at the name fails at once for want of a reader, or is refused below.
-    const Descriptor output(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+    const Descriptor output(::open(file.c_str(),
+                                   O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
                                    S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH));
     struct stat status{};
     if (output.value < 0 || ::fstat(output.value, &status) != 0 || !S_ISREG(status.st_mode))
