@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <compare>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,14 @@ struct fmt::formatter<VNCore::Ads::AdLocation> : fmt::formatter<std::string_view
     auto format(const VNCore::Ads::AdLocation& location, format_context& context) const
     {
         return formatter<std::string_view>::format(location.Name(), context);
+    }
+};
+
+/// Lets the mediation's ordered maps find a AdLocation by hash.
+template <>
+struct std::hash<VNCore::Ads::AdLocation> {
+    std::size_t operator()(const VNCore::Ads::AdLocation& value) const noexcept
+    {
+        return std::hash<std::string>()(value.Name());
     }
 };

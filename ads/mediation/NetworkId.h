@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <compare>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,14 @@ struct fmt::formatter<VNCore::Ads::NetworkId> : fmt::formatter<std::string_view>
     auto format(const VNCore::Ads::NetworkId& network, format_context& context) const
     {
         return formatter<std::string_view>::format(network.Id(), context);
+    }
+};
+
+/// Lets the mediation's ordered maps find a NetworkId by hash.
+template <>
+struct std::hash<VNCore::Ads::NetworkId> {
+    std::size_t operator()(const VNCore::Ads::NetworkId& value) const noexcept
+    {
+        return std::hash<std::string>()(value.Id());
     }
 };

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace VNCore::Ads {
 
-/// A small map that keeps the order of insertion, on which the lottery, the backfill and the load order depend.
+/// A map that keeps the order of insertion, on which the lottery, the backfill and the load order depend. It finds a
+/// member by hash, so that a configuration of many locations or networks is read in linear time.
 template <class Key, class Value>
-using OrderedMap = nlohmann::ordered_map<Key, Value>;
+using OrderedMap = Engine::OrderedMap<Key, Value>;
 
 template <class Key, class Value, class Predicate>
 void EraseIf(OrderedMap<Key, Value>& map, Predicate predicate)
 {
     OrderedMap<Key, Value> kept;
-    std::remove_copy_if(map.begin(), map.end(), std::back_inserter(kept), predicate);
+    std::remove_copy_if(map.begin(), map.end(), std::inserter(kept, kept.end()), predicate);
     map = std::move(kept);
 }
 

@@ -15,15 +15,42 @@ Frame DecodeFrame(std::string_view bytes)
     return {kind, std::string(bytes.substr(1))};
 }
 
-Json ParseJson(std::string_view text)
+namespace {
+
+/// Whether the text nests objects and arrays deeper than a value can be copied and destroyed safely. It looks only
+/// at brackets outside strings, so that the parser that follows needs no callback: the parser's callback form walks
+/// an object's members again at the end of each member that is an object.
+bool IsNestedTooDeeply(std::string_view text)
 {
     constexpr int MaxDepth = 128;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth)
-            throw Malformed("The JSON is nested too deeply");
-        return true;
-    };
-    Json json = Json::parse(text, limitDepth, false);
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > MaxDepth)
+                return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text)
+{
+    if (IsNestedTooDeeply(text))
+        throw Malformed("The JSON is nested too deeply");
+    Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded())
         throw Malformed("The text is not JSON");
     return json;

@@ -123,6 +123,12 @@ public:
     const_iterator cbegin() const { return index.cbegin(); }
     const_iterator cend() const { return index.cend(); }
 
+    /// The first and the last member in their order; the map must not be empty.
+    reference front() { return *begin(); }
+    const_reference front() const { return *begin(); }
+    reference back() { return *std::prev(end()); }
+    const_reference back() const { return *std::prev(end()); }
+
     bool empty() const { return index.empty(); }
     size_type size() const { return index.size(); }
     size_type max_size() const { return index.max_size(); }

@@ -1,3 +1,4 @@
+#include "ads/mediation/config/AdsConfigParser.h"
 #include "app/Launch.h"
 #include "engine/device/Resources.h"
 #include "engine/testing/Inspection.h"
@@ -365,15 +366,34 @@ Json ReadJson()
 
     Json large = Json::object();
     for (int member = 0; member < LargeMembers; ++member)
-        large[fmt::format("product{}", member)] = member;
+        large[fmt::format("product{}", member)] = {{"count", member}};
     std::size_t largeMembers = 0;
     const double big = ReadingMicroseconds({ToText(large)}, 1, largeMembers);
+    // An ads configuration of as many networks as locations, each location with a network of its own.
+    constexpr int AdsEntries = 20'000;
+    Json adNetworks = Json::array();
+    Json adLocations = Json::object();
+    for (int entry = 0; entry < AdsEntries; ++entry) {
+        adNetworks.push_back({{"name", fmt::format("n{}", entry)}, {"type", {"interstitial"}}});
+        adLocations[fmt::format("l{}", entry)] = {{"networks", {fmt::format("n{}", entry)}}};
+    }
+    const std::string adsText = ToText(
+        {{"ads_json",
+          {{"configs", Json::object()}, {"networks", adNetworks}, {"types", {{"interstitials", adLocations}}}}}});
+    const auto adsStart = steady_clock::now();
+    const auto ads = VNCore::AdsConfigParser().Parse(adsText);
+    const double adsMs = duration<double, std::milli>(steady_clock::now() - adsStart).count();
+    if (!ads || ads->NetworkParameters.size() != std::size_t(AdsEntries))
+        Fail("the large ads configuration was not read whole");
+
     return {{"json_read_us", Round(ordinary, 0)},
             {"json_read_documents", documents.size()},
             {"json_read_bytes", bytes},
             {"json_read_members", members},
             {"json_large_object_ms", Round(big / 1000, 0)},
-            {"json_large_object_members", largeMembers}};
+            {"json_large_object_members", largeMembers},
+            {"ads_config_large_ms", Round(adsMs, 0)},
+            {"ads_config_large_entries", AdsEntries}};
 }
 
 Json RunPart(const QString& part, const Setting& setting)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 namespace VNCore::Ads::Mediation::Json::Parse {
 
@@ -200,15 +201,18 @@ private:
     NetworkConfigs networks;
 };
 
-bool IsUsed(const AdsConfig& config, const NetworkId& id)
+/// The networks that some location of some ad type may use, gathered once so that each network is looked up in it
+/// rather than in every location.
+std::unordered_set<std::string> UsedNetworks(const AdsConfig& config)
 {
+    std::unordered_set<std::string> used;
     for (const auto& type : config.MediationConfigs | std::views::values) {
         for (const auto& location : type.LocationsConfig | std::views::values) {
-            if (location.NetworkFilter.count(id))
-                return true;
+            for (const auto& id : location.NetworkFilter | std::views::keys)
+                used.insert(id.Id());
         }
     }
-    return false;
+    return used;
 }
 
 AdsConfig ReadConfig(const Json& root)
@@ -222,12 +226,13 @@ AdsConfig ReadConfig(const Json& root)
             config.MediationConfigs.emplace(AdTypeConverter::StringToAdType(name), std::move(type));
     }
 
+    const std::unordered_set<std::string> used = UsedNetworks(config);
     for (const Json& network : networks) {
         if (!IsEnabled(network))
             continue;
         const NetworkId id(Text(network, "name"));
         const Json* parameters = Member(network, "networkParams");
-        if (IsUsed(config, id))
+        if (used.contains(id.Id()))
             config.NetworkParameters[id].SpecificInfo =
                 parameters && parameters->is_object() ? *parameters : Json::object();
     }

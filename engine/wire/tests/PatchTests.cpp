@@ -82,6 +82,10 @@ TEST(Frame, UnknownKindsAndUnsafeJsonAreMalformed)
         EXPECT_THROW(DecodeFrame(bytes), Malformed);
     for (const std::string& text : {""s, "{"s, "1e999"s, std::string(9999, '[') + std::string(9999, ']')})
         EXPECT_THROW(ParseJson(text), Malformed);
+    // Brackets inside a text, escaped quotes among them, nest nothing.
+    const std::string brackets = R"(\")" + std::string(9999, '[');
+    EXPECT_EQ(ParseJson(R"({"a": ")" + brackets + R"("})").at("a"), "\"" + std::string(9999, '['));
+    EXPECT_EQ(ParseJson(std::string(128, '[') + std::string(128, ']')).size(), 1u);
 }
 
 } // namespace
