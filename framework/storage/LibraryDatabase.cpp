@@ -54,8 +54,34 @@ bool LibraryDatabase::IsNewlyUnreadable(const std::string& id, std::string_view 
     const auto logged = LoadById<VNUnreadableRow>(id);
     if (logged && logged->textHash == row.textHash)
         return false;
-    InsertData(row);
+    if (InsertData(row))
+        Unreadable().insert(id);
     return true;
+}
+
+void LibraryDatabase::ForgetUnreadable(const std::string& id)
+{
+    if (Unreadable().erase(id) != 0) {
+        Try(fmt::format("DB {} can't forget the unreadable row {} with error: ", DatabaseName(), id),
+            [&] { connection.Delete(Table::Of<VNUnreadableRow>(), id); });
+    }
+}
+
+std::set<std::string>& LibraryDatabase::Unreadable()
+{
+    if (!unreadable) {
+        unreadable.emplace();
+        for (const VNUnreadableRow& row : GetTable<VNUnreadableRow>())
+            unreadable->insert(row.id);
+    }
+    return *unreadable;
+}
+
+void LibraryDatabase::Dispose()
+{
+    // A save that is loaded brings its own file.
+    unreadable.reset();
+    VNDatabase::Dispose();
 }
 
 void LibraryDatabase::Delete(const Table& table, const std::string& id)

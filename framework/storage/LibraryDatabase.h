@@ -2,6 +2,8 @@
 
 #include "framework/storage/VNDatabase.h"
 
+#include <set>
+
 namespace VNCore {
 
 /// A whole object as JSON under its key.
@@ -89,10 +91,25 @@ public:
         return IsNewlyUnreadable(Row::TableName + ("/" + id), text);
     }
 
+    /// Forgets that the row was found unreadable, once it has been read or written cleanly, so that the same damage
+    /// coming back is reported again.
+    template <class Row>
+    void ForgetUnreadable(const std::string& id)
+    {
+        ForgetUnreadable(Row::TableName + ("/" + id));
+    }
+
+    void Dispose() override;
+
 private:
     void CreateDB() override;
     void Delete(const Table& table, const std::string& id);
     bool IsNewlyUnreadable(const std::string& id, std::string_view text);
+    void ForgetUnreadable(const std::string& id);
+    std::set<std::string>& Unreadable();
+
+    /// The ids in VNUnreadableRow, read once the file is opened: every clean read asks whether to forget one.
+    std::optional<std::set<std::string>> unreadable;
 };
 
 } // namespace VNCore

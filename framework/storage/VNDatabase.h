@@ -19,7 +19,7 @@ public:
     const std::string& DatabaseName() const { return databaseName; }
     const std::filesystem::path& DBPath() const { return connection.Path(); }
     /// Closes the file until its next use.
-    void Dispose();
+    virtual void Dispose();
 
     template <class Row>
     bool HasTable()

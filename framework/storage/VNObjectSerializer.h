@@ -40,7 +40,11 @@ public:
     T LoadAndDeserialize(const std::string& key)
     {
         const std::string json = Load(key);
-        return json.empty() ? T() : DeserializeFromJson<T>(json);
+        if (json.empty())
+            return T();
+        T value = DeserializeFromJson<T>(json);
+        IsReadable(key);
+        return value;
     }
 
     /// As LoadAndDeserialize, for readers that must go on past a damaged object: what cannot be read counts as
@@ -62,6 +66,9 @@ public:
     virtual void ReportUnreadable(const std::string& key, const std::string& error) = 0;
 
 protected:
+    /// The object under the key has been read or written cleanly: should it turn unreadable again, that is reported
+    /// again.
+    virtual void IsReadable(const std::string& key) = 0;
     virtual void Save(const std::string& key, const std::string& json) = 0;
     /// Empty when nothing is stored.
     virtual std::string Load(const std::string& key) = 0;
@@ -75,6 +82,7 @@ public:
     void ReportUnreadable(const std::string& key, const std::string& error) override;
 
 private:
+    void IsReadable(const std::string& key) override;
     void Save(const std::string& key, const std::string& json) override;
     std::string Load(const std::string& key) override;
 };

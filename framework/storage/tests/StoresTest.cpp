@@ -125,6 +125,46 @@ TEST_F(Stores, AnObjectThatCannotBeReadIsReportedOnceByItsKeyAndKept)
     EXPECT_EQ(store->ReadAndDeserialize<Inventory>("torn").count, 5);
 }
 
+TEST_F(Stores, DamageThatComesBackAfterTheKeyReadsOrIsWrittenCleanlyIsReportedAgain)
+{
+    const auto store = VNObjectSerializer::Instance();
+    const auto write = [&](const char* preference, const char* object) {
+        Raw("VNDatabase")
+            .exec(fmt::format("INSERT OR REPLACE INTO VNUserPrefs VALUES ('k', '{}', 'System.Int32');"
+                              "INSERT OR REPLACE INTO VNObjectToDisk VALUES ('k', '{}')",
+                              preference, object));
+    };
+    VNPlayerPrefs::Set("other", 1);
+    // The key is mended outside the game and read, or written by the game.
+    const std::function<void()> mends[]{
+        [&] {
+            write("3", R"({"count":3})");
+            EXPECT_EQ(VNPlayerPrefs::Read("k", 0), 3);
+            EXPECT_EQ(store->ReadAndDeserialize<Inventory>("k").count, 3);
+        },
+        [&] {
+            VNPlayerPrefs::Set("k", 3);
+            store->SerializeAndSave("k", Inventory{.count = 3});
+        },
+    };
+    int reported = 0;
+    for (const auto& mend : mends) {
+        for (int time = 0; time < 2; ++time) {
+            write("[1,]", "[1,]");
+            Start();
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(VNPlayerPrefs::Read("k", 7), 7);
+                EXPECT_EQ(store->ReadAndDeserialize<Inventory>("k").count, 1);
+            }
+            ++reported;
+            EXPECT_EQ(CountLogged("The preference k, stored as System.Int32, cannot be read"), reported);
+            EXPECT_EQ(CountLogged("The stored object k cannot be read"), reported);
+            mend();
+        }
+    }
+    EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT count(*) FROM VNUnreadableRow").getInt(), 0);
+}
+
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
 {
     EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
