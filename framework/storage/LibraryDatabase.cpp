@@ -62,8 +62,9 @@ bool LibraryDatabase::IsNewlyUnreadable(const std::string& id, std::string_view 
 void LibraryDatabase::ForgetUnreadable(const std::string& id)
 {
     if (Unreadable().erase(id) != 0) {
-        Try(fmt::format("DB {} can't forget the unreadable row {} with error: ", DatabaseName(), id),
-            [&] { connection.Delete(Table::Of<VNUnreadableRow>(), id); });
+        Try(
+            fmt::format("DB {} can't forget the unreadable row {} with error: ", DatabaseName(), id),
+            [&] { connection.Delete(Table::Of<VNUnreadableRow>(), id); }, true);
     }
 }
 
@@ -86,12 +87,15 @@ void LibraryDatabase::Dispose()
 
 void LibraryDatabase::Delete(const Table& table, const std::string& id)
 {
-    Try(fmt::format("DB {} can't delete: {} with error: ", DatabaseName(), id), [&] {
-        if (!connection.HasTable(table))
-            VNDebug::LogWarning("There is no such table to delete the element id: " + id);
-        else if (!connection.Delete(table, id))
-            VNDebug::LogWarning("There is no such element in the table to be deleted");
-    });
+    Try(
+        fmt::format("DB {} can't delete: {} with error: ", DatabaseName(), id),
+        [&] {
+            if (!connection.HasTable(table))
+                VNDebug::LogWarning("There is no such table to delete the element id: " + id);
+            else if (!connection.Delete(table, id))
+                VNDebug::LogWarning("There is no such element in the table to be deleted");
+        },
+        true);
 }
 
 } // namespace VNCore

@@ -57,6 +57,15 @@ bool IsBusy(const SQLite::Exception& error)
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
+/// Whether a failure comes from the state of the file or of the device, and so fails the statements after it too.
+bool IsLasting(int code)
+{
+    constexpr int Lasting[]{SQLITE_READONLY, SQLITE_BUSY,   SQLITE_LOCKED,  SQLITE_FULL,  SQLITE_CANTOPEN,
+                            SQLITE_IOERR,    SQLITE_PERM,   SQLITE_NOMEM,   SQLITE_NOLFS, SQLITE_AUTH,
+                            SQLITE_CORRUPT,  SQLITE_NOTADB, SQLITE_PROTOCOL};
+    return std::ranges::find(Lasting, code) != std::end(Lasting);
+}
+
 /// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
 /// link is no file of ours, wherever it points.
 std::optional<std::string> Unusable(const std::filesystem::path& file)
@@ -416,6 +425,20 @@ std::vector<Json> SqlConnection::Select(const Table& table, const std::string& s
 std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)
 {
     return Mending([&] { return Run(sql, arguments); });
+}
+
+SqlConnection::FailureReport SqlConnection::Report(const std::exception& error, bool writes)
+{
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = failure ? failure->getErrorCode() & 0xff : SQLITE_OK;
+    if (!IsLasting(code))
+        return {};
+    if (!reportedCauses.insert(code).second)
+        return {.isError = false};
+    return {.consequence = fmt::format("; {} until this ends, and later failures of this kind in this run are logged "
+                                       "as warnings",
+                                       writes ? "the player's progress is not kept"
+                                              : "nothing is read from the database nor the player's progress kept")};
 }
 
 std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)

@@ -53,6 +53,16 @@ public:
     /// Binds the arguments to the "?" parameters in order.
     std::vector<Json> Query(const std::string& sql, const std::vector<Json>& arguments = {});
 
+    /// How a failure of this connection is to be logged. A cause that lasts, such as a read-only, locked, full or
+    /// unreachable file, fails every statement until it ends, and a start makes dozens: its first failure is an error
+    /// that says what it costs, and the rest are warnings.
+    struct FailureReport {
+        bool isError = true;
+        /// To follow the failure's own words.
+        std::string consequence;
+    };
+    FailureReport Report(const std::exception& error, bool writes);
+
 private:
     SQLite::Database& Opened();
     template <class Work>
@@ -78,6 +88,8 @@ private:
     std::vector<Table> tables;
     /// The tables whose shape this connection has checked.
     std::set<std::string> checked;
+    /// The lasting causes of failure that have been reported as errors, by SQLite's primary result code.
+    std::set<int> reportedCauses;
 };
 
 } // namespace VNCore

@@ -66,7 +66,7 @@ protected:
     virtual void CreateDB() {}
 
     /// Opens the file and runs the work; a failure is logged after the given words.
-    bool Try(const std::string& failure, const std::function<void()>& work);
+    bool Try(const std::string& failure, const std::function<void()>& work, bool writes = false);
     bool TryRead(const std::function<void()>& work);
 
     /// No rows when the table is missing.

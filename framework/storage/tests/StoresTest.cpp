@@ -45,6 +45,13 @@ struct Stores : EngineTest {
     std::filesystem::path FileOf(const std::string& name) const { return options.dataFolder / (name + ".db"); }
     SQLite::Database Raw(const std::string& name) const { return {FileOf(name).string(), SQLite::OPEN_READWRITE}; }
     static SQLDatabase Scores() { return {"Scores", {Table::Of<Score>()}}; }
+
+    int CountErrors(std::string_view text) const
+    {
+        return int(std::ranges::count_if(Logs(), [&](const LogLine& line) {
+            return line.kind == LogKind::Error && line.text.find(text) != std::string::npos;
+        }));
+    }
 };
 
 TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
@@ -282,7 +289,7 @@ TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
     ExpectLogged("no such column");
 }
 
-TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
+TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenReportedOnceAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
     VNPlayerPrefs::Set("a", 1);
@@ -311,12 +318,15 @@ TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
         EXPECT_FALSE(LibraryDatabase::Instance().ClearTable<VNUserPrefs>());
         EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
         EXPECT_EQ(CountLogged("database is locked"), 5);
+        // Each database tells once what the lock costs; its later failures are warnings.
+        EXPECT_EQ(CountErrors("database is locked"), 2);
+        EXPECT_EQ(CountErrors("database is locked; the player's progress is not kept until this ends"), 2);
     }
     EXPECT_TRUE(scores.InsertData(Score{"ann"}));
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
 }
 
-TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
+TEST_F(Stores, AReadOnlyDatabaseIsReportedOnceAndLeftAsItIs)
 {
     Scores().InsertData(Score{"ann"});
     std::string readOnly = Files::Read(FileOf("Scores"), 64 << 20).value();
@@ -326,12 +336,20 @@ TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
     Files::Write(FileOf("VNDatabase"), readOnly);
     Start();
 
-    EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
-    EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
-    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann"}));
+    SQLDatabase scores = Scores();
+    for (int write = 0; write < 3; ++write) {
+        EXPECT_FALSE(scores.InsertData(Score{"bob"}));
+        EXPECT_FALSE(scores.DeleteData(Score{"ann"}));
+        EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
+        VNPlayerPrefs::Set("a", write);
+    }
+    EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
     EXPECT_EQ(Files::Read(FileOf("VNDatabase"), 64 << 20), readOnly);
     EXPECT_FALSE(std::filesystem::exists(FileOf("VNDatabase").string() + ".damaged"));
-    ExpectLogged("readonly database");
+    // Each database tells once that the player's progress is not kept; its later failures are warnings.
+    EXPECT_EQ(CountLogged("readonly database"), 12);
+    EXPECT_EQ(CountErrors("readonly database"), 2);
+    EXPECT_EQ(CountErrors("readonly database; the player's progress is not kept until this ends"), 2);
 }
 
 TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
