@@ -51,6 +51,16 @@ bool IsDamage(const SQLite::Exception& error)
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+/// Whether SQLite failed to open a file that it needs for a reason that lasts; running out of descriptors or memory
+/// passes.
+bool CannotOpen(const SQLite::Exception& error, SQLite::Database& database)
+{
+    if ((error.getErrorCode() & 0xff) != SQLITE_CANTOPEN)
+        return false;
+    const int reason = sqlite3_system_errno(database.getHandle());
+    return reason != EMFILE && reason != ENFILE && reason != ENOMEM && reason != EINTR && reason != EAGAIN;
+}
+
 bool IsBusy(const SQLite::Exception& error)
 {
     const int code = error.getErrorCode() & 0xff;
@@ -66,9 +76,9 @@ bool IsLasting(int code)
     return std::ranges::find(Lasting, code) != std::end(Lasting);
 }
 
-/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
-/// link is no file of ours, wherever it points.
-std::optional<std::string> Unusable(const std::filesystem::path& file)
+/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be opened with
+/// the access given. A link is no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file, int access = O_RDONLY)
 {
     std::error_code error;
     switch (std::filesystem::symlink_status(file, error).type()) {
@@ -85,17 +95,29 @@ std::optional<std::string> Unusable(const std::filesystem::path& file)
         return "it is no regular file";
     }
 
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor >= 0) {
         ::close(descriptor);
         return std::nullopt;
     }
     // Anything else, such as too many open files, passes.
     const int reason = errno;
-    return reason == EACCES || reason == EPERM
-               ? std::optional("it cannot be read: " + std::generic_category().message(reason))
+    return reason == EACCES || reason == EPERM || reason == EROFS
+               ? std::optional(fmt::format("it cannot be {}: {}", access == O_RDONLY ? "read" : "written",
+                                           std::generic_category().message(reason)))
                : std::nullopt;
 }
+
+/// The files that SQLite keeps beside a database while it writes, each with how SQLite opens it. A write-ahead log
+/// and its shared memory are opened for writing even to read the database.
+struct SideFile {
+    std::string_view suffix;
+    std::string_view name;
+    int access;
+};
+
+constexpr SideFile SideFiles[]{
+    {"-journal", "journal", O_RDONLY}, {"-wal", "write-ahead log", O_RDWR}, {"-shm", "shared memory", O_RDWR}};
 
 /// Whether a table that SQLite describes has the column.
 bool Holds(const std::vector<Json>& found, const std::string& column)
@@ -158,15 +180,10 @@ bool SqlConnection::Open()
         SetAside(*damage);
         return true;
     }
-    const std::filesystem::path journal = path.string() + "-journal";
-    if (const auto damage = Unusable(journal)) {
-        try {
-            const std::filesystem::path copy = Files::SetAside(journal);
-            Log::Error("The journal of the database {} is damaged ({}): it is kept as {}", path.string(), *damage,
-                       copy.filename().string());
-        } catch (const std::exception& error) {
-            return InMemory(fmt::format("its journal is damaged ({}); {}", *damage, error.what()));
-        }
+    try {
+        SetAsideSideFiles();
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
     }
 
     const bool isNew = !std::filesystem::exists(path);
@@ -175,7 +192,28 @@ bool SqlConnection::Open()
     } catch (const std::exception& error) {
         return InMemory(error.what());
     }
+    LeaveWriteAheadLog();
     return isNew;
+}
+
+bool SqlConnection::SetAsideSideFiles()
+{
+    bool isSetAside = false;
+    for (const SideFile& side : SideFiles) {
+        const std::filesystem::path file = path.string() + std::string(side.suffix);
+        const auto damage = Unusable(file, side.access);
+        if (!damage)
+            continue;
+        try {
+            const std::filesystem::path copy = Files::SetAside(file);
+            Log::Error("The {} of the database {} is damaged ({}): it is kept as {}", side.name, path.string(), *damage,
+                       copy.filename().string());
+            isSetAside = true;
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("its {} is damaged ({}); {}", side.name, *damage, error.what()));
+        }
+    }
+    return isSetAside;
 }
 
 bool SqlConnection::InMemory(const std::string& reason)
@@ -212,9 +250,27 @@ auto SqlConnection::Mending(Work work)
     try {
         return Waiting(work);
     } catch (const SQLite::Exception& error) {
-        if (!IsDamage(error))
+        const bool cannotOpen = database && CannotOpen(error, *database);
+        if (!IsDamage(error) && !cannotOpen)
             throw;
-        SetAside(error.what());
+        if (!cannotOpen) {
+            SetAside(error.what());
+        } else {
+            // A file beside the database may have been put there since it was opened; otherwise a database that exists
+            // and cannot be opened would shut the player out on every start.
+            database.reset();
+            bool isSideFile = false;
+            try {
+                isSideFile = SetAsideSideFiles();
+            } catch (const std::exception& failure) {
+                InMemory(failure.what());
+                return Waiting(work);
+            }
+            if (isSideFile)
+                Open();
+            else
+                SetAside(fmt::format("it cannot be opened: {}", error.what()));
+        }
     }
     return Waiting(work);
 }
@@ -249,6 +305,24 @@ void SqlConnection::WaitWhenBusy(bool waits)
     waitsWhenBusy = waits;
 }
 
+void SqlConnection::LeaveWriteAheadLog()
+{
+    try {
+        Mending([&] {
+            // The mode is known once the file has been read.
+            Run("SELECT count(*) FROM sqlite_master");
+            if (Run("PRAGMA journal_mode").front().at("journal_mode") != "wal")
+                return;
+            Run("PRAGMA journal_mode = DELETE");
+            Log::Warning("The database {} kept a write-ahead log, which a save would leave behind: it keeps a rollback "
+                         "journal again",
+                         path.string());
+        });
+    } catch (const SQLite::Exception&) {
+        // A busy, locked or read-only file fails the statements that follow as well, and is reported there.
+    }
+}
+
 void SqlConnection::SetAside(const std::string& damage)
 {
     database.reset();
@@ -259,9 +333,12 @@ void SqlConnection::SetAside(const std::string& damage)
         InMemory(damage + "; " + error.what());
         return;
     }
-    // The damaged file's journal would be played back into the new one.
-    std::error_code ignored;
-    std::filesystem::rename(path.string() + "-journal", copy.string() + "-journal", ignored);
+    // The damaged file's journal or write-ahead log would be played back into the new one.
+    for (const SideFile& side : SideFiles) {
+        std::error_code ignored;
+        std::filesystem::rename(path.string() + std::string(side.suffix), copy.string() + std::string(side.suffix),
+                                ignored);
+    }
 
     Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,
                copy.filename().string());

@@ -18,9 +18,10 @@ namespace VNCore {
 ///
 /// A file that SQLite finds not to be a database, or corrupt, is kept beside it under a new name and replaced by an
 /// empty one with the tables created so far, and the work is done there: otherwise every later start would fail on it
-/// too. So is a folder, a link or anything else but a file that can be read, in the place of the file or of its
-/// journal. Where that name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no
-/// such file and stays as it is.
+/// too, and so is one that exists and cannot be opened. So is a folder, a link or anything else but a file that can be
+/// read, in the place of the file; in the place of its journal, write-ahead log or shared memory, only that is kept
+/// aside. Where a name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no such
+/// file and stays as it is. A file found with a write-ahead log is given a rollback journal again.
 ///
 /// A table is checked when it is first used: one that lacks a column or whose key is another is kept in the file under
 /// a new name, and made anew with the rows that can be read, since it would otherwise take no row or pile them up.
@@ -71,6 +72,11 @@ private:
     auto Waiting(Work& work);
     void WaitWhenBusy(bool waits);
     void SetAside(const std::string& damage);
+    /// Keeps aside what lies in the place of a journal, write-ahead log or shared memory and cannot be used; tells
+    /// whether there was any. Throws when a name cannot be freed.
+    bool SetAsideSideFiles();
+    /// Save archives copy the file alone, and would leave the log's last transactions behind.
+    void LeaveWriteAheadLog();
     /// Logs why the file cannot be used and opens an empty database in memory in its place.
     bool InMemory(const std::string& reason);
     void Remember(const Table& table);

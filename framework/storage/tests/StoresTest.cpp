@@ -415,6 +415,8 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         std::string suffix;
         std::function<void(const fs::path&)> damage;
         std::function<bool(const fs::path&)> isKept;
+        /// The damage meets a database that keeps a write-ahead log.
+        bool hasLog = false;
     };
     const Kind kinds[]{
         {"folder", "",
@@ -439,6 +441,22 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
          [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::none; }},
         {"folder for a journal", "-journal", [](const fs::path& file) { fs::create_directories(file); },
          [](const fs::path& copy) { return fs::is_directory(copy); }},
+        {"folder for a write-ahead log", "-wal", [](const fs::path& file) { fs::create_directories(file); },
+         [](const fs::path& copy) { return fs::is_directory(copy); }, true},
+        {"write-ahead log linked to a file outside", "-wal",
+         [&](const fs::path& file) { fs::create_symlink(outside, file); },
+         [&](const fs::path& copy) { return fs::read_symlink(copy) == outside; }, true},
+        {"write-ahead log that cannot be written", "-wal",
+         [](const fs::path& file) {
+             Files::Write(file, "");
+             fs::permissions(file, fs::perms::owner_read);
+         },
+         [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::owner_read; }, true},
+        {"shared memory linked to /dev/zero", "-shm",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         [](const fs::path& copy) { return fs::read_symlink(copy) == "/dev/zero"; }, true},
+        {"pipe for shared memory", "-shm", [](const fs::path& file) { EXPECT_EQ(mkfifo(file.c_str(), 0644), 0); },
+         [](const fs::path& copy) { return fs::is_fifo(copy); }, true},
     };
 
     std::map<std::string, int> copies;
@@ -447,8 +465,12 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         SCOPED_TRACE(kind.name);
         VNPlayerPrefs::Set("kept", 1);
         Scores().InsertData(Score{"ann"});
-        for (const char* name : {"VNDatabase", "Scores"})
+        LibraryDatabase::Instance().Dispose();
+        for (const char* name : {"VNDatabase", "Scores"}) {
+            if (kind.hasLog)
+                Raw(name).exec("PRAGMA journal_mode = WAL");
             kind.damage(FileOf(name).string() + kind.suffix);
+        }
         Start();
 
         // Only the journal's damage leaves the rows.
@@ -464,6 +486,8 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         EXPECT_EQ(VNPlayerPrefs::Get("new", 0), 2);
         EXPECT_EQ(CountLogged("is damaged"), logged);
         for (const char* name : {"VNDatabase", "Scores"}) {
+            // A save holds the file alone, so it keeps a rollback journal: its header says so.
+            EXPECT_EQ(Files::Read(FileOf(name), 64 << 20).value().substr(18, 2), "\1\1") << name;
             const std::string damaged = FileOf(name).string() + kind.suffix;
             const int number = ++copies[damaged];
             const fs::path copy = damaged + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
@@ -472,6 +496,17 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
     }
     EXPECT_EQ(Files::Read(outside, 64 << 20), outsideBytes);
     fs::remove(outside);
+}
+
+TEST_F(Stores, WhatTurnsUpBesideAnOpenDatabaseAndCannotBeUsedIsKeptAside)
+{
+    namespace fs = std::filesystem;
+    VNPlayerPrefs::Set("kept", 1);
+    fs::create_directories(FileOf("VNDatabase").string() + "-wal");
+    EXPECT_EQ(VNPlayerPrefs::Get("kept", 0), 1);
+    VNPlayerPrefs::Set("new", 2);
+    EXPECT_TRUE(fs::is_directory(FileOf("VNDatabase").string() + "-wal.damaged"));
+    EXPECT_EQ(CountLogged("The write-ahead log of the database"), 1);
 }
 
 TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)
