@@ -125,8 +125,54 @@ bool Holds(const std::vector<Json>& found, const std::string& column)
     return std::ranges::any_of(found, [&](const Json& described) { return described.at("name") == column; });
 }
 
-/// What keeps a table that SQLite describes from holding the rows: each of their columns, their key alone, and no
-/// other column that demands a value.
+/// The affinity that SQLite gives a declared type, by its rules: it decides what becomes of a value that is stored.
+std::string_view Affinity(std::string declared)
+{
+    std::ranges::transform(declared, declared.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    const auto has = [&](std::string_view part) { return declared.find(part) != std::string::npos; };
+    if (has("INT"))
+        return "integer";
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return "text";
+    if (has("BLOB") || declared.empty())
+        return "blob";
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return "real";
+    return "numeric";
+}
+
+/// The words of an SQL text outside its strings, quoted names and comments, in capitals.
+std::set<std::string> Keywords(std::string_view sql)
+{
+    std::set<std::string> words;
+    for (std::size_t at = 0; at < sql.size();) {
+        const char c = sql[at];
+        const auto skipTo = [&](std::string_view end) {
+            const std::size_t found = sql.find(end, at + 1);
+            at = found == std::string_view::npos ? sql.size() : found + end.size();
+        };
+        if (c == '\'' || c == '"' || c == '`')
+            skipTo(std::string_view(&c, 1));
+        else if (c == '[')
+            skipTo("]");
+        else if (sql.substr(at, 2) == "--")
+            skipTo("\n");
+        else if (sql.substr(at, 2) == "/*")
+            skipTo("*/");
+        else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            std::string word;
+            for (; at < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_'); ++at)
+                word += char(std::toupper(static_cast<unsigned char>(sql[at])));
+            words.insert(std::move(word));
+        } else {
+            ++at;
+        }
+    }
+    return words;
+}
+
+/// What keeps a table that SQLite describes from holding the rows: each of their columns with the type that the game
+/// gives it and no rule on it, their key alone, and no other column that demands a value.
 std::vector<std::string> Differences(const Table& table, const std::vector<Json>& found)
 {
     std::vector<std::string> differences;
@@ -137,10 +183,17 @@ std::vector<std::string> Differences(const Table& table, const std::vector<Json>
     std::vector<std::string> keys;
     for (const Json& described : found) {
         const std::string column = described.at("name");
+        const bool isOurs = table.columns.contains(column);
         if (described.at("pk") != 0)
             keys.push_back(column);
-        else if (!table.columns.contains(column) && described.at("notnull") != 0 &&
-                 described.at("dflt_value").is_null())
+        if (isOurs && described.at("hidden") != 0)
+            differences.push_back("its column " + column + " is computed");
+        if (const std::string type = described.at("type");
+            isOurs && Affinity(type) != Affinity(std::string(ColumnType(table.columns.at(column))))) {
+            differences.push_back(fmt::format("its column {} is of the type {} rather than {}", column,
+                                              type.empty() ? "none" : type, ColumnType(table.columns.at(column))));
+        }
+        if (described.at("pk") == 0 && described.at("notnull") != 0 && (isOurs || described.at("dflt_value").is_null()))
             differences.push_back("it requires a value for its column " + column);
     }
     if (keys != std::vector(1, table.primaryKey)) {
@@ -369,8 +422,11 @@ void SqlConnection::Check(const Table& table)
     if (checked.contains(table.name))
         return;
 
-    const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
-    if (const auto differences = Differences(table, found); !found.empty() && !differences.empty()) {
+    const std::vector<Json> found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+    std::vector<std::string> differences = Differences(table, found);
+    if (!found.empty())
+        std::ranges::move(Rules(table), std::back_inserter(differences));
+    if (!found.empty() && !differences.empty()) {
         const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
         try {
             Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
@@ -383,6 +439,29 @@ void SqlConnection::Check(const Table& table)
         }
     }
     checked.insert(table.name);
+}
+
+std::vector<std::string> SqlConnection::Rules(const Table& table)
+{
+    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes.
+    std::vector<std::string> rules;
+    const std::vector<Json> declared =
+        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", std::vector<Json>(1, table.name));
+    if (!declared.empty() && declared.front().at("sql").is_string()) {
+        const std::set<std::string> keywords = Keywords(declared.front().at("sql").get<std::string>());
+        for (const char* keyword : {"CHECK", "COLLATE"}) {
+            if (keywords.contains(keyword))
+                rules.push_back(fmt::format("it is declared with {}", keyword));
+        }
+    }
+    for (const Json& index : Run(fmt::format("PRAGMA index_list(\"{}\")", table.name))) {
+        if (index.at("unique") != 0 && index.at("origin") != "pk")
+            rules.push_back(fmt::format("it has the unique index {}", index.at("name").get<std::string>()));
+    }
+    for (const Json& trigger : Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?",
+                                   std::vector<Json>(1, table.name)))
+        rules.push_back(fmt::format("it has the trigger {}", trigger.at("name").get<std::string>()));
+    return rules;
 }
 
 void SqlConnection::Rebuild(const Table& table, const std::string& difference,

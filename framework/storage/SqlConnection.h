@@ -23,8 +23,10 @@ namespace VNCore {
 /// aside. Where a name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no such
 /// file and stays as it is. A file found with a write-ahead log is given a rollback journal again.
 ///
-/// A table is checked when it is first used: one that lacks a column or whose key is another is kept in the file under
-/// a new name, and made anew with the rows that can be read, since it would otherwise take no row or pile them up.
+/// A table is checked when it is first used: one that lacks a column, gives one another type, holds a rule of its own
+/// (a check, a collation, a unique index, a trigger) or whose key is another is kept in the file under a new name, and
+/// made anew with the rows that can be read, since it would otherwise take no row, pile them up, or change or drop
+/// what is written.
 ///
 /// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
 /// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.
@@ -82,6 +84,8 @@ private:
     void Remember(const Table& table);
     void Use(std::unique_ptr<SQLite::Database> connected);
     void Check(const Table& table);
+    /// The rules that a table of the file holds beyond its columns' types and its key.
+    std::vector<std::string> Rules(const Table& table);
     void Rebuild(const Table& table, const std::string& difference, const std::function<bool(const std::string&)>& has);
     void Create(const Table& table);
     std::vector<Json> Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments = {});

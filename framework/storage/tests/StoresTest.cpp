@@ -218,6 +218,8 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         const char* rows;
         /// What "a" then reads as.
         int a;
+        /// Rows kept beside "a" and "b".
+        std::size_t others = 0;
     };
     const Case cases[]{
         {"(id varchar, data varchar, objectFullNameType varchar)",
@@ -229,10 +231,19 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         {"(id varchar, data varchar, objectFullNameType varchar, primary key (id, data)) without rowid",
          "('a', '1', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
         {"(data varchar, objectFullNameType varchar)", "('3', 'System.Int32')", 0},
+        // Writes fail on these, or change or drop rows.
+        {"(id integer primary key, data varchar, objectFullNameType varchar)", "(7, '3', 'System.Int32')", 0, 1},
+        {"(id varchar primary key, data integer, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar check (data <> '2'), objectFullNameType varchar)",
+         "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar unique, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar not null)", "('a', '3', 'System.Int32')",
+         3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar as ('System.Int32'))", "('a', '3')", 3},
     };
     VNPlayerPrefs::Set("b", 0);
     int logged = 0;
-    for (const auto& [table, rows, a] : cases) {
+    for (const auto& [table, rows, a, others] : cases) {
         SCOPED_TRACE(table);
         Raw("VNDatabase")
             .exec(fmt::format(R"(DROP TABLE VNUserPrefs; DROP TABLE IF EXISTS "VNUserPrefs.damaged";
@@ -247,12 +258,16 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         EXPECT_EQ(CountLogged("The table VNUserPrefs of the database"), ++logged);
         Start();
         VNPlayerPrefs::Set("a", 4);
-        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2));
+        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2 + others));
         EXPECT_EQ(CountLogged("has another shape"), logged);
         EXPECT_EQ(Raw("VNDatabase").execAndGet(R"(SELECT count(*) FROM "VNUserPrefs.damaged")").getInt(), stored);
     }
     ExpectLogged("its key is none rather than id");
     ExpectLogged("it lacks the column objectFullNameType");
+    ExpectLogged("its column id is of the type INTEGER rather than varchar");
+    ExpectLogged("it is declared with CHECK");
+    ExpectLogged("it has the unique index");
+    ExpectLogged("its column objectFullNameType is computed");
 
     Scores().InsertData(Score{"ann", 7});
     Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar primary key, points integer);"
