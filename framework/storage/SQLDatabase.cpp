@@ -69,4 +69,10 @@ void SQLDatabase::LogFailure(const std::string& message, const std::exception& e
         Log::Warning("{}", message);
 }
 
+void SQLDatabase::LogUnreadable(const Table& table, const Json& key, const FormatException& error)
+{
+    if (connection.IsNewlyUnreadable(table, key))
+        Log::Error("{}", SqlConnection::Unreadable(databaseName, table, key, error));
+}
+
 } // namespace VNCore

@@ -597,6 +597,18 @@ SqlConnection::FailureReport SqlConnection::Report(const std::exception& error, 
                                               : "nothing is read from the database nor the player's progress kept")};
 }
 
+bool SqlConnection::IsNewlyUnreadable(const Table& table, const Json& key)
+{
+    return reportedRows.insert(table.name + "/" + key.dump()).second;
+}
+
+std::string SqlConnection::Unreadable(const std::string& database, const Table& table, const Json& key,
+                                      const std::exception& error)
+{
+    return fmt::format("The row {} of the table {} in the database {} cannot be read and is passed over: {}",
+                       key.is_string() ? key.get<std::string>() : key.dump(), table.name, database, error.what());
+}
+
 std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)
 {
     SQLite::Statement statement(Opened(), sql);

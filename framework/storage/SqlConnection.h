@@ -65,6 +65,12 @@ public:
         std::string consequence;
     };
     FailureReport Report(const std::exception& error, bool writes);
+    /// Whether a row that cannot be read has not been reported yet in this run. A table is read again and again, and
+    /// the row stays until its key is written again.
+    bool IsNewlyUnreadable(const Table& table, const Json& key);
+    /// The words that report such a row.
+    static std::string Unreadable(const std::string& database, const Table& table, const Json& key,
+                                  const std::exception& error);
 
 private:
     SQLite::Database& Opened();
@@ -100,6 +106,8 @@ private:
     std::set<std::string> checked;
     /// The lasting causes of failure that have been reported as errors, by SQLite's primary result code.
     std::set<int> reportedCauses;
+    /// The rows reported as unreadable, as "<table>/<key>".
+    std::set<std::string> reportedRows;
 };
 
 } // namespace VNCore

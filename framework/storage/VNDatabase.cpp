@@ -42,6 +42,14 @@ bool VNDatabase::TryRead(const std::function<void()>& work)
     return Try(fmt::format("DB {} can't read with error: ", databaseName), work);
 }
 
+Table::Unreadable VNDatabase::Unreadable()
+{
+    return [this](const Table& table, const Json& key, const FormatException& error) {
+        if (connection.IsNewlyUnreadable(table, key))
+            VNDebug::LogError(SqlConnection::Unreadable(databaseName, table, key, error));
+    };
+}
+
 void VNDatabase::CreateTable(const Table& table)
 {
     Try(

@@ -76,10 +76,13 @@ protected:
         std::vector<Row> rows;
         TryRead([&] {
             if (const Table table = Table::Of<Row>(); connection.HasTable(table))
-                rows = Table::Read<Row>(query(table));
+                rows = Table::Read<Row>(query(table), Unreadable());
         });
         return rows;
     }
+
+    /// Logs a row that cannot be read, once in a run.
+    Table::Unreadable Unreadable();
 
     SqlConnection connection;
 
@@ -100,7 +103,7 @@ public:
     std::vector<Row> ReadQuery(const std::string& query)
     {
         std::vector<Row> rows;
-        Try("", [&] { rows = Table::Read<Row>(connection.Query(query)); });
+        Try("", [&] { rows = Table::Read<Row>(connection.Query(query), Unreadable()); });
         return rows;
     }
 };

@@ -304,6 +304,34 @@ TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
     ExpectLogged("no such column");
 }
 
+TEST_F(Stores, ARowThatCannotBeReadIsPassedOverAndReportedOnceByItsKey)
+{
+    SQLDatabase scores = Scores();
+    LibraryDatabase& library = LibraryDatabase::Instance();
+    for (const char* player : {"ann", "bob", "cid"}) {
+        scores.InsertData(Score{player, 1});
+        library.InsertData(Score{player, 1});
+    }
+    for (const char* name : {"Scores", "VNDatabase"})
+        Raw(name).exec("UPDATE Score SET points = 'abc' WHERE player = 'bob'");
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann", 1}, Score{"cid", 1}));
+        EXPECT_THAT(scores.ReadQuery<Score>("SELECT * FROM Score WHERE points <> 2", "{0}"), SizeIs(2));
+        EXPECT_FALSE(scores.GetObjectOrDefault<Score>("player", "bob"));
+        EXPECT_THAT(library.GetTable<Score>(), ElementsAre(Score{"ann", 1}, Score{"cid", 1}));
+    }
+    EXPECT_EQ(CountLogged("The row bob of the table Score in the database Scores cannot be read and is passed over"),
+              1);
+    EXPECT_EQ(CountLogged("The row bob of the table Score in the database VNDatabase cannot be read"), 1);
+    EXPECT_EQ(CountLogged("cannot be read and is passed over"), 2);
+
+    // The row stays for a build that can read it, until its key is written again.
+    EXPECT_EQ(Raw("Scores").execAndGet("SELECT points FROM Score WHERE player = 'bob'").getString(), "abc");
+    EXPECT_TRUE(scores.InsertData(Score{"bob", 2}));
+    EXPECT_THAT(scores.GetTable<Score>(), SizeIs(3));
+}
+
 TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenReportedOnceAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
