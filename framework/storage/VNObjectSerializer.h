@@ -52,12 +52,20 @@ public:
     template <class T>
     T ReadAndDeserialize(const std::string& key)
     {
+        return TryReadAndDeserialize<T>(key).value_or(T());
+    }
+
+    /// As ReadAndDeserialize, and none when the stored object cannot be read: a reader that saves what it holds
+    /// without being asked should leave such an object for a build that can read it, until it has something to store.
+    template <class T>
+    std::optional<T> TryReadAndDeserialize(const std::string& key)
+    {
         try {
             return LoadAndDeserialize<T>(key);
         } catch (const FormatException& error) {
             ReportUnreadable(
                 key, FormatInvariant("The stored object {0} cannot be read and counts as absent: {1}", key, error));
-            return T();
+            return std::nullopt;
         }
     }
 
