@@ -48,6 +48,10 @@ bool IsNestedTooDeeply(std::string_view text)
 
 Json ParseJson(std::string_view text)
 {
+    // The parser takes a NUL byte for the end of the text, and would read "99\0junk" as 99. JSON has no place for one
+    // outside a string, and a string holds it only escaped.
+    if (text.find('\0') != std::string_view::npos)
+        throw Malformed("The text holds a NUL byte");
     if (IsNestedTooDeeply(text))
         throw Malformed("The JSON is nested too deeply");
     Json json = Json::parse(text, nullptr, false);

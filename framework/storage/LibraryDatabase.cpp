@@ -47,25 +47,65 @@ void LibraryDatabase::CreateDB()
     VNDebug::Log("Created LibraryDatabase successfully!");
 }
 
+namespace {
+
+std::string HashOf(std::string_view text)
+{
+    return QCryptographicHash::hash(QByteArrayView(text), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+} // namespace
+
 bool LibraryDatabase::IsNewlyUnreadable(const std::string& id, std::string_view text)
 {
-    const VNUnreadableRow row{
-        id, QCryptographicHash::hash(QByteArrayView(text), QCryptographicHash::Sha256).toHex().toStdString()};
+    const VNUnreadableRow row{id, HashOf(text)};
     const auto logged = LoadById<VNUnreadableRow>(id);
     if (logged && logged->textHash == row.textHash)
         return false;
-    InsertData(row);
+    if (InsertData(row))
+        Unreadable()[id] = row.textHash;
     return true;
+}
+
+void LibraryDatabase::ForgetUnreadable(const std::string& id, std::string_view text)
+{
+    const auto reported = Unreadable().find(id);
+    if (reported != Unreadable().end() && reported->second != HashOf(text)) {
+        Unreadable().erase(reported);
+        Try(
+            fmt::format("DB {} can't forget the unreadable row {} with error: ", DatabaseName(), id),
+            [&] { connection.Delete(Table::Of<VNUnreadableRow>(), id); }, true);
+    }
+}
+
+std::map<std::string, std::string>& LibraryDatabase::Unreadable()
+{
+    if (!unreadable) {
+        unreadable.emplace();
+        for (const VNUnreadableRow& row : GetTable<VNUnreadableRow>())
+            unreadable->emplace(row.id, row.textHash);
+    }
+    return *unreadable;
+}
+
+void LibraryDatabase::Dispose()
+{
+    // A save that is loaded brings its own file.
+    unreadable.reset();
+    VNDatabase::Dispose();
 }
 
 void LibraryDatabase::Delete(const Table& table, const std::string& id)
 {
-    Try(fmt::format("DB {} can't delete: {} with error: ", DatabaseName(), id), [&] {
-        if (!connection.HasTable(table))
-            VNDebug::LogWarning("There is no such table to delete the element id: " + id);
-        else if (!connection.Delete(table, id))
-            VNDebug::LogWarning("There is no such element in the table to be deleted");
-    });
+    Try(
+        fmt::format("DB {} can't delete: {} with error: ", DatabaseName(), id),
+        [&] {
+            if (!connection.HasTable(table))
+                VNDebug::LogWarning("There is no such table to delete the element id: " + id);
+            else if (!connection.Delete(table, id))
+                VNDebug::LogWarning("There is no such element in the table to be deleted");
+        },
+        true);
 }
 
 } // namespace VNCore

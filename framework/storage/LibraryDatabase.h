@@ -2,6 +2,8 @@
 
 #include "framework/storage/VNDatabase.h"
 
+#include <map>
+
 namespace VNCore {
 
 /// A whole object as JSON under its key.
@@ -89,10 +91,27 @@ public:
         return IsNewlyUnreadable(Row::TableName + ("/" + id), text);
     }
 
+    /// Forgets that the row was found unreadable, once it has been read or written cleanly with a text other than the
+    /// one reported, so that the same damage coming back is reported again. A reader that reads the reported text
+    /// and still finds damage in it, as one that skips damaged records does, keeps its report.
+    template <class Row>
+    void ForgetUnreadable(const std::string& id, std::string_view text)
+    {
+        ForgetUnreadable(Row::TableName + ("/" + id), text);
+    }
+
+    void Dispose() override;
+
 private:
     void CreateDB() override;
     void Delete(const Table& table, const std::string& id);
     bool IsNewlyUnreadable(const std::string& id, std::string_view text);
+    void ForgetUnreadable(const std::string& id, std::string_view text);
+    std::map<std::string, std::string>& Unreadable();
+
+    /// The ids in VNUnreadableRow and their texts' hashes, read once the file is opened: every clean read asks whether
+    /// to forget one.
+    std::optional<std::map<std::string, std::string>> unreadable;
 };
 
 } // namespace VNCore

@@ -10,7 +10,7 @@ SQLDatabase::SQLDatabase(std::string name, std::filesystem::path path, const std
     try {
         connection.Open();
     } catch (const std::exception& error) {
-        Log::Error("Failed to open DB {} with error {}", databaseName, error.what());
+        LogFailure(fmt::format("Failed to open DB {} with error {}", databaseName, error.what()), error, false);
         return;
     }
 
@@ -18,7 +18,9 @@ SQLDatabase::SQLDatabase(std::string name, std::filesystem::path path, const std
         try {
             connection.CreateTable(table);
         } catch (const std::exception& error) {
-            Log::Error("Failed to create table {} in DB {} with error {}", table.name, databaseName, error.what());
+            LogFailure(
+                fmt::format("Failed to create table {} in DB {} with error {}", table.name, databaseName, error.what()),
+                error, true);
         }
     }
 }
@@ -41,7 +43,8 @@ bool SQLDatabase::Insert(const Table& table, const Json& row)
         connection.Insert(table, std::vector(1, row));
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Failed to save {} in DB {} with error {}", table.name, databaseName, error.what());
+        LogFailure(fmt::format("Failed to save {} in DB {} with error {}", table.name, databaseName, error.what()),
+                   error, true);
         return false;
     }
 }
@@ -52,9 +55,24 @@ bool SQLDatabase::Delete(const Table& table, const Json& row)
         connection.Delete(table, row.at(table.primaryKey));
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Failed to delete {} from DB {} with error {}", table.name, databaseName, error.what());
+        LogFailure(fmt::format("Failed to delete {} from DB {} with error {}", table.name, databaseName, error.what()),
+                   error, true);
         return false;
     }
+}
+
+void SQLDatabase::LogFailure(const std::string& message, const std::exception& error, bool writes)
+{
+    if (const auto report = connection.Report(error, writes); report.isError)
+        Log::Error("{}{}", message, report.consequence);
+    else
+        Log::Warning("{}", message);
+}
+
+void SQLDatabase::LogUnreadable(const Table& table, const Json& key, const FormatException& error)
+{
+    if (connection.IsNewlyUnreadable(table, key))
+        Log::Error("{}", SqlConnection::Unreadable(databaseName, table, key, error));
 }
 
 } // namespace VNCore

@@ -40,13 +40,20 @@ protected:
     /// Throws when it fails.
     virtual std::vector<Json> SelectAll(const Table& table) = 0;
 
+    /// Logs a failure after its message.
+    virtual void LogFailure(const std::string& message, const std::exception& error, bool writes) = 0;
+    /// Logs a row that cannot be read, once in a run.
+    virtual void LogUnreadable(const Table& table, const Json& key, const FormatException& error) = 0;
+
     template <class Row, class Query>
-    static std::vector<Row> Read(std::string_view errorTemplate, Query query)
+    std::vector<Row> Read(std::string_view errorTemplate, Query query)
     {
         try {
-            return Table::Read<Row>(query());
+            return Table::Read<Row>(query(), [this](const Table& table, const Json& key, const FormatException& error) {
+                LogUnreadable(table, key, error);
+            });
         } catch (const std::exception& error) {
-            Log::Error(FormatInvariant(errorTemplate, error));
+            LogFailure(FormatInvariant(errorTemplate, error), error, false);
             return {};
         }
     }
@@ -85,6 +92,8 @@ private:
     bool Insert(const Table& table, const Json& row) override;
     bool Delete(const Table& table, const Json& row) override;
     std::vector<Json> SelectAll(const Table& table) override { return connection.SelectAll(table); }
+    void LogFailure(const std::string& message, const std::exception& error, bool writes) override;
+    void LogUnreadable(const Table& table, const Json& key, const FormatException& error) override;
 
     std::string databaseName;
     SqlConnection connection;

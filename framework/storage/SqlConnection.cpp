@@ -51,15 +51,34 @@ bool IsDamage(const SQLite::Exception& error)
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+/// Whether SQLite failed to open a file that it needs for a reason that lasts; running out of descriptors or memory
+/// passes.
+bool CannotOpen(const SQLite::Exception& error, SQLite::Database& database)
+{
+    if ((error.getErrorCode() & 0xff) != SQLITE_CANTOPEN)
+        return false;
+    const int reason = sqlite3_system_errno(database.getHandle());
+    return reason != EMFILE && reason != ENFILE && reason != ENOMEM && reason != EINTR && reason != EAGAIN;
+}
+
 bool IsBusy(const SQLite::Exception& error)
 {
     const int code = error.getErrorCode() & 0xff;
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be read. A
-/// link is no file of ours, wherever it points.
-std::optional<std::string> Unusable(const std::filesystem::path& file)
+/// Whether a failure comes from the state of the file or of the device, and so fails the statements after it too.
+bool IsLasting(int code)
+{
+    constexpr int Lasting[]{SQLITE_READONLY, SQLITE_BUSY,   SQLITE_LOCKED,  SQLITE_FULL,  SQLITE_CANTOPEN,
+                            SQLITE_IOERR,    SQLITE_PERM,   SQLITE_NOMEM,   SQLITE_NOLFS, SQLITE_AUTH,
+                            SQLITE_CORRUPT,  SQLITE_NOTADB, SQLITE_PROTOCOL};
+    return std::ranges::find(Lasting, code) != std::end(Lasting);
+}
+
+/// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be opened with
+/// the access given. A link is no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file, int access = O_RDONLY)
 {
     std::error_code error;
     switch (std::filesystem::symlink_status(file, error).type()) {
@@ -76,17 +95,29 @@ std::optional<std::string> Unusable(const std::filesystem::path& file)
         return "it is no regular file";
     }
 
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor >= 0) {
         ::close(descriptor);
         return std::nullopt;
     }
     // Anything else, such as too many open files, passes.
     const int reason = errno;
-    return reason == EACCES || reason == EPERM
-               ? std::optional("it cannot be read: " + std::generic_category().message(reason))
+    return reason == EACCES || reason == EPERM || reason == EROFS
+               ? std::optional(fmt::format("it cannot be {}: {}", access == O_RDONLY ? "read" : "written",
+                                           std::generic_category().message(reason)))
                : std::nullopt;
 }
+
+/// The files that SQLite keeps beside a database while it writes, each with how SQLite opens it. A write-ahead log
+/// and its shared memory are opened for writing even to read the database.
+struct SideFile {
+    std::string_view suffix;
+    std::string_view name;
+    int access;
+};
+
+constexpr SideFile SideFiles[]{
+    {"-journal", "journal", O_RDONLY}, {"-wal", "write-ahead log", O_RDWR}, {"-shm", "shared memory", O_RDWR}};
 
 /// Whether a table that SQLite describes has the column.
 bool Holds(const std::vector<Json>& found, const std::string& column)
@@ -94,8 +125,54 @@ bool Holds(const std::vector<Json>& found, const std::string& column)
     return std::ranges::any_of(found, [&](const Json& described) { return described.at("name") == column; });
 }
 
-/// What keeps a table that SQLite describes from holding the rows: each of their columns, their key alone, and no
-/// other column that demands a value.
+/// The affinity that SQLite gives a declared type, by its rules: it decides what becomes of a value that is stored.
+std::string_view Affinity(std::string declared)
+{
+    std::ranges::transform(declared, declared.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    const auto has = [&](std::string_view part) { return declared.find(part) != std::string::npos; };
+    if (has("INT"))
+        return "integer";
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return "text";
+    if (has("BLOB") || declared.empty())
+        return "blob";
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return "real";
+    return "numeric";
+}
+
+/// The words of an SQL text outside its strings, quoted names and comments, in capitals.
+std::set<std::string> Keywords(std::string_view sql)
+{
+    std::set<std::string> words;
+    for (std::size_t at = 0; at < sql.size();) {
+        const char c = sql[at];
+        const auto skipTo = [&](std::string_view end) {
+            const std::size_t found = sql.find(end, at + 1);
+            at = found == std::string_view::npos ? sql.size() : found + end.size();
+        };
+        if (c == '\'' || c == '"' || c == '`')
+            skipTo(std::string_view(&c, 1));
+        else if (c == '[')
+            skipTo("]");
+        else if (sql.substr(at, 2) == "--")
+            skipTo("\n");
+        else if (sql.substr(at, 2) == "/*")
+            skipTo("*/");
+        else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            std::string word;
+            for (; at < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[at])) || sql[at] == '_'); ++at)
+                word += char(std::toupper(static_cast<unsigned char>(sql[at])));
+            words.insert(std::move(word));
+        } else {
+            ++at;
+        }
+    }
+    return words;
+}
+
+/// What keeps a table that SQLite describes from holding the rows: each of their columns with the type that the game
+/// gives it and no rule on it, their key alone, and no other column that demands a value.
 std::vector<std::string> Differences(const Table& table, const std::vector<Json>& found)
 {
     std::vector<std::string> differences;
@@ -106,10 +183,17 @@ std::vector<std::string> Differences(const Table& table, const std::vector<Json>
     std::vector<std::string> keys;
     for (const Json& described : found) {
         const std::string column = described.at("name");
+        const bool isOurs = table.columns.contains(column);
         if (described.at("pk") != 0)
             keys.push_back(column);
-        else if (!table.columns.contains(column) && described.at("notnull") != 0 &&
-                 described.at("dflt_value").is_null())
+        if (isOurs && described.at("hidden") != 0)
+            differences.push_back("its column " + column + " is computed");
+        if (const std::string type = described.at("type");
+            isOurs && Affinity(type) != Affinity(std::string(ColumnType(table.columns.at(column))))) {
+            differences.push_back(fmt::format("its column {} is of the type {} rather than {}", column,
+                                              type.empty() ? "none" : type, ColumnType(table.columns.at(column))));
+        }
+        if (described.at("pk") == 0 && described.at("notnull") != 0 && (isOurs || described.at("dflt_value").is_null()))
             differences.push_back("it requires a value for its column " + column);
     }
     if (keys != std::vector(1, table.primaryKey)) {
@@ -149,15 +233,10 @@ bool SqlConnection::Open()
         SetAside(*damage);
         return true;
     }
-    const std::filesystem::path journal = path.string() + "-journal";
-    if (const auto damage = Unusable(journal)) {
-        try {
-            const std::filesystem::path copy = Files::SetAside(journal);
-            Log::Error("The journal of the database {} is damaged ({}): it is kept as {}", path.string(), *damage,
-                       copy.filename().string());
-        } catch (const std::exception& error) {
-            return InMemory(fmt::format("its journal is damaged ({}); {}", *damage, error.what()));
-        }
+    try {
+        SetAsideSideFiles();
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
     }
 
     const bool isNew = !std::filesystem::exists(path);
@@ -166,7 +245,28 @@ bool SqlConnection::Open()
     } catch (const std::exception& error) {
         return InMemory(error.what());
     }
+    LeaveWriteAheadLog();
     return isNew;
+}
+
+bool SqlConnection::SetAsideSideFiles()
+{
+    bool isSetAside = false;
+    for (const SideFile& side : SideFiles) {
+        const std::filesystem::path file = path.string() + std::string(side.suffix);
+        const auto damage = Unusable(file, side.access);
+        if (!damage)
+            continue;
+        try {
+            const std::filesystem::path copy = Files::SetAside(file);
+            Log::Error("The {} of the database {} is damaged ({}): it is kept as {}", side.name, path.string(), *damage,
+                       copy.filename().string());
+            isSetAside = true;
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("its {} is damaged ({}); {}", side.name, *damage, error.what()));
+        }
+    }
+    return isSetAside;
 }
 
 bool SqlConnection::InMemory(const std::string& reason)
@@ -203,9 +303,27 @@ auto SqlConnection::Mending(Work work)
     try {
         return Waiting(work);
     } catch (const SQLite::Exception& error) {
-        if (!IsDamage(error))
+        const bool cannotOpen = database && CannotOpen(error, *database);
+        if (!IsDamage(error) && !cannotOpen)
             throw;
-        SetAside(error.what());
+        if (!cannotOpen) {
+            SetAside(error.what());
+        } else {
+            // A file beside the database may have been put there since it was opened; otherwise a database that exists
+            // and cannot be opened would shut the player out on every start.
+            database.reset();
+            bool isSideFile = false;
+            try {
+                isSideFile = SetAsideSideFiles();
+            } catch (const std::exception& failure) {
+                InMemory(failure.what());
+                return Waiting(work);
+            }
+            if (isSideFile)
+                Open();
+            else
+                SetAside(fmt::format("it cannot be opened: {}", error.what()));
+        }
     }
     return Waiting(work);
 }
@@ -240,6 +358,24 @@ void SqlConnection::WaitWhenBusy(bool waits)
     waitsWhenBusy = waits;
 }
 
+void SqlConnection::LeaveWriteAheadLog()
+{
+    try {
+        Mending([&] {
+            // The mode is known once the file has been read.
+            Run("SELECT count(*) FROM sqlite_master");
+            if (Run("PRAGMA journal_mode").front().at("journal_mode") != "wal")
+                return;
+            Run("PRAGMA journal_mode = DELETE");
+            Log::Warning("The database {} kept a write-ahead log, which a save would leave behind: it keeps a rollback "
+                         "journal again",
+                         path.string());
+        });
+    } catch (const SQLite::Exception&) {
+        // A busy, locked or read-only file fails the statements that follow as well, and is reported there.
+    }
+}
+
 void SqlConnection::SetAside(const std::string& damage)
 {
     database.reset();
@@ -250,9 +386,12 @@ void SqlConnection::SetAside(const std::string& damage)
         InMemory(damage + "; " + error.what());
         return;
     }
-    // The damaged file's journal would be played back into the new one.
-    std::error_code ignored;
-    std::filesystem::rename(path.string() + "-journal", copy.string() + "-journal", ignored);
+    // The damaged file's journal or write-ahead log would be played back into the new one.
+    for (const SideFile& side : SideFiles) {
+        std::error_code ignored;
+        std::filesystem::rename(path.string() + std::string(side.suffix), copy.string() + std::string(side.suffix),
+                                ignored);
+    }
 
     Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,
                copy.filename().string());
@@ -283,8 +422,11 @@ void SqlConnection::Check(const Table& table)
     if (checked.contains(table.name))
         return;
 
-    const std::vector<Json> found = Run(fmt::format("PRAGMA table_info(\"{}\")", table.name));
-    if (const auto differences = Differences(table, found); !found.empty() && !differences.empty()) {
+    const std::vector<Json> found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+    std::vector<std::string> differences = Differences(table, found);
+    if (!found.empty())
+        std::ranges::move(Rules(table), std::back_inserter(differences));
+    if (!found.empty() && !differences.empty()) {
         const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
         try {
             Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
@@ -297,6 +439,29 @@ void SqlConnection::Check(const Table& table)
         }
     }
     checked.insert(table.name);
+}
+
+std::vector<std::string> SqlConnection::Rules(const Table& table)
+{
+    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes.
+    std::vector<std::string> rules;
+    const std::vector<Json> declared =
+        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", std::vector<Json>(1, table.name));
+    if (!declared.empty() && declared.front().at("sql").is_string()) {
+        const std::set<std::string> keywords = Keywords(declared.front().at("sql").get<std::string>());
+        for (const char* keyword : {"CHECK", "COLLATE"}) {
+            if (keywords.contains(keyword))
+                rules.push_back(fmt::format("it is declared with {}", keyword));
+        }
+    }
+    for (const Json& index : Run(fmt::format("PRAGMA index_list(\"{}\")", table.name))) {
+        if (index.at("unique") != 0 && index.at("origin") != "pk")
+            rules.push_back(fmt::format("it has the unique index {}", index.at("name").get<std::string>()));
+    }
+    for (const Json& trigger : Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?",
+                                   std::vector<Json>(1, table.name)))
+        rules.push_back(fmt::format("it has the trigger {}", trigger.at("name").get<std::string>()));
+    return rules;
 }
 
 void SqlConnection::Rebuild(const Table& table, const std::string& difference,
@@ -416,6 +581,32 @@ std::vector<Json> SqlConnection::Select(const Table& table, const std::string& s
 std::vector<Json> SqlConnection::Query(const std::string& sql, const std::vector<Json>& arguments)
 {
     return Mending([&] { return Run(sql, arguments); });
+}
+
+SqlConnection::FailureReport SqlConnection::Report(const std::exception& error, bool writes)
+{
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    const int code = failure ? failure->getErrorCode() & 0xff : SQLITE_OK;
+    if (!IsLasting(code))
+        return {};
+    if (!reportedCauses.insert(code).second)
+        return {.isError = false};
+    return {.consequence = fmt::format("; {} until this ends, and later failures of this kind in this run are logged "
+                                       "as warnings",
+                                       writes ? "the player's progress is not kept"
+                                              : "nothing is read from the database nor the player's progress kept")};
+}
+
+bool SqlConnection::IsNewlyUnreadable(const Table& table, const Json& key)
+{
+    return reportedRows.insert(table.name + "/" + key.dump()).second;
+}
+
+std::string SqlConnection::Unreadable(const std::string& database, const Table& table, const Json& key,
+                                      const std::exception& error)
+{
+    return fmt::format("The row {} of the table {} in the database {} cannot be read and is passed over: {}",
+                       key.is_string() ? key.get<std::string>() : key.dump(), table.name, database, error.what());
 }
 
 std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)

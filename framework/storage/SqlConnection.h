@@ -18,12 +18,15 @@ namespace VNCore {
 ///
 /// A file that SQLite finds not to be a database, or corrupt, is kept beside it under a new name and replaced by an
 /// empty one with the tables created so far, and the work is done there: otherwise every later start would fail on it
-/// too. So is a folder, a link or anything else but a file that can be read, in the place of the file or of its
-/// journal. Where that name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no
-/// such file and stays as it is.
+/// too, and so is one that exists and cannot be opened. So is a folder, a link or anything else but a file that can be
+/// read, in the place of the file; in the place of its journal, write-ahead log or shared memory, only that is kept
+/// aside. Where a name cannot be freed, the run keeps its data in memory. A busy, locked or read-only file is no such
+/// file and stays as it is. A file found with a write-ahead log is given a rollback journal again.
 ///
-/// A table is checked when it is first used: one that lacks a column or whose key is another is kept in the file under
-/// a new name, and made anew with the rows that can be read, since it would otherwise take no row or pile them up.
+/// A table is checked when it is first used: one that lacks a column, gives one another type, holds a rule of its own
+/// (a check, a collation, a unique index, a trigger) or whose key is another is kept in the file under a new name, and
+/// made anew with the rows that can be read, since it would otherwise take no row, pile them up, or change or drop
+/// what is written.
 ///
 /// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
 /// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.
@@ -53,6 +56,22 @@ public:
     /// Binds the arguments to the "?" parameters in order.
     std::vector<Json> Query(const std::string& sql, const std::vector<Json>& arguments = {});
 
+    /// How a failure of this connection is to be logged. A cause that lasts, such as a read-only, locked, full or
+    /// unreachable file, fails every statement until it ends, and a start makes dozens: its first failure is an error
+    /// that says what it costs, and the rest are warnings.
+    struct FailureReport {
+        bool isError = true;
+        /// To follow the failure's own words.
+        std::string consequence;
+    };
+    FailureReport Report(const std::exception& error, bool writes);
+    /// Whether a row that cannot be read has not been reported yet in this run. A table is read again and again, and
+    /// the row stays until its key is written again.
+    bool IsNewlyUnreadable(const Table& table, const Json& key);
+    /// The words that report such a row.
+    static std::string Unreadable(const std::string& database, const Table& table, const Json& key,
+                                  const std::exception& error);
+
 private:
     SQLite::Database& Opened();
     template <class Work>
@@ -61,11 +80,18 @@ private:
     auto Waiting(Work& work);
     void WaitWhenBusy(bool waits);
     void SetAside(const std::string& damage);
+    /// Keeps aside what lies in the place of a journal, write-ahead log or shared memory and cannot be used; tells
+    /// whether there was any. Throws when a name cannot be freed.
+    bool SetAsideSideFiles();
+    /// Save archives copy the file alone, and would leave the log's last transactions behind.
+    void LeaveWriteAheadLog();
     /// Logs why the file cannot be used and opens an empty database in memory in its place.
     bool InMemory(const std::string& reason);
     void Remember(const Table& table);
     void Use(std::unique_ptr<SQLite::Database> connected);
     void Check(const Table& table);
+    /// The rules that a table of the file holds beyond its columns' types and its key.
+    std::vector<std::string> Rules(const Table& table);
     void Rebuild(const Table& table, const std::string& difference, const std::function<bool(const std::string&)>& has);
     void Create(const Table& table);
     std::vector<Json> Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments = {});
@@ -78,6 +104,10 @@ private:
     std::vector<Table> tables;
     /// The tables whose shape this connection has checked.
     std::set<std::string> checked;
+    /// The lasting causes of failure that have been reported as errors, by SQLite's primary result code.
+    std::set<int> reportedCauses;
+    /// The rows reported as unreadable, as "<table>/<key>".
+    std::set<std::string> reportedRows;
 };
 
 } // namespace VNCore

@@ -2,6 +2,7 @@
 
 #include "framework/storage/ObjectJson.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,24 @@ struct Table {
         return {Row::TableName, Row::PrimaryKey, ToJson(Row())};
     }
 
-    /// Builds rows from a query's results.
+    /// Is told the key of a result that does not fit its row type, and why.
+    using Unreadable = std::function<void(const Table& table, const Json& key, const FormatException& error)>;
+
+    /// Builds rows from a query's results. A result that does not fit the row type is passed over and handed on, so
+    /// that one damaged row does not hide the others.
     template <class Row>
-    static std::vector<Row> Read(std::vector<Json> results)
+    static std::vector<Row> Read(std::vector<Json> results, const Unreadable& unreadable)
     {
         const Table table = Of<Row>();
         std::vector<Row> rows;
         for (Json& result : results) {
             table.RestoreFlags(result);
-            rows.push_back(FromJson<Row>(result));
+            try {
+                rows.push_back(FromJson<Row>(result));
+            } catch (const FormatException& error) {
+                const auto key = result.find(table.primaryKey);
+                unreadable(table, key == result.end() ? Json() : *key, error);
+            }
         }
         return rows;
     }

@@ -18,7 +18,7 @@ void VNDatabase::Dispose()
     connection.Close();
 }
 
-bool VNDatabase::Try(const std::string& failure, const std::function<void()>& work)
+bool VNDatabase::Try(const std::string& failure, const std::function<void()>& work, bool writes)
 {
     try {
         if (!connection.IsOpen()) {
@@ -29,7 +29,10 @@ bool VNDatabase::Try(const std::string& failure, const std::function<void()>& wo
         work();
         return true;
     } catch (const std::exception& error) {
-        VNDebug::LogError(failure + error.what());
+        if (const auto report = connection.Report(error, writes); report.isError)
+            VNDebug::LogError(failure + error.what() + report.consequence);
+        else
+            VNDebug::LogWarning(failure + error.what());
         return false;
     }
 }
@@ -39,24 +42,36 @@ bool VNDatabase::TryRead(const std::function<void()>& work)
     return Try(fmt::format("DB {} can't read with error: ", databaseName), work);
 }
 
+Table::Unreadable VNDatabase::Unreadable()
+{
+    return [this](const Table& table, const Json& key, const FormatException& error) {
+        if (connection.IsNewlyUnreadable(table, key))
+            VNDebug::LogError(SqlConnection::Unreadable(databaseName, table, key, error));
+    };
+}
+
 void VNDatabase::CreateTable(const Table& table)
 {
-    Try(fmt::format("DB {} can't create: {} with error: ", databaseName, table.name),
-        [&] { connection.CreateTable(table); });
+    Try(
+        fmt::format("DB {} can't create: {} with error: ", databaseName, table.name),
+        [&] { connection.CreateTable(table); }, true);
 }
 
 bool VNDatabase::Insert(const Table& table, const std::vector<Json>& rows)
 {
     // Rows may hold tokens, so the log names only their table.
-    return Try(fmt::format("DB {} can't save: {} with error: ", databaseName, table.name), [&] {
-        connection.CreateTable(table);
-        connection.Insert(table, rows);
-    });
+    return Try(
+        fmt::format("DB {} can't save: {} with error: ", databaseName, table.name),
+        [&] {
+            connection.CreateTable(table);
+            connection.Insert(table, rows);
+        },
+        true);
 }
 
 bool VNDatabase::Clear(const Table& table)
 {
-    return Try(fmt::format("can't clear DB {}, with error: ", databaseName), [&] { connection.Clear(table); });
+    return Try(fmt::format("can't clear DB {}, with error: ", databaseName), [&] { connection.Clear(table); }, true);
 }
 
 std::filesystem::path VNFile::GetPersistentFilePath(const std::string& fileName)

@@ -19,7 +19,7 @@ public:
     const std::string& DatabaseName() const { return databaseName; }
     const std::filesystem::path& DBPath() const { return connection.Path(); }
     /// Closes the file until its next use.
-    void Dispose();
+    virtual void Dispose();
 
     template <class Row>
     bool HasTable()
@@ -66,7 +66,7 @@ protected:
     virtual void CreateDB() {}
 
     /// Opens the file and runs the work; a failure is logged after the given words.
-    bool Try(const std::string& failure, const std::function<void()>& work);
+    bool Try(const std::string& failure, const std::function<void()>& work, bool writes = false);
     bool TryRead(const std::function<void()>& work);
 
     /// No rows when the table is missing.
@@ -76,10 +76,13 @@ protected:
         std::vector<Row> rows;
         TryRead([&] {
             if (const Table table = Table::Of<Row>(); connection.HasTable(table))
-                rows = Table::Read<Row>(query(table));
+                rows = Table::Read<Row>(query(table), Unreadable());
         });
         return rows;
     }
+
+    /// Logs a row that cannot be read, once in a run.
+    Table::Unreadable Unreadable();
 
     SqlConnection connection;
 
@@ -100,7 +103,7 @@ public:
     std::vector<Row> ReadQuery(const std::string& query)
     {
         std::vector<Row> rows;
-        Try("", [&] { rows = Table::Read<Row>(connection.Query(query)); });
+        Try("", [&] { rows = Table::Read<Row>(connection.Query(query), Unreadable()); });
         return rows;
     }
 };

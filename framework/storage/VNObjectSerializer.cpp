@@ -19,7 +19,13 @@ void VNObjectSerializer::Save(const std::string& key, const std::string& json)
         VNDebug::LogError("Object to serialize cannot be null.");
         throw ArgumentNullException("objectToSerialize");
     }
-    LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, json});
+    if (LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, json}))
+        IsReadable(key, json);
+}
+
+void VNObjectSerializer::IsReadable(const std::string& key, std::string_view json)
+{
+    LibraryDatabase::Instance().ForgetUnreadable<VNObjectToDisk>(key, json);
 }
 
 void VNObjectSerializer::ReportUnreadable(const std::string& key, const std::string& error)

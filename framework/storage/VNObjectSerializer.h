@@ -40,7 +40,11 @@ public:
     T LoadAndDeserialize(const std::string& key)
     {
         const std::string json = Load(key);
-        return json.empty() ? T() : DeserializeFromJson<T>(json);
+        if (json.empty())
+            return T();
+        T value = DeserializeFromJson<T>(json);
+        IsReadable(key, json);
+        return value;
     }
 
     /// As LoadAndDeserialize, for readers that must go on past a damaged object: what cannot be read counts as
@@ -48,12 +52,20 @@ public:
     template <class T>
     T ReadAndDeserialize(const std::string& key)
     {
+        return TryReadAndDeserialize<T>(key).value_or(T());
+    }
+
+    /// As ReadAndDeserialize, and none when the stored object cannot be read: a reader that saves what it holds
+    /// without being asked should leave such an object for a build that can read it, until it has something to store.
+    template <class T>
+    std::optional<T> TryReadAndDeserialize(const std::string& key)
+    {
         try {
             return LoadAndDeserialize<T>(key);
         } catch (const FormatException& error) {
             ReportUnreadable(
                 key, FormatInvariant("The stored object {0} cannot be read and counts as absent: {1}", key, error));
-            return T();
+            return std::nullopt;
         }
     }
 
@@ -62,6 +74,9 @@ public:
     virtual void ReportUnreadable(const std::string& key, const std::string& error) = 0;
 
 protected:
+    /// The object under the key has been read or written cleanly: should it turn unreadable again, that is reported
+    /// again.
+    virtual void IsReadable(const std::string& key, std::string_view json) = 0;
     virtual void Save(const std::string& key, const std::string& json) = 0;
     /// Empty when nothing is stored.
     virtual std::string Load(const std::string& key) = 0;
@@ -75,6 +90,7 @@ public:
     void ReportUnreadable(const std::string& key, const std::string& error) override;
 
 private:
+    void IsReadable(const std::string& key, std::string_view json) override;
     void Save(const std::string& key, const std::string& json) override;
     std::string Load(const std::string& key) override;
 };

@@ -8,13 +8,19 @@ class VNDBPlayerPrefs final : public IPlayerPrefs {
 
     void DeleteValue(const std::string& id) override { Database().DeleteValue<VNUserPrefs>(id); }
     std::vector<VNUserPrefs> GetAllUserPrefs() override { return Database().GetTable<VNUserPrefs>(); }
-    void Store(const VNUserPrefs& row) override { Database().InsertData(row); }
+    void Store(const VNUserPrefs& row) override
+    {
+        if (Database().InsertData(row))
+            IsReadable(row);
+    }
     std::optional<VNUserPrefs> Load(const std::string& id) override { return Database().LoadById<VNUserPrefs>(id); }
 
     bool IsNewlyUnreadable(const VNUserPrefs& row) override
     {
         return Database().IsNewlyUnreadable<VNUserPrefs>(row.id, row.data);
     }
+
+    void IsReadable(const VNUserPrefs& row) override { Database().ForgetUnreadable<VNUserPrefs>(row.id, row.data); }
 };
 
 } // namespace

@@ -23,7 +23,11 @@ public:
     std::optional<T> TryGet(const std::string& id)
     {
         const auto row = Load(id);
-        return row ? std::optional(IVNObjectSerializer::DeserializeFromJson<T>(row->data)) : std::nullopt;
+        if (!row)
+            return std::nullopt;
+        auto value = IVNObjectSerializer::DeserializeFromJson<T>(row->data);
+        IsReadable(*row);
+        return value;
     }
 
     template <class T>
@@ -39,7 +43,9 @@ public:
         if (!row)
             return std::nullopt;
         try {
-            return IVNObjectSerializer::DeserializeFromJson<T>(row->data);
+            auto value = IVNObjectSerializer::DeserializeFromJson<T>(row->data);
+            IsReadable(*row);
+            return value;
         } catch (const FormatException& error) {
             if (IsNewlyUnreadable(*row))
                 LogUnreadable(*row, typeid(T), error);
@@ -63,6 +69,8 @@ protected:
     virtual std::optional<VNUserPrefs> Load(const std::string& id) = 0;
     /// False once the row has been reported with the text that it holds.
     virtual bool IsNewlyUnreadable(const VNUserPrefs& row) = 0;
+    /// The row has been read cleanly: should it turn unreadable again, that is reported again.
+    virtual void IsReadable(const VNUserPrefs& row) = 0;
 };
 
 /// The preferences of the library and the game, which live in the library's database. Nothing is cached.

@@ -54,7 +54,8 @@ void CreditManager::Shutdown()
 
 void CreditManager::ForcePersist()
 {
-    if (!initialized)
+    // Credits that could not be read stay until the player's credits change.
+    if (!initialized || keepsUnreadable)
         return;
 
     serializer->SerializeAndSave(PERSISTENT_CREDITS_KEY, playerCredits);
@@ -71,6 +72,7 @@ void CreditManager::Persist()
 
 void CreditManager::MakeDirty()
 {
+    keepsUnreadable = false;
     if (timer && !timer->IsActive())
         timer->Start();
 }
@@ -193,11 +195,10 @@ void CreditManager::LoadDefaultCreditValue(const std::string& creditName)
 
 void CreditManager::LoadAndWriteDatabaseValues()
 {
-    try {
-        AppendCredits(playerCredits, serializer->LoadAndDeserialize<CreditAmounts>(PERSISTENT_CREDITS_KEY));
-    } catch (const FormatException& error) {
-        Extensions::LogError(this, "The stored credits cannot be read: {0}", error);
-    }
+    const auto stored = serializer->TryReadAndDeserialize<CreditAmounts>(PERSISTENT_CREDITS_KEY);
+    keepsUnreadable = !stored;
+    if (stored)
+        AppendCredits(playerCredits, *stored);
 }
 
 CreditAmounts CreditManager::LoadDefaults() const

@@ -72,6 +72,8 @@ private:
     std::shared_ptr<ITimerFactory> timerFactory;
     std::shared_ptr<IShopAnalytics> shopAnalytics;
     bool initialized = false;
+    /// The stored credits could not be read, and the player's have not changed since.
+    bool keepsUnreadable = false;
     /// Runs from the first change after a save until the next save.
     std::shared_ptr<ITimer> timer;
 };

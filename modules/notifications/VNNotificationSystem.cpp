@@ -85,6 +85,7 @@ VNNotificationSystem::Notification VNNotificationSystem::Send(VNLocalNotificatio
                               .lights = 1,
                               .smallIcon = "notification_icon",
                               .packageName = Utils::AppIdentifier()});
+    keepsUnreadable = false;
     return savedNotifications.emplace_back(std::make_shared<VNLocalNotification>(std::move(localNotification)));
 }
 
@@ -93,6 +94,7 @@ void VNNotificationSystem::CancelNotification(const Notification& notification)
     if (!notification)
         return;
     Plugin().CancelNotification(notification->id);
+    keepsUnreadable = false;
     std::erase(savedNotifications, notification);
 }
 
@@ -101,6 +103,7 @@ void VNNotificationSystem::CleanNotifications()
     for (const Notification& notification : savedNotifications)
         Plugin().CancelNotification(notification->id);
     ClearAndroidGroupNotifications();
+    keepsUnreadable = false;
     savedNotifications.clear();
 }
 
@@ -122,6 +125,8 @@ void VNNotificationSystem::InitializeAndroidDefaultChannel()
 
 void VNNotificationSystem::SerializeAndSave() const
 {
+    if (keepsUnreadable)
+        return;
     std::vector<VNLocalNotification> records;
     for (const Notification& notification : savedNotifications)
         records.push_back(*notification);
@@ -158,14 +163,11 @@ void VNNotificationSystem::OnApplicationQuit()
 
 void VNNotificationSystem::LoadSavedNotifications()
 {
-    try {
-        for (VNLocalNotification& record :
-             VNObjectSerializer::Instance()->LoadAndDeserialize<std::vector<VNLocalNotification>>(
-                 SavedNotificationsKey))
-            savedNotifications.push_back(std::make_shared<VNLocalNotification>(std::move(record)));
-    } catch (const FormatException&) {
-        VNDebug::LogError("No saved notification were found", LogSource);
-    }
+    auto records =
+        VNObjectSerializer::Instance()->TryReadAndDeserialize<std::vector<VNLocalNotification>>(SavedNotificationsKey);
+    keepsUnreadable = !records;
+    for (VNLocalNotification& record : records.value_or(std::vector<VNLocalNotification>()))
+        savedNotifications.push_back(std::make_shared<VNLocalNotification>(std::move(record)));
 }
 
 void VNNotificationSystem::ReportLaunchNotification()

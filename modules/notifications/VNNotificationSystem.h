@@ -60,6 +60,9 @@ private:
     NotificationAnalytics notificationAnalytics;
     int launchedNotificationId = -1;
     std::vector<Notification> savedNotifications;
+    /// The stored notifications could not be read, and nothing has changed them since: they stay for a build that can
+    /// read them.
+    bool keepsUnreadable = false;
 };
 
 } // namespace VNCore

@@ -48,8 +48,9 @@ void ShopManager::Shutdown()
 
 void ShopManager::ForcePersist()
 {
-    // Without the catalog the counts are empty, and storing them would wipe the real ones.
-    if (isCatalogLoaded)
+    // Without the catalog the counts are empty, and storing them would wipe the real ones; counts that could not be
+    // read stay until a purchase has something to store.
+    if (isCatalogLoaded && !keepsUnreadable)
         VNObjectSerializer::Instance()->SerializeAndSave(PERSISTENT_PURCHASE_COUNT, productPurchaseCount);
 }
 
@@ -66,6 +67,7 @@ bool ShopManager::BuyWithCredits(VNProduct& product, const VNProduct::VNProductP
 
     product.IncrementCounter();
     productPurchaseCount[product.Name()] = product.PurchaseCount();
+    keepsUnreadable = false;
     // Stored together, or a crash could leave a product counted as bought without what it granted.
     VNApp::Credits()->ForcePersist();
     ForcePersist();
@@ -74,12 +76,10 @@ bool ShopManager::BuyWithCredits(VNProduct& product, const VNProduct::VNProductP
 
 void ShopManager::LoadPurchaseCounts()
 {
-    try {
-        productPurchaseCount = VNObjectSerializer::Instance()->LoadAndDeserialize<decltype(productPurchaseCount)>(
-            PERSISTENT_PURCHASE_COUNT);
-    } catch (const FormatException& error) {
-        Extensions::LogError(this, "The stored purchase counts cannot be read: {0}", error);
-    }
+    auto counts = VNObjectSerializer::Instance()->TryReadAndDeserialize<decltype(productPurchaseCount)>(
+        PERSISTENT_PURCHASE_COUNT);
+    keepsUnreadable = !counts;
+    productPurchaseCount = std::move(counts).value_or(decltype(productPurchaseCount)());
 }
 
 void ShopManager::AddProduct(const VNProductConfigEntry& entry)

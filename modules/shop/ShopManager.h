@@ -41,6 +41,8 @@ private:
     /// Also of products that are no longer configured.
     Engine::OrderedMap<std::string, int> productPurchaseCount;
     bool isCatalogLoaded = false;
+    /// The stored counts could not be read, and no purchase has been made since.
+    bool keepsUnreadable = false;
 };
 
 } // namespace VNCore

@@ -19,6 +19,8 @@
 #include "modules/social/ISocialNetwork.h"
 #include "modules/tests/ModulesTest.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace VNCore {
 namespace {
 
@@ -107,21 +109,28 @@ TEST_F(StartUp, ASilentServerHoldsAFirstStartForTenSecondsAndTheStartIsStillRepo
 
 TEST_F(StartUp, NoDamagedRecordOfAModuleKeepsThePlayerOut)
 {
-    for (const char* key : {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager",
-                            "_VNProductCount", "_VNNotifications"})
-        LibraryDatabase::Instance().InsertData(VNObjectToDisk{key, "[1]"});
-    Start();
+    const char* keys[]{"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks", "_VNCreditManager", "_VNProductCount",
+                       "_VNNotifications"};
+    // Written while the game is stopped, or it would store its own over them as it stops.
+    Stop();
+    for (const char* key : keys) {
+        SQLite::Database(options.dataFolder / "VNDatabase.db", SQLite::OPEN_READWRITE)
+            .exec(fmt::format("INSERT OR REPLACE INTO VNObjectToDisk VALUES ('{}', '[1]')", key));
+    }
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_TRUE(VNApp::IsInitialized());
+        EXPECT_EQ(VNNotificationSystem::Instance()->GetNotification(1), nullptr);
+    }
 
-    EXPECT_TRUE(VNApp::IsInitialized());
-    EXPECT_NE(VNNotificationSystem::Instance()->Send({1, "Sold", "", 60, "pawn"}), nullptr);
-    EXPECT_EQ(CountLogged("No saved notification were found"), 1);
-
-    // Nothing rewrites these, and they are reported once, by their keys.
-    Start();
-    for (const char* key : {"_VN_PrivacyPolicyConsentState", "_VNRealWorldClocks"}) {
+    // Nothing rewrites these until it has something to store, and they are reported once, by their keys.
+    for (const char* key : keys) {
         EXPECT_EQ(CountLogged(fmt::format("The stored object {} cannot be read", key)), 1) << key;
         EXPECT_EQ(LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key)->data, "[1]") << key;
     }
+    EXPECT_NE(VNNotificationSystem::Instance()->Send({1, "Sold", "", 60, "pawn"}), nullptr);
+    Start();
+    EXPECT_EQ(VNNotificationSystem::Instance()->GetNotification(1)->title, "Sold");
 }
 
 } // namespace

@@ -80,8 +80,10 @@ TEST(Frame, UnknownKindsAndUnsafeJsonAreMalformed)
 {
     for (const std::string& bytes : {""s, "\x00"s, "\x0A"s})
         EXPECT_THROW(DecodeFrame(bytes), Malformed);
-    for (const std::string& text : {""s, "{"s, "1e999"s, std::string(9999, '[') + std::string(9999, ']')})
-        EXPECT_THROW(ParseJson(text), Malformed);
+    // A NUL byte ends the text for the parser, so whatever follows it would go unread.
+    for (const std::string& text : {""s, "{"s, "1e999"s, std::string(9999, '[') + std::string(9999, ']'), "99\0junk"s,
+                                    "\0"s, "[1]\0"s, "{\"a\": 1}\0{\"a\": 2}"s, "\"a\0b\""s})
+        EXPECT_THROW(ParseJson(text), Malformed) << text;
     // Brackets inside a text, escaped quotes among them, nest nothing.
     const std::string brackets = R"(\")" + std::string(9999, '[');
     EXPECT_EQ(ParseJson(R"({"a": ")" + brackets + R"("})").at("a"), "\"" + std::string(9999, '['));

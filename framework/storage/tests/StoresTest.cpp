@@ -45,6 +45,13 @@ struct Stores : EngineTest {
     std::filesystem::path FileOf(const std::string& name) const { return options.dataFolder / (name + ".db"); }
     SQLite::Database Raw(const std::string& name) const { return {FileOf(name).string(), SQLite::OPEN_READWRITE}; }
     static SQLDatabase Scores() { return {"Scores", {Table::Of<Score>()}}; }
+
+    int CountErrors(std::string_view text) const
+    {
+        return int(std::ranges::count_if(Logs(), [&](const LogLine& line) {
+            return line.kind == LogKind::Error && line.text.find(text) != std::string::npos;
+        }));
+    }
 };
 
 TEST_F(Stores, PreferencesAreStoredWithTheirTypeNamesAndSurviveARestart)
@@ -125,6 +132,46 @@ TEST_F(Stores, AnObjectThatCannotBeReadIsReportedOnceByItsKeyAndKept)
     EXPECT_EQ(store->ReadAndDeserialize<Inventory>("torn").count, 5);
 }
 
+TEST_F(Stores, DamageThatComesBackAfterTheKeyReadsOrIsWrittenCleanlyIsReportedAgain)
+{
+    const auto store = VNObjectSerializer::Instance();
+    const auto write = [&](const char* preference, const char* object) {
+        Raw("VNDatabase")
+            .exec(fmt::format("INSERT OR REPLACE INTO VNUserPrefs VALUES ('k', '{}', 'System.Int32');"
+                              "INSERT OR REPLACE INTO VNObjectToDisk VALUES ('k', '{}')",
+                              preference, object));
+    };
+    VNPlayerPrefs::Set("other", 1);
+    // The key is mended outside the game and read, or written by the game.
+    const std::function<void()> mends[]{
+        [&] {
+            write("3", R"({"count":3})");
+            EXPECT_EQ(VNPlayerPrefs::Read("k", 0), 3);
+            EXPECT_EQ(store->ReadAndDeserialize<Inventory>("k").count, 3);
+        },
+        [&] {
+            VNPlayerPrefs::Set("k", 3);
+            store->SerializeAndSave("k", Inventory{.count = 3});
+        },
+    };
+    int reported = 0;
+    for (const auto& mend : mends) {
+        for (int time = 0; time < 2; ++time) {
+            write("[1,]", "[1,]");
+            Start();
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(VNPlayerPrefs::Read("k", 7), 7);
+                EXPECT_EQ(store->ReadAndDeserialize<Inventory>("k").count, 1);
+            }
+            ++reported;
+            EXPECT_EQ(CountLogged("The preference k, stored as System.Int32, cannot be read"), reported);
+            EXPECT_EQ(CountLogged("The stored object k cannot be read"), reported);
+            mend();
+        }
+    }
+    EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT count(*) FROM VNUnreadableRow").getInt(), 0);
+}
+
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
 {
     EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
@@ -171,6 +218,8 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         const char* rows;
         /// What "a" then reads as.
         int a;
+        /// Rows kept beside "a" and "b".
+        std::size_t others = 0;
     };
     const Case cases[]{
         {"(id varchar, data varchar, objectFullNameType varchar)",
@@ -182,10 +231,19 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         {"(id varchar, data varchar, objectFullNameType varchar, primary key (id, data)) without rowid",
          "('a', '1', 'System.Int32'), ('a', '3', 'System.Int32')", 3},
         {"(data varchar, objectFullNameType varchar)", "('3', 'System.Int32')", 0},
+        // Writes fail on these, or change or drop rows.
+        {"(id integer primary key, data varchar, objectFullNameType varchar)", "(7, '3', 'System.Int32')", 0, 1},
+        {"(id varchar primary key, data integer, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar check (data <> '2'), objectFullNameType varchar)",
+         "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar unique, objectFullNameType varchar)", "('a', '3', 'System.Int32')", 3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar not null)", "('a', '3', 'System.Int32')",
+         3},
+        {"(id varchar primary key, data varchar, objectFullNameType varchar as ('System.Int32'))", "('a', '3')", 3},
     };
     VNPlayerPrefs::Set("b", 0);
     int logged = 0;
-    for (const auto& [table, rows, a] : cases) {
+    for (const auto& [table, rows, a, others] : cases) {
         SCOPED_TRACE(table);
         Raw("VNDatabase")
             .exec(fmt::format(R"(DROP TABLE VNUserPrefs; DROP TABLE IF EXISTS "VNUserPrefs.damaged";
@@ -200,12 +258,16 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
         EXPECT_EQ(CountLogged("The table VNUserPrefs of the database"), ++logged);
         Start();
         VNPlayerPrefs::Set("a", 4);
-        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2));
+        EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(2 + others));
         EXPECT_EQ(CountLogged("has another shape"), logged);
         EXPECT_EQ(Raw("VNDatabase").execAndGet(R"(SELECT count(*) FROM "VNUserPrefs.damaged")").getInt(), stored);
     }
     ExpectLogged("its key is none rather than id");
     ExpectLogged("it lacks the column objectFullNameType");
+    ExpectLogged("its column id is of the type INTEGER rather than varchar");
+    ExpectLogged("it is declared with CHECK");
+    ExpectLogged("it has the unique index");
+    ExpectLogged("its column objectFullNameType is computed");
 
     Scores().InsertData(Score{"ann", 7});
     Raw("Scores").exec("DROP TABLE Score; CREATE TABLE Score (player varchar primary key, points integer);"
@@ -242,7 +304,35 @@ TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
     ExpectLogged("no such column");
 }
 
-TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
+TEST_F(Stores, ARowThatCannotBeReadIsPassedOverAndReportedOnceByItsKey)
+{
+    SQLDatabase scores = Scores();
+    LibraryDatabase& library = LibraryDatabase::Instance();
+    for (const char* player : {"ann", "bob", "cid"}) {
+        scores.InsertData(Score{player, 1});
+        library.InsertData(Score{player, 1});
+    }
+    for (const char* name : {"Scores", "VNDatabase"})
+        Raw(name).exec("UPDATE Score SET points = 'abc' WHERE player = 'bob'");
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann", 1}, Score{"cid", 1}));
+        EXPECT_THAT(scores.ReadQuery<Score>("SELECT * FROM Score WHERE points <> 2", "{0}"), SizeIs(2));
+        EXPECT_FALSE(scores.GetObjectOrDefault<Score>("player", "bob"));
+        EXPECT_THAT(library.GetTable<Score>(), ElementsAre(Score{"ann", 1}, Score{"cid", 1}));
+    }
+    EXPECT_EQ(CountLogged("The row bob of the table Score in the database Scores cannot be read and is passed over"),
+              1);
+    EXPECT_EQ(CountLogged("The row bob of the table Score in the database VNDatabase cannot be read"), 1);
+    EXPECT_EQ(CountLogged("cannot be read and is passed over"), 2);
+
+    // The row stays for a build that can read it, until its key is written again.
+    EXPECT_EQ(Raw("Scores").execAndGet("SELECT points FROM Score WHERE player = 'bob'").getString(), "abc");
+    EXPECT_TRUE(scores.InsertData(Score{"bob", 2}));
+    EXPECT_THAT(scores.GetTable<Score>(), SizeIs(3));
+}
+
+TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenReportedOnceAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
     VNPlayerPrefs::Set("a", 1);
@@ -271,12 +361,15 @@ TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenLoggedAndWorksAgainOnceFree)
         EXPECT_FALSE(LibraryDatabase::Instance().ClearTable<VNUserPrefs>());
         EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
         EXPECT_EQ(CountLogged("database is locked"), 5);
+        // Each database tells once what the lock costs; its later failures are warnings.
+        EXPECT_EQ(CountErrors("database is locked"), 2);
+        EXPECT_EQ(CountErrors("database is locked; the player's progress is not kept until this ends"), 2);
     }
     EXPECT_TRUE(scores.InsertData(Score{"ann"}));
     EXPECT_EQ(VNPlayerPrefs::Get("a", 0), 1);
 }
 
-TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
+TEST_F(Stores, AReadOnlyDatabaseIsReportedOnceAndLeftAsItIs)
 {
     Scores().InsertData(Score{"ann"});
     std::string readOnly = Files::Read(FileOf("Scores"), 64 << 20).value();
@@ -286,12 +379,20 @@ TEST_F(Stores, AReadOnlyDatabaseIsLoggedAndLeftAsItIs)
     Files::Write(FileOf("VNDatabase"), readOnly);
     Start();
 
-    EXPECT_FALSE(Scores().InsertData(Score{"bob"}));
-    EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
-    EXPECT_THAT(Scores().GetTable<Score>(), ElementsAre(Score{"ann"}));
+    SQLDatabase scores = Scores();
+    for (int write = 0; write < 3; ++write) {
+        EXPECT_FALSE(scores.InsertData(Score{"bob"}));
+        EXPECT_FALSE(scores.DeleteData(Score{"ann"}));
+        EXPECT_FALSE(LibraryDatabase::Instance().InsertData(VNObjectToDisk{"a", "1"}));
+        VNPlayerPrefs::Set("a", write);
+    }
+    EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
     EXPECT_EQ(Files::Read(FileOf("VNDatabase"), 64 << 20), readOnly);
     EXPECT_FALSE(std::filesystem::exists(FileOf("VNDatabase").string() + ".damaged"));
-    ExpectLogged("readonly database");
+    // Each database tells once that the player's progress is not kept; its later failures are warnings.
+    EXPECT_EQ(CountLogged("readonly database"), 12);
+    EXPECT_EQ(CountErrors("readonly database"), 2);
+    EXPECT_EQ(CountErrors("readonly database; the player's progress is not kept until this ends"), 2);
 }
 
 TEST_F(Stores, ADamagedDatabaseIsKeptAsideAndANewOneTakesItsPlace)
@@ -357,6 +458,8 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         std::string suffix;
         std::function<void(const fs::path&)> damage;
         std::function<bool(const fs::path&)> isKept;
+        /// The damage meets a database that keeps a write-ahead log.
+        bool hasLog = false;
     };
     const Kind kinds[]{
         {"folder", "",
@@ -381,6 +484,22 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
          [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::none; }},
         {"folder for a journal", "-journal", [](const fs::path& file) { fs::create_directories(file); },
          [](const fs::path& copy) { return fs::is_directory(copy); }},
+        {"folder for a write-ahead log", "-wal", [](const fs::path& file) { fs::create_directories(file); },
+         [](const fs::path& copy) { return fs::is_directory(copy); }, true},
+        {"write-ahead log linked to a file outside", "-wal",
+         [&](const fs::path& file) { fs::create_symlink(outside, file); },
+         [&](const fs::path& copy) { return fs::read_symlink(copy) == outside; }, true},
+        {"write-ahead log that cannot be written", "-wal",
+         [](const fs::path& file) {
+             Files::Write(file, "");
+             fs::permissions(file, fs::perms::owner_read);
+         },
+         [](const fs::path& copy) { return fs::status(copy).permissions() == fs::perms::owner_read; }, true},
+        {"shared memory linked to /dev/zero", "-shm",
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         [](const fs::path& copy) { return fs::read_symlink(copy) == "/dev/zero"; }, true},
+        {"pipe for shared memory", "-shm", [](const fs::path& file) { EXPECT_EQ(mkfifo(file.c_str(), 0644), 0); },
+         [](const fs::path& copy) { return fs::is_fifo(copy); }, true},
     };
 
     std::map<std::string, int> copies;
@@ -389,8 +508,12 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         SCOPED_TRACE(kind.name);
         VNPlayerPrefs::Set("kept", 1);
         Scores().InsertData(Score{"ann"});
-        for (const char* name : {"VNDatabase", "Scores"})
+        LibraryDatabase::Instance().Dispose();
+        for (const char* name : {"VNDatabase", "Scores"}) {
+            if (kind.hasLog)
+                Raw(name).exec("PRAGMA journal_mode = WAL");
             kind.damage(FileOf(name).string() + kind.suffix);
+        }
         Start();
 
         // Only the journal's damage leaves the rows.
@@ -406,6 +529,8 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
         EXPECT_EQ(VNPlayerPrefs::Get("new", 0), 2);
         EXPECT_EQ(CountLogged("is damaged"), logged);
         for (const char* name : {"VNDatabase", "Scores"}) {
+            // A save holds the file alone, so it keeps a rollback journal: its header says so.
+            EXPECT_EQ(Files::Read(FileOf(name), 64 << 20).value().substr(18, 2), "\1\1") << name;
             const std::string damaged = FileOf(name).string() + kind.suffix;
             const int number = ++copies[damaged];
             const fs::path copy = damaged + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
@@ -414,6 +539,17 @@ TEST_F(Stores, WhatLiesInPlaceOfADatabaseAndIsNoFileThatCanBeReadIsKeptAside)
     }
     EXPECT_EQ(Files::Read(outside, 64 << 20), outsideBytes);
     fs::remove(outside);
+}
+
+TEST_F(Stores, WhatTurnsUpBesideAnOpenDatabaseAndCannotBeUsedIsKeptAside)
+{
+    namespace fs = std::filesystem;
+    VNPlayerPrefs::Set("kept", 1);
+    fs::create_directories(FileOf("VNDatabase").string() + "-wal");
+    EXPECT_EQ(VNPlayerPrefs::Get("kept", 0), 1);
+    VNPlayerPrefs::Set("new", 2);
+    EXPECT_TRUE(fs::is_directory(FileOf("VNDatabase").string() + "-wal.damaged"));
+    EXPECT_EQ(CountLogged("The write-ahead log of the database"), 1);
 }
 
 TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)

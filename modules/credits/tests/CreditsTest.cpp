@@ -1,8 +1,11 @@
+#include "framework/storage/LibraryDatabase.h"
 #include "framework/storage/VNObjectSerializer.h"
 #include "modules/devtools/DevTools.h"
 #include "modules/shop/ShopManager.h"
 #include "modules/shop/VNProductConfig.h"
 #include "modules/tests/ModulesTest.h"
+
+#include <SQLiteCpp/Database.h>
 
 namespace VNCore {
 namespace {
@@ -142,6 +145,30 @@ TEST_F(Credits, AProductChargesItsOwnPriceAndGrantsItsBonusOnTop)
     EXPECT_FALSE(Buy("goldenGavel"));
     EXPECT_THAT(attempts, ElementsAre(NotEnoughCurrency, Success, Success, NotEnoughCurrency, NotPurchasable));
     EXPECT_THAT(VNApp::Shop()->UnpurchasableProducts(), ElementsAre(VNApp::Shop()->GetProduct("goldenGavel")));
+}
+
+TEST_F(Credits, CreditsAndCountsThatCannotBeReadAreReportedByTheirKeysAndKeptUntilAPurchase)
+{
+    const char* keys[]{"_VNCreditManager", "_VNProductCount"};
+    // Written while the game is stopped, or it would store its own over them as it stops.
+    Stop();
+    for (const char* key : keys) {
+        SQLite::Database(options.dataFolder / "VNDatabase.db", SQLite::OPEN_READWRITE)
+            .exec(fmt::format("INSERT OR REPLACE INTO VNObjectToDisk VALUES ('{}', '[1,')", key));
+    }
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_THAT(CoinsAndGems(), ElementsAre(100, 5));
+        VNApp::ForcePersist();
+    }
+    for (const char* key : keys) {
+        EXPECT_EQ(CountLogged(fmt::format("The stored object {} cannot be read", key)), 1) << key;
+        EXPECT_EQ(LibraryDatabase::Instance().LoadById<VNObjectToDisk>(key)->data, "[1,") << key;
+    }
+
+    EXPECT_TRUE(Buy("coinPouch"));
+    EXPECT_EQ(Stored("_VNCreditManager")["coins"], 210);
+    EXPECT_EQ(Stored("_VNProductCount")["coinPouch"], 1);
 }
 
 TEST_F(Credits, PurchaseCountsSurviveBeingPersistedWhileTheCatalogIsNotLoaded)

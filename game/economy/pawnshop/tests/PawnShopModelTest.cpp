@@ -6,6 +6,8 @@
 #include "game/economy/pawnshop/SlotButtonUI.h"
 #include "tests/harness/game/GameHarness.h"
 
+#include <SQLiteCpp/Database.h>
+
 namespace Zarvex {
 namespace {
 
@@ -55,6 +57,30 @@ TEST_F(PawnShop, SalesWithoutARowTakeTheFreeSlotsFromTheLastToTheFirst)
     EXPECT_THAT(slots, testing::ElementsAre(0, 3, 1, 2, 0));
     EXPECT_EQ(GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>().size(), 4);
     EXPECT_FALSE(model->GetTimerById("a")) << "A sale beyond the slots has none of them";
+}
+
+TEST_F(PawnShop, ARowThatCannotBeReadLeavesTheOtherSalesInTheirSlots)
+{
+    StepToServices();
+    for (const auto& [id, slot] : {std::pair("a", 1), {"b", 2}, {"c", 3}})
+        GameServices::GetService<IDatabase>()->InsertData(PawnShopTimersDAO{id, slot});
+    SQLite::Database(options.dataFolder / "ClientPersistence.db", SQLite::OPEN_READWRITE)
+        .exec("UPDATE PawnShopTimersDAO SET SlotIndex = 'abc' WHERE TimerId = 'b'");
+    EditPlayer([](Server::Player& player) {
+        for (const char* id : {"a", "b", "c"})
+            player.sales.push_back({.id = id, .item = "toaster", .state = "NEW"});
+    });
+
+    const auto model = GameServices::GetService<IPawnShopModel>();
+    Await(model->Init());
+    std::map<std::string, int> slots;
+    for (const SellTimer& timer : Await(model->GetCurrentSellTimers()))
+        slots[timer->TimerId] = timer->SlotIndex;
+    EXPECT_EQ(slots["a"], 1);
+    EXPECT_EQ(slots["c"], 3);
+    EXPECT_THAT(slots["b"], testing::AnyOf(0, 2)) << "The sale whose row is lost takes a free slot";
+    EXPECT_EQ(CountLogged("The row b of the table PawnShopTimersDAO in the database ClientPersistence cannot be read"),
+              1);
 }
 
 TEST_F(PawnShop, ASaleMadeTwiceWaitsForASlotThatAnotherItemHolds)
