@@ -7,22 +7,12 @@ namespace VNCore {
 using namespace Engine;
 }
 
-// The namespaces of the library's features.
-namespace VNCore::Auth {
-}
+// The namespace of the build's settings, which names its types alone wherever in the library they are used. The
+// modules and the ads library declare their own.
 namespace VNCore::BuildTools {
 }
-namespace VNCore::DLC {
-}
-namespace VNCore::PushNotifications {
-}
-
-// Each feature names its types alone, wherever in the library it is used. The ads library declares its own.
 namespace VNCore {
-using namespace Auth;
 using namespace BuildTools;
-using namespace DLC;
-using namespace PushNotifications;
 } // namespace VNCore
 
 /// The signal bus, the service locator and the awaiting of a condition, which stand on the library.

@@ -118,12 +118,18 @@ TEST_F(OnlineAuction, NothingLandsOnTheNamesOrTrophiesOfTheSplash)
 {
     StepUntilScene("MatchmakingUI");
     std::set<std::string> covered;
+    // Each bidder's items, and the frames in which all four bidders showed both.
+    std::map<std::string, std::set<const QQuickItem*>> bidders;
+    int fullFrames = 0;
     for (int frame = 0; frame < 360 && Scenes::IsLoaded("MatchmakingUI"); ++frame, Step()) {
         const std::vector<SceneObject> shown = Inspection::VisibleObjects();
+        std::map<std::string, int> inFrame;
         for (auto below = shown.begin(); below != shown.end(); ++below) {
             const bool isBidder = below->Name() == "trophies" || below->Name() == "playerNameText";
             if (!isBidder || Scenes::NameOf(*below) != "MatchmakingUI")
                 continue;
+            bidders[below->Name()].insert(below->Item());
+            ++inFrame[below->Name()];
             for (auto above = below + 1; above != shown.end(); ++above) {
                 const std::optional<std::string> text = Inspection::TextOf(*above);
                 // Rects that only touch, as in a scaled row, overlap by a fraction of a pixel.
@@ -133,8 +139,13 @@ TEST_F(OnlineAuction, NothingLandsOnTheNamesOrTrophiesOfTheSplash)
                     covered.insert(*text + " over " + below->Name());
             }
         }
+        fullFrames += inFrame["trophies"] == 4 && inFrame["playerNameText"] == 4;
     }
     EXPECT_THAT(covered, testing::IsEmpty());
+    EXPECT_EQ(bidders["trophies"].size(), 4u);
+    EXPECT_EQ(bidders["playerNameText"].size(), 4u);
+    // The splash stands for 4 s, at 60 frames a second.
+    EXPECT_GE(fullFrames, 200);
 }
 
 TEST_F(OnlineAuction, APlayerWhoIsOutbidGoesToTheResultsWithoutCollectingOrPaying)

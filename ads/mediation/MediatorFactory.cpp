@@ -9,30 +9,36 @@
 #include "ads/mediation/native/SimpleNativeMediator.h"
 #include "ads/mediation/ordering/NetworkQueueManager.h"
 #include "ads/mediation/rewarded/RewardedMediator.h"
+#include "framework/timers/VNTimer.h"
 #include "framework/utilities/Extensions.h"
 
 namespace VNCore::Ads {
 
 MediatorFactory::MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAnalytics> analytics)
-    : criteriaFactory(std::move(arguments)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics"))
+    : timeService(NativeTimeService::Instance()), timerFactory(VNTimer::Instance()),
+      objectSerializer(VNObjectSerializer::Instance()),
+      criteriaFactory(std::make_shared<CriteriaFactory>(std::move(arguments), timeService)),
+      adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics"))
 {
 }
 
 AdMediators MediatorFactory::Create(ISession& session, const std::optional<AdsConfig>& config) const
 {
     using namespace Mediation::Loading;
-    const auto history = std::make_shared<MediatorInfoState>(GetMaximumCapSize(config), session);
+    const auto history =
+        std::make_shared<MediatorInfoState>(GetMaximumCapSize(config), timeService, objectSerializer, session);
     const auto preLoadManager = [&](AdType type) {
-        return std::make_unique<PreLoadManager>(type, std::make_unique<AdLoader>(),
+        return std::make_unique<PreLoadManager>(type, std::make_unique<AdLoader>(timerFactory, timeService),
                                                 std::make_unique<NetworkAvailabilityMonitor>(),
-                                                std::make_unique<NetworkQueueManager>(), adsAnalytics, history);
+                                                std::make_unique<NetworkQueueManager>(), adsAnalytics, history,
+                                                std::make_unique<LocationQueueManager>(), timerFactory);
     };
-    return {
-        std::make_unique<InterstitialMediator>(preLoadManager(AdType::Interstitial), history, criteriaFactory,
-                                               adsAnalytics),
-        std::make_unique<RewardedMediator>(preLoadManager(AdType::Rewarded), history, criteriaFactory, adsAnalytics),
-        std::make_unique<Mediation::SimpleNativeMediator>(adsAnalytics),
-        std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
+    return {std::make_unique<InterstitialMediator>(preLoadManager(AdType::Interstitial), history, criteriaFactory,
+                                                   adsAnalytics),
+            std::make_unique<RewardedMediator>(preLoadManager(AdType::Rewarded), history, criteriaFactory, adsAnalytics,
+                                               timerFactory),
+            std::make_unique<Mediation::SimpleNativeMediator>(adsAnalytics),
+            std::make_unique<SimpleBannerAdNetworkMediator>(session, adsAnalytics)};
 }
 
 int MediatorFactory::GetMaximumCapSize(const std::optional<AdsConfig>& config)

@@ -7,6 +7,8 @@
 #include "ads/mediation/interstitial/IInterstitialAds.h"
 #include "ads/mediation/native/INativeAds.h"
 #include "ads/mediation/rewarded/IRewardedAds.h"
+#include "framework/storage/VNObjectSerializer.h"
+#include "framework/timers/ITimer.h"
 
 namespace VNCore {
 class ISession;
@@ -30,7 +32,8 @@ public:
     virtual AdMediators Create(ISession& session, const std::optional<AdsConfig>& config) const = 0;
 };
 
-/// Builds the mediators and all of their parts over one shared history of shown ads.
+/// Builds the mediators and all of their parts over one shared history of shown ads, on the application's clock,
+/// timers and object store.
 class MediatorFactory final : public IMediatorFactory {
 public:
     MediatorFactory(GameCriteria arguments, std::shared_ptr<IAdsAnalytics> analytics);
@@ -40,7 +43,10 @@ public:
     static int GetMaximumCapSize(const std::optional<AdsConfig>& config);
 
 private:
-    CriteriaFactory criteriaFactory;
+    std::shared_ptr<ITimeService> timeService;
+    std::shared_ptr<ITimerFactory> timerFactory;
+    std::shared_ptr<IVNObjectSerializer> objectSerializer;
+    std::shared_ptr<const CriteriaFactory> criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
 };
 

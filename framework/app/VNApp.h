@@ -33,13 +33,13 @@ class IVNRealWorldClocks;
 /// The library's modules by the contracts that they fulfil. Each is null until start-up has created it.
 struct VNModules {
     std::shared_ptr<IAudioManager> Audio;
-    std::shared_ptr<IAuthProvider> Auth;
+    std::shared_ptr<VNCore::Auth::IAuthProvider> Auth;
     std::shared_ptr<IVNRealWorldClocks> Clocks;
     std::shared_ptr<ICloudSaveServices> CloudSave;
     std::shared_ptr<ICloudStorage> CloudStorage;
     std::shared_ptr<ICredits> Credits;
     std::shared_ptr<VNCore::DevTools> DevTools;
-    std::shared_ptr<IDLCManager> DLC;
+    std::shared_ptr<VNCore::DLC::IDLCManager> DLC;
     std::shared_ptr<IVNLocalSave> LocalSave;
     std::shared_ptr<IVNLogin> Login;
     std::shared_ptr<IPrivacyPolicy> PrivacyPolicy;
@@ -77,13 +77,13 @@ public:
     static void ForceScreenResizeEvent();
 
     static std::shared_ptr<IAudioManager> Audio() { return Modules().Audio; }
-    static std::shared_ptr<IAuthProvider> Auth() { return Modules().Auth; }
+    static std::shared_ptr<VNCore::Auth::IAuthProvider> Auth() { return Modules().Auth; }
     static std::shared_ptr<IVNRealWorldClocks> Clocks() { return Modules().Clocks; }
     static std::shared_ptr<ICloudSaveServices> CloudSave() { return Modules().CloudSave; }
     static std::shared_ptr<ICloudStorage> CloudStorage() { return Modules().CloudStorage; }
     static std::shared_ptr<ICredits> Credits() { return Modules().Credits; }
     static std::shared_ptr<VNCore::DevTools> DevTools() { return Modules().DevTools; }
-    static std::shared_ptr<IDLCManager> DLC() { return Modules().DLC; }
+    static std::shared_ptr<VNCore::DLC::IDLCManager> DLC() { return Modules().DLC; }
     static std::shared_ptr<IVNLocalSave> LocalSave() { return Modules().LocalSave; }
     static std::shared_ptr<IVNLogin> Login() { return Modules().Login; }
     static std::shared_ptr<IPrivacyPolicy> PrivacyPolicy() { return Modules().PrivacyPolicy; }

@@ -76,11 +76,12 @@ private:
 double SevenDigits(float value);
 CalendarTime ReadDate(const Json& json);
 
-/// A value that is no single member is written as the names of its flags.
+/// A value of a set of flags that is no single member is written as the names of its flags; any other value that is
+/// no member, as its number.
 template <NamedEnum E>
 std::string FlagNames(E value)
 {
-    if (ParseEnum<E>(EnumName(value)))
+    if (!NamesOf(value).areFlags || ParseEnum<E>(EnumName(value)))
         return EnumName(value);
 
     std::string names;
@@ -101,8 +102,15 @@ E ReadEnum(const Json& json)
     if (!json.is_string())
         return E(FromJson<Number>(json));
 
+    const std::vector<std::string> names = Split(json.get<std::string>(), ',');
+    // Only a set of flags takes several names: of any other enumeration such a text would read as a value that no
+    // writer meant.
+    if (names.size() > 1 && !NamesOf(E()).areFlags)
+        throw FormatException(fmt::format("The text names more than one member of an enumeration that is no set of "
+                                          "flags: \"{}\"",
+                                          json.get<std::string>()));
     Number flags = 0;
-    for (const std::string& name : Split(json.get<std::string>(), ',')) {
+    for (const std::string& name : names) {
         if (const auto member = ParseEnum<E>(Trim(name))) {
             flags |= Number(*member);
             continue;

@@ -13,6 +13,10 @@ namespace VNCore {
 ///
 ///     inline EnumNames<Store> NamesOf(Store) { return {"Google", "Apple"}; }
 ///     inline EnumNames<Day> NamesOf(Day) { return {{Day::Monday, "Monday"}, {Day::Friday, "Friday"}}; }
+///
+/// and of one whose members are flags that a value may combine:
+///
+///     inline EnumNames<Mark> NamesOf(Mark) { return EnumNames<Mark>::Flags({"None", "Old", "Rare"}); }
 template <class E>
 struct EnumNames {
     struct Member {
@@ -29,7 +33,16 @@ struct EnumNames {
             members.emplace_back(member.value.value_or(E(members.size())), member.name);
     }
 
+    static EnumNames Flags(std::initializer_list<Member> list)
+    {
+        EnumNames names(list);
+        names.areFlags = true;
+        return names;
+    }
+
     std::vector<std::pair<E, std::string_view>> members;
+    /// Whether a value may be a set of members, which is stored as their names joined by ", ".
+    bool areFlags = false;
 };
 
 template <class E>

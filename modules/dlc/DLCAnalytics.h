@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/ModuleNamespaces.h"
 #include "modules/analytics/IAnalytics.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/ModuleNamespaces.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>

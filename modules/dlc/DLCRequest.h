@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/bundles/Bundle.h"
-#include "framework/VNCore.h"
 #include "modules/dlc/DLCMetadata.h"
 
 namespace VNCore::DLC {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/VNCore.h"
+#include "modules/ModuleNamespaces.h"
 
 #include <optional>
 #include <string>

@@ -49,8 +49,11 @@ struct VNProductConfig {
         config.products.clear();
         for (const Json& entry : entries) {
             try {
-                // A null would read as a product of the first kind without a name.
+                // A null would read as a product of the first kind without a name, and a null kind as the first
+                // kind, as a missing one does, though it names none.
                 ObjectJson::Require(entry.is_object(), entry, "an object");
+                const auto type = entry.find("productType");
+                ObjectJson::Require(type == entry.end() || !type->is_null(), entry, "a product of a named kind");
                 config.products.push_back(FromJson<VNProductConfigEntry>(entry));
             } catch (const FormatException&) {
                 const auto name = entry.is_object() ? TextAt(entry, "/Name") : std::nullopt;

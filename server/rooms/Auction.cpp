@@ -1,5 +1,6 @@
 #include "server/rooms/Auction.h"
 
+#include "game/auction/protocol/PlayerName.h"
 #include "game/auction/protocol/Protocol.h"
 #include "server/rooms/Lots.h"
 
@@ -54,7 +55,8 @@ const Seat& Auction::Reserve(const Player& player, const std::string& character,
 {
     const Seat& seat = seats.emplace_back(Seat{UnguessableId(), UnguessableId(), player.id});
     state.players[seat.sessionId] = {.id = seat.sessionId,
-                                     .name = player.profile.alias.empty() ? "Guest" : player.profile.alias,
+                                     .name =
+                                         Protocol::IsBlankName(player.profile.alias) ? "Guest" : player.profile.alias,
                                      .photoUrl = player.profile.picture,
                                      .money = std::min(money, city.maximumMoney),
                                      .character = character,

@@ -1,3 +1,4 @@
+#include "game/auction/protocol/PlayerName.h"
 #include "server/services/Services.h"
 
 namespace Server {
@@ -28,7 +29,8 @@ Json PostProfile(Backend& backend, Player& player, const Request& request)
     // A post that does not name a picture keeps the stored one, so that a client that never learnt it cannot erase it.
     const std::string picture = body.contains("picture") ? OptionalText(body, "picture") : player.profile.picture;
     player.profile = {TextMember(body, "alias", MaxAliasSize), picture, OptionalText(body, "avatarFrame")};
-    Require(!player.profile.alias.empty(), Status::BadRequest, "'alias' must not be empty");
+    Require(!Zarvex::Protocol::IsBlankName(player.profile.alias), Status::BadRequest,
+            "'alias' must not be empty or blank");
     return GetProfile(backend, player, request);
 }
 

@@ -205,6 +205,19 @@ TEST_F(AuctionRules, BotsAreNamedToSuitTheirPortraits)
     }
 }
 
+TEST_F(AuctionRules, AStoredNameThatShowsNothingSitsInTheRoomAsGuest)
+{
+    const std::pair<std::string, std::string> names[] = {{"", "Guest"}, {"\u3000\u200b", "Guest"}, {" Zé ", " Zé "}};
+    for (const auto& [stored, shown] : names) {
+        Player player = Me();
+        player.profile.alias = stored;
+        backend.SavePlayer(player);
+        matchmaker.rooms.clear();
+        Enter();
+        EXPECT_EQ(State().players.Find(me)->name, shown) << stored;
+    }
+}
+
 TEST(Content, HangsTogether)
 {
     const Content content;

@@ -91,6 +91,11 @@ TEST_F(GameApi, HostileRequestsAreRefusedAndChangeNothing)
         {"/profile", "[]", 400},
         {"/profile", R"({"alias":7})", 400},
         {"/profile", R"({"alias":""})", 400},
+        // Names that would show as nothing: blanks of every width, invisible marks and the fillers.
+        {"/profile", R"({"alias":"\u3000\u3000\u3000"})", 400},
+        {"/profile", R"({"alias":" \t\n\u00a0\u2003"})", 400},
+        {"/profile", R"({"alias":"\u200b\u200d\u2060\ufeff"})", 400},
+        {"/profile", R"({"alias":"\u3164\u115f\u2800"})", 400},
         {"/profile", R"({"alias":"a","picture":{}})", 400},
         {"/profile", "{\"alias\":\"\xFF\"}", 400},
         {"/profile", std::string(100'000, '['), 400},

@@ -8,9 +8,11 @@ namespace {
 /// Allows a location so many ads in any period.
 class CapCriterion : public ILoadAdCriterion, public IShowAdCriterion, public IExpirableShowAdCriterion {
 public:
-    CapCriterion(std::map<AdLocation, AdCapParameters> caps, AdType type)
+    CapCriterion(std::map<AdLocation, AdCapParameters> caps, AdType type, std::shared_ptr<ITimeService> clock)
         : ILoadAdCriterion(LoadCriterionType::Cap), IShowAdCriterion(ShowCriterionType::Cap),
-          IExpirableShowAdCriterion(ShowCriterionType::Cap), parametersByLocation(std::move(caps)), adType(type)
+          IExpirableShowAdCriterion(ShowCriterionType::Cap),
+          timeService(Extensions::ThrowIfNull(std::move(clock), "timeService")), parametersByLocation(std::move(caps)),
+          adType(type)
     {
     }
 
@@ -46,9 +48,10 @@ private:
         const auto shows = history.GetAdsTimestampsInInterval(adType, location, cap.Period);
         if (std::ssize(shows) < cap.Amount)
             return std::nullopt;
-        return shows.empty() ? TimeSpan::max() : std::ranges::min(shows) + cap.Period - Time::UtcNow();
+        return shows.empty() ? TimeSpan::max() : std::ranges::min(shows) + cap.Period - timeService->UtcNow();
     }
 
+    std::shared_ptr<ITimeService> timeService;
     std::map<AdLocation, AdCapParameters> parametersByLocation;
     AdType adType;
 };
@@ -98,14 +101,15 @@ private:
 
 // Each of these is null when the configuration does not ask for it.
 
-std::shared_ptr<CapCriterion> MakeCap(const AdTypeMediationConfig& config, AdType type)
+std::shared_ptr<CapCriterion> MakeCap(const AdTypeMediationConfig& config, AdType type,
+                                      const std::shared_ptr<ITimeService>& timeService)
 {
     std::map<AdLocation, AdCapParameters> caps;
     for (const auto& [location, settings] : config.LocationsConfig) {
         if (settings.Cap)
             caps.emplace(location, *settings.Cap);
     }
-    return caps.empty() ? nullptr : std::make_shared<CapCriterion>(std::move(caps), type);
+    return caps.empty() ? nullptr : std::make_shared<CapCriterion>(std::move(caps), type, timeService);
 }
 
 std::shared_ptr<CutOffCriterion> MakeCutOff(const AdTypeMediationConfig& config)
@@ -133,7 +137,8 @@ CriterionList<Kind> WithoutNulls(CriterionList<Kind> criteria)
 
 } // namespace
 
-CriteriaFactory::CriteriaFactory(GameCriteria gameCriteria) : arguments(std::move(gameCriteria))
+CriteriaFactory::CriteriaFactory(GameCriteria gameCriteria, std::shared_ptr<ITimeService> clock)
+    : arguments(std::move(gameCriteria)), timeService(Extensions::ThrowIfNull(std::move(clock), "timeService"))
 {
     const auto check = []<class CriterionType>(const Criterion<CriterionType>* criterion) {
         if (criterion && criterion->Type != CriterionType::GameCriteria)
@@ -147,7 +152,7 @@ CriteriaFactory::CriteriaFactory(GameCriteria gameCriteria) : arguments(std::mov
 
 AdTypeCriteria<IShowAdCriterion> CriteriaFactory::CreateInterstitialCriteria(const AdTypeMediationConfig& config) const
 {
-    const auto cap = MakeCap(config, AdType::Interstitial);
+    const auto cap = MakeCap(config, AdType::Interstitial, timeService);
     return {WithoutNulls<ILoadAdCriterion>({arguments.InterstitialLoadAdCriterion, cap}),
             WithoutNulls<IShowAdCriterion>(
                 {arguments.InterstitialShowAdCriterion, MakeTimeToFirstAd(config), MakeCutOff(config), cap})};
@@ -161,7 +166,7 @@ CriteriaFactory::CreateRewardedCriteria(const AdTypeMediationConfig& config) con
     if (MakeCutOff(config))
         Extensions::LogError(this, "CutOff not supported for Rewarded");
 
-    const auto cap = MakeCap(config, AdType::Rewarded);
+    const auto cap = MakeCap(config, AdType::Rewarded, timeService);
     return {WithoutNulls<ILoadAdCriterion>({arguments.RewardedLoadAdCriterion, cap}),
             WithoutNulls<IExpirableShowAdCriterion>({arguments.RewardedShowAdCriterion, cap})};
 }

@@ -33,7 +33,11 @@ int AddCounts(int first, int second)
 
 } // namespace
 
-MediatorInfoState::MediatorInfoState(int timestampCountCap, ISession& sessionManager) : capCount(timestampCountCap)
+MediatorInfoState::MediatorInfoState(int timestampCountCap, std::shared_ptr<ITimeService> clock,
+                                     std::shared_ptr<IVNObjectSerializer> serializer, ISession& sessionManager)
+    : capCount(timestampCountCap), timeService((Extensions::ThrowIfNull(serializer.get(), "objectSerializer"),
+                                                Extensions::ThrowIfNull(std::move(clock), "timeService"))),
+      objectSerializer(std::move(serializer))
 {
     for (const auto& [type, name] : NamesOf(AdType()).members)
         infoStateByType.try_emplace(type);
@@ -44,9 +48,8 @@ MediatorInfoState::MediatorInfoState(int timestampCountCap, ISession& sessionMan
 
 void MediatorInfoState::Load()
 {
-    const auto store = VNObjectSerializer::Instance();
     std::vector<std::string> damage;
-    for (const Json& record : store->ReadAndDeserialize<std::vector<Json>>(MEDIATOR_INFO_STATE_DB_KEY)) {
+    for (const Json& record : objectSerializer->ReadAndDeserialize<std::vector<Json>>(MEDIATOR_INFO_STATE_DB_KEY)) {
         try {
             Restore(record);
         } catch (const std::exception& error) {
@@ -54,7 +57,7 @@ void MediatorInfoState::Load()
         }
     }
     if (!damage.empty()) {
-        store->ReportUnreadable(
+        objectSerializer->ReportUnreadable(
             MEDIATOR_INFO_STATE_DB_KEY,
             fmt::format("The show history {} holds records that cannot be read, which are left out: {}",
                         MEDIATOR_INFO_STATE_DB_KEY, fmt::join(damage, "; ")));
@@ -85,12 +88,12 @@ void MediatorInfoState::Save() const
             std::ranges::copy(state.LastSeenAdsLifetime, std::back_inserter(records.back().Timestamps));
         }
     }
-    VNObjectSerializer::Instance()->SerializeAndSave(MEDIATOR_INFO_STATE_DB_KEY, records);
+    objectSerializer->SerializeAndSave(MEDIATOR_INFO_STATE_DB_KEY, records);
 }
 
 void MediatorInfoState::StartSession()
 {
-    sessionStartTime = Time::UtcNow();
+    sessionStartTime = timeService->UtcNow();
     for (auto& locations : infoStateByType | std::views::values) {
         for (auto& state : locations | std::views::values) {
             state.adsInSession = 0;
@@ -104,8 +107,9 @@ void MediatorInfoState::UpdateAdShowInfo(AdType adType, const AdLocation& adLoca
     MediatorInfoStateByLocation& state = infoStateByType.at(adType).emplace(adLocation, NewState()).first->second;
     ++state.adsInSession;
     state.adsInLifetime = AddCounts(state.adsInLifetime, 1);
-    state.lastSeenAdSession = Time::UtcNow();
-    state.LastSeenAdsLifetime.Add(Time::UtcNow());
+    const DateTime now = timeService->UtcNow();
+    state.lastSeenAdSession = now;
+    state.LastSeenAdsLifetime.Add(now);
     Save();
 }
 
@@ -125,12 +129,12 @@ std::optional<TimeSpan> MediatorInfoState::GetTimeSinceLastAdInSession(std::opti
         for (const auto& state : locations | std::views::values)
             latest = std::max(latest, state.lastSeenAdSession);
     }
-    return latest ? std::optional(Time::UtcNow() - *latest) : std::nullopt;
+    return latest ? std::optional(timeService->UtcNow() - *latest) : std::nullopt;
 }
 
 TimeSpan MediatorInfoState::GetTimeSinceSessionStarted() const
 {
-    return Time::UtcNow() - sessionStartTime;
+    return timeService->UtcNow() - sessionStartTime;
 }
 
 int MediatorInfoState::GetAdsCountInSession(AdType adType, const std::optional<AdLocation>& location) const
@@ -161,7 +165,7 @@ std::vector<DateTime> MediatorInfoState::GetAdsTimestampsInInterval(AdType adTyp
     std::vector<DateTime> times;
     if (const auto found = locations.find(adLocation); found != locations.end()) {
         std::ranges::copy_if(found->second.LastSeenAdsLifetime, std::back_inserter(times),
-                             [&](DateTime shown) { return Time::UtcNow() - shown < timeWindow; });
+                             [&](DateTime shown) { return timeService->UtcNow() - shown < timeWindow; });
     }
     return times;
 }

@@ -3,6 +3,8 @@
 #include "ads/mediation/OrderedMap.h"
 #include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "engine/core/Json.h"
+#include "framework/storage/VNObjectSerializer.h"
+#include "framework/timers/TimeService.h"
 #include "framework/utilities/CircularBuffer.h"
 
 #include <map>
@@ -21,8 +23,10 @@ class MediatorInfoState final : public IMediatorInfoState, public Owner {
 public:
     static constexpr auto MEDIATOR_INFO_STATE_DB_KEY = "_MediatorInfoState";
 
-    /// Remembers up to `timestampCountCap` show times for each ad type and location.
-    MediatorInfoState(int timestampCountCap, ISession& sessionManager);
+    /// Remembers up to `timestampCountCap` show times for each ad type and location, in the store given, by the clock
+    /// given.
+    MediatorInfoState(int timestampCountCap, std::shared_ptr<ITimeService> timeService,
+                      std::shared_ptr<IVNObjectSerializer> objectSerializer, ISession& sessionManager);
 
     void UpdateAdShowInfo(AdType adType, const AdLocation& adLocation) override;
     AdShowCounts GetShowCounts(AdType adType, const AdLocation& adLocation) const override;
@@ -50,6 +54,8 @@ private:
     int Sum(int MediatorInfoStateByLocation::* count, AdType adType, const std::optional<AdLocation>& location) const;
 
     int capCount;
+    std::shared_ptr<ITimeService> timeService;
+    std::shared_ptr<IVNObjectSerializer> objectSerializer;
     std::map<AdType, OrderedMap<AdLocation, MediatorInfoStateByLocation>> infoStateByType;
     DateTime sessionStartTime;
 };

@@ -7,9 +7,11 @@
 namespace VNCore::Ads {
 
 InterstitialMediator::InterstitialMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
-                                           std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+                                           std::shared_ptr<IMediatorInfoState> history,
+                                           std::shared_ptr<const IInterstitialCriteriaFactory> criteria,
                                            std::shared_ptr<IAdsAnalytics> analytics)
-    : sharedMediatorInfoState((Extensions::ThrowIfNull(loadManager.get(), "loadManager"),
+    : sharedMediatorInfoState((Extensions::ThrowIfNull(criteria.get(), "criteriaFactory"),
+                               Extensions::ThrowIfNull(loadManager.get(), "loadManager"),
                                Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState"))),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
       preLoadManager(std::move(loadManager))
@@ -21,7 +23,7 @@ InterstitialMediator::InterstitialMediator(std::unique_ptr<Mediation::Loading::I
 void InterstitialMediator::Init(const AdTypeMediationConfig& config,
                                 const NetworkList<IInterstitialNetwork>& adNetworks)
 {
-    auto criteria = criteriaFactory.CreateInterstitialCriteria(config);
+    auto criteria = criteriaFactory->CreateInterstitialCriteria(config);
     preLoadManager->Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
     showAdCriteria = std::move(criteria.show);
     registeredNetworks = adNetworks;

@@ -11,7 +11,8 @@ namespace VNCore::Ads {
 class InterstitialMediator final : public IInterstitialMediator, public Owner {
 public:
     InterstitialMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
-                         std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
+                         std::shared_ptr<IMediatorInfoState> history,
+                         std::shared_ptr<const IInterstitialCriteriaFactory> criteria,
                          std::shared_ptr<IAdsAnalytics> analytics);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IInterstitialNetwork>& adNetworks) override;
@@ -29,7 +30,7 @@ private:
     Task<> Show(AdImpression impression, RankedNetwork rank, std::function<void()> whenClosed);
 
     std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
-    CriteriaFactory criteriaFactory;
+    std::shared_ptr<const IInterstitialCriteriaFactory> criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
     std::unique_ptr<Mediation::Loading::IPreLoadManager> preLoadManager;
     CriterionList<IShowAdCriterion> showAdCriteria;

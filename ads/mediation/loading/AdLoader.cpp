@@ -10,8 +10,10 @@ namespace VNCore::Ads::Mediation::Loading {
 /// One walk down the order of a location's networks.
 class AdLoader::Attempt : public Owner {
 public:
-    Attempt(AdLocation adLocation, NetworkLoadRequestedCallback requested, NetworkLoadCompletedCallback completed)
-        : location(std::move(adLocation)), loadRequested(std::move(requested)), loadCompleted(std::move(completed))
+    Attempt(ITimerFactory& timerFactory, const ITimeService& timeService, AdLocation adLocation,
+            NetworkLoadRequestedCallback requested, NetworkLoadCompletedCallback completed)
+        : timers(timerFactory), clock(timeService), location(std::move(adLocation)),
+          loadRequested(std::move(requested)), loadCompleted(std::move(completed))
     {
     }
 
@@ -19,7 +21,7 @@ public:
     {
         const std::size_t index = steps.size();
         steps.emplace_back(
-            std::move(network), config, [this, index] { TryNext(index); },
+            timers, std::move(network), config, [this, index] { TryNext(index); },
             [this, index] { OnFailed(index, {.aborted = true}); });
     }
 
@@ -45,10 +47,10 @@ public:
 
 private:
     struct Step {
-        Step(std::shared_ptr<INetwork> asked, const NetworkMediationConfig& config, std::function<void()> tryNext,
-             std::function<void()> abort)
-            : network(std::move(asked)), tryNextTimer(config.SecondsToTryNext, std::move(tryNext)),
-              abortTimer(config.SecondsToAbortCache, std::move(abort))
+        Step(ITimerFactory& timers, std::shared_ptr<INetwork> asked, const NetworkMediationConfig& config,
+             std::function<void()> tryNext, std::function<void()> abort)
+            : network(std::move(asked)), tryNextTimer(timers, config.SecondsToTryNext, std::move(tryNext)),
+              abortTimer(timers, config.SecondsToAbortCache, std::move(abort))
         {
         }
 
@@ -64,7 +66,7 @@ private:
         return {steps[index].network->NetworkInstanceId(), static_cast<int>(index)};
     }
 
-    TimeSpan LoadTime(std::size_t index) const { return Time::UtcNow() - steps[index].startLoadTime; }
+    TimeSpan LoadTime(std::size_t index) const { return clock.UtcNow() - steps[index].startLoadTime; }
 
     void TryPrepareAd(std::size_t index)
     {
@@ -72,7 +74,7 @@ private:
         loadRequested(Ranked(index));
         step.tryNextTimer.Start();
         step.abortTimer.Start();
-        step.startLoadTime = Time::UtcNow();
+        step.startLoadTime = clock.UtcNow();
         Ask(*step.network, &INetwork::PrepareAd, location)
             .Then(Guard([this, index] { OnLoaded(index); }))
             .Catch(Guard([this, index](const std::exception& error) { OnRejected(index, error); }));
@@ -125,6 +127,8 @@ private:
             VNException(fmt::format("Rejected all {0} networks", steps.size()), VNStatusCode::ERROR_OPERATION));
     }
 
+    ITimerFactory& timers;
+    const ITimeService& clock;
     AdLocation location;
     NetworkLoadRequestedCallback loadRequested;
     NetworkLoadCompletedCallback loadCompleted;
@@ -132,7 +136,12 @@ private:
     Promise<int> result;
 };
 
-AdLoader::AdLoader() = default;
+AdLoader::AdLoader(std::shared_ptr<ITimerFactory> timers, std::shared_ptr<ITimeService> clock)
+    : timerFactory(Extensions::ThrowIfNull(std::move(timers), "timerFactory")),
+      timeService(Extensions::ThrowIfNull(std::move(clock), "timeService"))
+{
+}
+
 AdLoader::~AdLoader() = default;
 
 Task<int> AdLoader::PrepareAd(const NetworkConfigs& networksConfig, const NetworkList<INetwork>& networkOrder,
@@ -149,7 +158,8 @@ Task<int> AdLoader::PrepareAd(const NetworkConfigs& networksConfig, const Networ
     }
 
     attempts.remove_if([](const Attempt& earlier) { return !earlier.IsLoading(); });
-    Attempt& attempt = attempts.emplace_back(adLocation, std::move(loadRequested), std::move(loadCompleted));
+    Attempt& attempt = attempts.emplace_back(*timerFactory, *timeService, adLocation, std::move(loadRequested),
+                                             std::move(loadCompleted));
     for (const auto& network : networkOrder)
         attempt.AddNetwork(network, networksConfig.at(network->NetworkInstanceId()));
     return attempt.Start();

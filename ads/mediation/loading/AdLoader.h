@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ads/mediation/loading/IAdLoader.h"
+#include "framework/timers/ITimer.h"
+#include "framework/timers/TimeService.h"
 
 #include <list>
 
@@ -9,7 +11,8 @@ namespace VNCore::Ads::Mediation::Loading {
 /// Asks networks for an ad one after the other. A slow one keeps loading while the next is asked.
 class AdLoader final : public IAdLoader {
 public:
-    AdLoader();
+    /// The timers of each network's turn come from the factory; the clock times the loads.
+    AdLoader(std::shared_ptr<ITimerFactory> timerFactory, std::shared_ptr<ITimeService> timeService);
     ~AdLoader() override;
 
     Task<int> PrepareAd(const NetworkConfigs& networksConfig, const NetworkList<INetwork>& networkOrder,
@@ -20,6 +23,8 @@ public:
 private:
     class Attempt;
 
+    std::shared_ptr<ITimerFactory> timerFactory;
+    std::shared_ptr<ITimeService> timeService;
     std::list<Attempt> attempts;
 };
 

@@ -1,13 +1,16 @@
 #include "ads/mediation/loading/Countdown.h"
 
-#include "framework/timers/VNTimer.h"
+#include "framework/timers/ITimer.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace VNCore::Ads {
 
-Countdown::Countdown(double seconds, std::function<void()> expired)
+Countdown::Countdown(ITimerFactory& timers, double seconds, std::function<void()> expired)
 {
     const auto duration = static_cast<float>(std::clamp<double>(seconds, 0, std::numeric_limits<float>::max()));
-    timer = VNTimer::Instance()->CreateTimer(duration, [this, expired = std::move(expired)] {
+    timer = timers.CreateTimer(duration, [this, expired = std::move(expired)] {
         Stop();
         expired();
     });

@@ -5,6 +5,7 @@
 
 namespace VNCore {
 class ITimer;
+class ITimerFactory;
 } // namespace VNCore
 
 namespace VNCore::Ads {
@@ -13,7 +14,7 @@ namespace VNCore::Ads {
 class Countdown {
 public:
     /// The callback may start or destroy the countdown.
-    Countdown(double seconds, std::function<void()> expired);
+    Countdown(ITimerFactory& timers, double seconds, std::function<void()> expired);
     Countdown(const Countdown&) = delete;
     ~Countdown();
 

@@ -9,15 +9,19 @@ namespace VNCore::Ads::Mediation::Loading {
 PreLoadManager::PreLoadManager(AdType type, std::unique_ptr<IAdLoader> loader,
                                std::unique_ptr<INetworkAvailabilityMonitor> monitor,
                                std::unique_ptr<INetworkQueueManager> queues, std::shared_ptr<IAdsAnalytics> analytics,
-                               std::shared_ptr<const IReadOnlyMediatorInfoState> history)
+                               std::shared_ptr<const IReadOnlyMediatorInfoState> history,
+                               std::unique_ptr<ILocationQueueManager> ranking, std::shared_ptr<ITimerFactory> timers)
     : adType(type), adsAnalytics(std::move(analytics)), mediatorInfoState(std::move(history)),
-      availabilityMonitor(std::move(monitor)), networkQueueManager(std::move(queues)), adLoader(std::move(loader))
+      availabilityMonitor(std::move(monitor)), networkQueueManager(std::move(queues)), adLoader(std::move(loader)),
+      locationQueueManager(std::move(ranking)), timerFactory(std::move(timers))
 {
     Extensions::ThrowIfNull(mediatorInfoState.get(), "mediatorInfoState");
     Extensions::ThrowIfNull(adsAnalytics.get(), "adsAnalytics");
     Extensions::ThrowIfNull(networkQueueManager.get(), "networkQueueManager");
     Extensions::ThrowIfNull(availabilityMonitor.get(), "availabilityMonitor");
     Extensions::ThrowIfNull(adLoader.get(), "adLoader");
+    Extensions::ThrowIfNull(locationQueueManager.get(), "locationQueueManager");
+    Extensions::ThrowIfNull(timerFactory.get(), "timerFactory");
 }
 
 void PreLoadManager::Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
@@ -29,10 +33,11 @@ void PreLoadManager::Init(const AdTypeMediationConfig& config, const NetworkList
     networkQueueManager->Init(config.LocationsConfig);
 
     // Timers that expire in one frame fire in the order in which they were started.
-    locationPriorityQueue = GetLocationPriority(config.LocationsConfig);
+    locationQueueManager->Init(config.LocationsConfig);
+    locationPriorityQueue = locationQueueManager->GetLocationPriority();
     for (const AdLocation& adLocation : locationPriorityQueue) {
         const auto preLoad = [this, adLocation] { PreLoadLocation(adLocation); };
-        locations.try_emplace(adLocation, config.LocationsConfig.at(adLocation), preLoad);
+        locations.try_emplace(adLocation, *timerFactory, config.LocationsConfig.at(adLocation), preLoad);
         locations.at(adLocation).firstLoadTimer.Start();
     }
 }

@@ -6,6 +6,8 @@
 #include "ads/mediation/loading/INetworkAvailabilityMonitor.h"
 #include "ads/mediation/loading/IPreLoadManager.h"
 #include "ads/mediation/ordering/INetworkQueueManager.h"
+#include "ads/mediation/ordering/LocationQueueManager.h"
+#include "framework/timers/ITimer.h"
 
 namespace VNCore::Ads::Mediation::Loading {
 
@@ -14,7 +16,8 @@ class PreLoadManager final : public IPreLoadManager, public Owner {
 public:
     PreLoadManager(AdType type, std::unique_ptr<IAdLoader> loader, std::unique_ptr<INetworkAvailabilityMonitor> monitor,
                    std::unique_ptr<INetworkQueueManager> queues, std::shared_ptr<IAdsAnalytics> analytics,
-                   std::shared_ptr<const IReadOnlyMediatorInfoState> history);
+                   std::shared_ptr<const IReadOnlyMediatorInfoState> history,
+                   std::unique_ptr<ILocationQueueManager> ranking, std::shared_ptr<ITimerFactory> timers);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<INetwork>& adNetworks,
               CriterionList<ILoadAdCriterion> loadAdCriteria) override;
@@ -26,9 +29,9 @@ public:
 
 private:
     struct Location {
-        Location(const LocationMediationConfig& config, const std::function<void()>& preLoad)
-            : networkFilter(config.NetworkFilter), firstLoadTimer(config.TimeToFirstLoad, preLoad),
-              loadCutOffTimer(config.LoadCutOffTimer, preLoad)
+        Location(ITimerFactory& timers, const LocationMediationConfig& config, const std::function<void()>& preLoad)
+            : networkFilter(config.NetworkFilter), firstLoadTimer(timers, config.TimeToFirstLoad, preLoad),
+              loadCutOffTimer(timers, config.LoadCutOffTimer, preLoad)
         {
         }
 
@@ -54,6 +57,8 @@ private:
     std::vector<AdLocation> locationPriorityQueue;
     std::map<AdLocation, Location> locations;
     std::unique_ptr<IAdLoader> adLoader;
+    std::unique_ptr<ILocationQueueManager> locationQueueManager;
+    std::shared_ptr<ITimerFactory> timerFactory;
     bool isShutDown = false;
 };
 

@@ -11,18 +11,21 @@ constexpr std::chrono::seconds DEFAULT_RETRY_TIME(5);
 } // namespace
 
 RewardedMediator::RewardedMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
-                                   std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
-                                   std::shared_ptr<IAdsAnalytics> analytics)
-    : sharedMediatorInfoState((Extensions::ThrowIfNull(loadManager.get(), "preLoadManager"),
+                                   std::shared_ptr<IMediatorInfoState> history,
+                                   std::shared_ptr<const IRewardedCriteriaFactory> criteria,
+                                   std::shared_ptr<IAdsAnalytics> analytics, std::shared_ptr<ITimerFactory> timers)
+    : sharedMediatorInfoState((Extensions::ThrowIfNull(timers.get(), "timerFactory"),
+                               Extensions::ThrowIfNull(criteria.get(), "criteriaFactory"),
+                               Extensions::ThrowIfNull(loadManager.get(), "preLoadManager"),
                                Extensions::ThrowIfNull(std::move(history), "sharedMediatorInfoState"))),
       criteriaFactory(std::move(criteria)), adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")),
-      preLoadManager(std::move(loadManager))
+      timerFactory(std::move(timers)), preLoadManager(std::move(loadManager))
 {
 }
 
 void RewardedMediator::Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks)
 {
-    auto criteria = criteriaFactory.CreateRewardedCriteria(config);
+    auto criteria = criteriaFactory->CreateRewardedCriteria(config);
     preLoadManager->Init(config, {adNetworks.begin(), adNetworks.end()}, std::move(criteria.load));
     preLoadManager->AvailabilityChanged.Add(
         this, [this](const AvailabilityChangedEventArgs& change) { ProcessRequest(change.Location); });
@@ -114,7 +117,8 @@ void RewardedMediator::ProcessRequest(AdLocation actualLocation)
     const Verdict verdict = IsCriteriaSatisfied(impression);
     if (verdict.expiry) {
         const double seconds = std::chrono::duration<double>(*verdict.expiry).count();
-        live->second.criterionTimer.emplace(seconds, [this, actualLocation] { ProcessRequest(actualLocation); })
+        live->second.criterionTimer
+            .emplace(*timerFactory, seconds, [this, actualLocation] { ProcessRequest(actualLocation); })
             .Start();
     }
 

@@ -3,6 +3,7 @@
 #include "ads/mediation/criteria/CriteriaFactory.h"
 #include "ads/mediation/criteria/IReadOnlyMediatorInfoState.h"
 #include "ads/mediation/rewarded/RewardedAdRequest.h"
+#include "framework/timers/ITimer.h"
 
 namespace VNCore::Ads {
 
@@ -10,8 +11,9 @@ namespace VNCore::Ads {
 class RewardedMediator final : public IRewardedMediator, public Owner {
 public:
     RewardedMediator(std::unique_ptr<Mediation::Loading::IPreLoadManager> loadManager,
-                     std::shared_ptr<IMediatorInfoState> history, CriteriaFactory criteria,
-                     std::shared_ptr<IAdsAnalytics> analytics);
+                     std::shared_ptr<IMediatorInfoState> history,
+                     std::shared_ptr<const IRewardedCriteriaFactory> criteria, std::shared_ptr<IAdsAnalytics> analytics,
+                     std::shared_ptr<ITimerFactory> timers);
 
     void Init(const AdTypeMediationConfig& config, const NetworkList<IRewardedNetwork>& adNetworks) override;
     void Shutdown() override;
@@ -44,8 +46,9 @@ private:
     Task<bool> Play(AdImpression impression, RankedNetwork rank, std::shared_ptr<IRewardedNetwork> network);
 
     std::shared_ptr<IMediatorInfoState> sharedMediatorInfoState;
-    CriteriaFactory criteriaFactory;
+    std::shared_ptr<const IRewardedCriteriaFactory> criteriaFactory;
     std::shared_ptr<IAdsAnalytics> adsAnalytics;
+    std::shared_ptr<ITimerFactory> timerFactory;
     std::unique_ptr<Mediation::Loading::IPreLoadManager> preLoadManager;
     CriterionList<IExpirableShowAdCriterion> showAdCriteria;
     NetworkList<IRewardedNetwork> registeredNetworks;

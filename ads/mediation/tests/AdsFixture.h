@@ -4,6 +4,8 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNAppLifecycleManager.h"
 #include "framework/signals/GameServices.h"
+#include "framework/storage/VNObjectSerializer.h"
+#include "framework/timers/TimeService.h"
 #include "modules/appevents/ISession.h"
 #include "modules/privacy/IPrivacyPolicy.h"
 
@@ -164,6 +166,8 @@ protected:
     GivenConsent consent;
     std::shared_ptr<ISession> session = std::make_shared<ISession>();
     std::shared_ptr<IKestrelEventProxy> proxy = std::make_shared<IKestrelEventProxy>();
+    std::shared_ptr<ITimeService> clock = NativeTimeService::Instance();
+    std::shared_ptr<IVNObjectSerializer> store = VNObjectSerializer::Instance();
     /// The game's side of the rewarded videos, new with every mediation.
     std::optional<Videos> videos;
     /// What the game was told of its videos.

@@ -6,6 +6,7 @@
 #include "ads/mediation/ordering/NetworkQueueManager.h"
 #include "ads/mediation/rewarded/RewardedMediator.h"
 #include "ads/mediation/tests/MediationTest.h"
+#include "framework/timers/VNTimer.h"
 #include "framework/utilities/Errors.h"
 
 namespace VNCore {
@@ -118,7 +119,9 @@ TEST_F(Mediators, OneThatCannotStartStopsNeitherTheOthersNorTheGame)
 TEST_F(Mediators, EveryPartNamesTheFirstOfItsMissingCollaborators)
 {
     const auto adsAnalytics = std::make_shared<AdsAnalytics>(analytics);
-    const auto history = std::make_shared<MediatorInfoState>(10, *session);
+    const auto history = std::make_shared<MediatorInfoState>(10, clock, store, *session);
+    const auto timers = VNTimer::Instance();
+    const auto criteria = std::make_shared<CriteriaFactory>(gameCriteria, clock);
     const auto facade = [&](bool hasConfigs, bool hasFactory, bool hasSession) {
         auto configs =
             hasConfigs ? std::make_unique<AdsConfigProvider>(std::make_unique<TextProvider>("{}"), adsAnalytics, build)
@@ -129,13 +132,16 @@ TEST_F(Mediators, EveryPartNamesTheFirstOfItsMissingCollaborators)
     };
     /// Which of its parts the preloader lacks.
     struct Lacks {
-        bool loader = false, monitor = false, queues = false, analytics = false, history = false;
+        bool loader = false, monitor = false, queues = false, analytics = false, history = false, ranking = false,
+             timers = false;
     };
     const auto preLoader = [&](Lacks lacks) {
-        PreLoadManager(AdType::Rewarded, lacks.loader ? nullptr : std::make_unique<AdLoader>(),
+        PreLoadManager(AdType::Rewarded, lacks.loader ? nullptr : std::make_unique<AdLoader>(timers, clock),
                        lacks.monitor ? nullptr : std::make_unique<NetworkAvailabilityMonitor>(),
                        lacks.queues ? nullptr : std::make_unique<NetworkQueueManager>(),
-                       lacks.analytics ? nullptr : adsAnalytics, lacks.history ? nullptr : history);
+                       lacks.analytics ? nullptr : adsAnalytics, lacks.history ? nullptr : history,
+                       lacks.ranking ? nullptr : std::make_unique<LocationQueueManager>(),
+                       lacks.timers ? nullptr : timers);
     };
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { facade(false, false, false); }, "sessionManager"},
@@ -146,9 +152,19 @@ TEST_F(Mediators, EveryPartNamesTheFirstOfItsMissingCollaborators)
         {[&] { preLoader({.queues = true, .analytics = true}); }, "adsAnalytics"},
         {[&] { preLoader({.monitor = true, .queues = true}); }, "networkQueueManager"},
         {[&] { preLoader({.loader = true, .monitor = true}); }, "availabilityMonitor"},
-        {[&] { preLoader({.loader = true}); }, "adLoader"},
-        {[&] { RewardedMediator(nullptr, nullptr, CriteriaFactory(gameCriteria), adsAnalytics); }, "preLoadManager"},
-        {[&] { InterstitialMediator(nullptr, nullptr, CriteriaFactory(gameCriteria), adsAnalytics); }, "loadManager"},
+        {[&] { preLoader({.loader = true, .ranking = true}); }, "adLoader"},
+        {[&] { preLoader({.ranking = true, .timers = true}); }, "locationQueueManager"},
+        {[&] { preLoader({.timers = true}); }, "timerFactory"},
+        {[&] { AdLoader(nullptr, nullptr); }, "timerFactory"},
+        {[&] { AdLoader(timers, nullptr); }, "timeService"},
+        {[&] { MediatorInfoState(10, nullptr, nullptr, *session); }, "objectSerializer"},
+        {[&] { MediatorInfoState(10, nullptr, store, *session); }, "timeService"},
+        {[&] { CriteriaFactory(gameCriteria, nullptr); }, "timeService"},
+        {[&] { RewardedMediator(nullptr, nullptr, nullptr, nullptr, nullptr); }, "timerFactory"},
+        {[&] { RewardedMediator(nullptr, nullptr, nullptr, adsAnalytics, timers); }, "criteriaFactory"},
+        {[&] { RewardedMediator(nullptr, nullptr, criteria, adsAnalytics, timers); }, "preLoadManager"},
+        {[&] { InterstitialMediator(nullptr, nullptr, nullptr, adsAnalytics); }, "criteriaFactory"},
+        {[&] { InterstitialMediator(nullptr, nullptr, criteria, adsAnalytics); }, "loadManager"},
     };
     for (const auto& [create, named] : cases) {
         EXPECT_THAT(create,
@@ -182,17 +198,67 @@ struct StandInMonitor : INetworkAvailabilityMonitor {
     void SetAdAvailability(const NetworkId&, const AdLocation&, bool) override {}
 };
 
-TEST_F(Mediators, APreloaderLoadsThroughTheLoaderTheOrdersAndTheMonitorThatItIsGiven)
+/// Ranks the locations against their configured order.
+struct StandInRanking : ILocationQueueManager {
+    void Init(const LocationConfigs& config) override
+    {
+        locations.clear();
+        for (const AdLocation& location : config | std::views::keys)
+            locations.insert(locations.begin(), location);
+    }
+    const std::vector<AdLocation>& GetLocationPriority() const override { return locations; }
+
+    std::vector<AdLocation> locations;
+};
+
+/// Timers that run out only when the test says so.
+struct StandInTimers : ITimerFactory {
+    struct Timer : ITimer {
+        bool IsActive() const override { return isActive; }
+        void Start() override { isActive = true; }
+        void Reset() override {}
+        void Stop() override { isActive = false; }
+
+        std::function<void()> expired;
+        bool isActive = false;
+    };
+
+    std::shared_ptr<ITimer> CreateTimer(float, std::function<void()> callback) override
+    {
+        auto timer = std::make_shared<Timer>();
+        timer->expired = std::move(callback);
+        made.push_back(timer);
+        return timer;
+    }
+
+    /// Every running timer runs out, in the order in which they were made.
+    void RunOut()
+    {
+        for (const auto& each : std::vector(made)) {
+            if (const auto timer = each.lock(); timer && timer->isActive)
+                timer->expired();
+        }
+    }
+
+    std::vector<std::weak_ptr<Timer>> made;
+};
+
+TEST_F(Mediators, APreloaderLoadsThroughTheLoaderTheOrdersTheMonitorTheRankingAndTheTimersThatItIsGiven)
 {
     auto loader = std::make_unique<StandInLoader>();
     const StandInLoader& asked = *loader;
+    const auto timers = std::make_shared<StandInTimers>();
     PreLoadManager preLoader(AdType::Rewarded, std::move(loader), std::make_unique<StandInMonitor>(),
                              std::make_unique<StandInQueues>(), std::make_shared<AdsAnalytics>(analytics),
-                             std::make_shared<MediatorInfoState>(10, *session));
-    const std::optional<AdsConfig> config = AdsConfigParser().Parse(Config(AdType::Rewarded, "{}"));
+                             std::make_shared<MediatorInfoState>(10, clock, store, *session),
+                             std::make_unique<StandInRanking>(), timers);
+    const std::optional<AdsConfig> config =
+        AdsConfigParser().Parse(Config(AdType::Rewarded, R"({"defaultScreen": {}, "PawnShopHurryTimer": {}})"));
     preLoader.Init(config->MediationConfigs.at(AdType::Rewarded), {a, b}, {});
     Step();
-    EXPECT_THAT(asked.loads, ElementsAre("defaultScreen from b"));
+    EXPECT_THAT(asked.loads, testing::IsEmpty()) << "The application's timers are not the preloader's";
+    timers->RunOut();
+    EXPECT_THAT(asked.loads, ElementsAre("PawnShopHurryTimer from b", "defaultScreen from b"));
 
     a->Offer();
     const std::optional<AvailableAd> ready = preLoader.TryGetNetworkWithAvailableAd(City);

@@ -10,7 +10,7 @@ enum class Mark { None = 0, Old = 1, Rare = 2 };
 
 inline EnumNames<Mark> NamesOf(Mark)
 {
-    return {"None", "Old", "Rare"};
+    return EnumNames<Mark>::Flags({"None", "Old", "Rare"});
 }
 
 /// A record with a member of every kind that the JSON form knows.

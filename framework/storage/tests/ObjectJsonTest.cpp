@@ -58,5 +58,22 @@ TEST(ObjectJson, ANameOfNoMemberIsAnErrorThatQuotesIt)
     EXPECT_EQ(Serializer::DeserializeFromJson<Inventory>(R"({"mark":"Old, 4"})").mark, Testing::Mark(5));
 }
 
+enum class Grade { Plain, Fine, Rare };
+
+EnumNames<Grade> NamesOf(Grade)
+{
+    return {"Plain", "Fine", "Rare"};
+}
+
+TEST(ObjectJson, OnlyASetOfFlagsTakesSeveralNames)
+{
+    EXPECT_EQ(Serializer::SerializeToJson(Testing::Mark(3)), R"("Old, Rare")");
+    EXPECT_EQ(Serializer::SerializeToJson(Grade(3)), R"("3")");
+    EXPECT_EQ(Serializer::DeserializeFromJson<Grade>(R"("3")"), Grade(3));
+    EXPECT_EQ(Serializer::DeserializeFromJson<Grade>(R"("Rare")"), Grade::Rare);
+    for (const char* text : {R"("Fine, Rare")", R"("Plain, Fine")", R"("Fine,")", R"("1, 2")"})
+        EXPECT_THROW(Serializer::DeserializeFromJson<Grade>(text), FormatException) << text;
+}
+
 } // namespace
 } // namespace VNCore

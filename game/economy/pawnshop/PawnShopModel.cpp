@@ -167,13 +167,9 @@ Task<bool> PawnShopModel::SellAllItems(SaleBatch batch)
     const SaleBatch sold = MatchTimers(batch, *answer);
     for (const ItemSellingStatus& entry : sold) {
         // A sale that a read placed while the screen still showed its slot free gives the slot up to the player's
-        // choice and is placed anew by the next read.
-        std::erase_if(timers, [&](const auto& known) {
-            const bool isInTheWay = known.second->SlotIndex == entry.Index;
-            if (isInTheWay)
-                pawnShopDAO->RemoveTimerFromLocalDatabase(known.first);
-            return isInTheWay;
-        });
+        // choice and is placed anew by the next read. Its row stays, as the rows of sales claimed all at once do:
+        // only a claim of one sale deletes a row, and a row whose slot is taken gives way when it is read.
+        std::erase_if(timers, [&](const auto& known) { return known.second->SlotIndex == entry.Index; });
         timers[entry.TimerStatus->TimerId] = entry.TimerStatus;
         pawnShopDAO->PersistTimerOnLocalDatabase(entry.Index, *entry.TimerStatus);
     }

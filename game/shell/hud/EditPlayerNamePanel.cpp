@@ -1,5 +1,6 @@
 #include "game/shell/hud/EditPlayerNamePanel.h"
 
+#include "game/auction/protocol/PlayerName.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/flow/SceneNames.h"
@@ -21,22 +22,6 @@ Task<> SaveName(std::shared_ptr<PlayerProfile> profile, std::string name)
 {
     co_await profile->SetPlayerName(name);
     CloseEditor();
-}
-
-/// True for a name of nothing but blanks, invisible marks and the fillers that draw as blanks, which would show as
-/// no name at all.
-bool IsBlank(const std::string& name)
-{
-    const QString text = QString::fromStdString(name);
-    for (const char32_t character : text.toUcs4()) {
-        const bool isFiller = character == 0x115F || character == 0x1160 || character == 0x3164 ||
-                              character == 0xFFA0 || character == 0x2800;
-        const auto category = QChar::category(character);
-        if (!QChar::isSpace(character) && !isFiller && category != QChar::Other_Format &&
-            category != QChar::Other_Control)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -69,7 +54,7 @@ Task<> EditPlayerNamePanel::CheckPlayerName()
 {
     const std::string name = editPlayerNameField->Text();
     failureText->SetActive(false);
-    const bool isBlank = IsBlank(name);
+    const bool isBlank = Protocol::IsBlankName(name);
     alertText->SetActive(isBlank);
     if (isBlank)
         co_return;

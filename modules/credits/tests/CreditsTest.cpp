@@ -36,7 +36,8 @@ TEST(ProductConfig, AProductThatCannotBeReadIsNoneOfItsKindsAndTheOtherProductsS
         {"Name": "pouch", "productType": 0}, {"Name": "crate", "productType": 7}, {"Name": "box"},
         {"Name": "flag", "productType": true}, {"Name": "nest", "productType": {"kind": 1}},
         {"Name": "list", "productType": [1]}, {"Name": "half", "productType": 0.5},
-        {"Name": "huge", "productType": 1e20}, {"Name": "gift", "creditsToReceive": 5}, 7, null]})")
+        {"Name": "huge", "productType": 1e20}, {"Name": "gift", "creditsToReceive": 5}, 7, null,
+        {"Name": "void", "productType": null}, {"Name": "both", "productType": "VNConsumable, VNNonConsumable"}]})")
                                                       .value());
 
     std::vector<std::string> names;
@@ -46,9 +47,9 @@ TEST(ProductConfig, AProductThatCannotBeReadIsNoneOfItsKindsAndTheOtherProductsS
         isKnown.push_back(entry.productType == VNConsumable || entry.productType == VNNonConsumable);
     }
     EXPECT_THAT(names, ElementsAre("club", "gavel", "pouch", "crate", "box", "flag", "nest", "list", "half", "huge",
-                                   "gift", "", ""));
-    EXPECT_THAT(isKnown,
-                ElementsAre(false, true, true, false, true, false, false, false, false, false, false, false, false));
+                                   "gift", "", "", "void", "both"));
+    EXPECT_THAT(isKnown, ElementsAre(false, true, true, false, true, false, false, false, false, false, false, false,
+                                     false, false, false));
     EXPECT_EQ(config.products[1].productType, VNNonConsumable);
 }
 

@@ -301,6 +301,25 @@ TEST_F(PawnShop, ASlotChosenBeforeTheScreenLearntOfASaleThereGoesToTheChoice)
     EXPECT_THAT(ItemsBySlot(*this, *model), expected);
 }
 
+TEST_F(PawnShop, OnlyAClaimOfOneSaleDeletesItsRow)
+{
+    const auto model = StartWithAToasterAndAnOldSale(*this);
+    const auto rows = [] {
+        std::map<std::string, int> slots;
+        for (const PawnShopTimersDAO& row : GameServices::GetService<IDatabase>()->GetTable<PawnShopTimersDAO>())
+            slots.emplace(row.TimerId, row.SlotIndex);
+        return slots;
+    };
+    ASSERT_EQ(Await(model->ClaimAllItems()), std::vector<std::string>{"old"});
+    Await(model->SellItem("toaster", 0, ItemQualityState::WORN));
+    const std::string sale = Await(model->GetCurrentSellTimers()).at(0)->TimerId;
+    EXPECT_THAT(rows(), testing::UnorderedElementsAre(testing::Pair(sale, 0), testing::Pair("old", 0)));
+
+    EditPlayer([](Server::Player& player) { player.sales.at(0).endsAt = 0; });
+    Await(model->ClaimSell(sale));
+    EXPECT_THAT(rows(), testing::ElementsAre(testing::Pair("old", 0)));
+}
+
 TEST_F(PawnShop, AnAnswerIsMatchedToItsBatchByItemInOrder)
 {
     const std::string end = "2020-01-01T10:05:00Z";
