@@ -3,6 +3,8 @@
 #include "framework/saves/VNLocalSave.h"
 #include "framework/storage/VNPlayerPrefs.h"
 
+#include <QTemporaryDir>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -91,8 +93,13 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
     StartUp();
     EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
     EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
-    EXPECT_EQ(Files::Read(damaged, 64 << 20), "{");
-    ExpectLogged("Skipping the save");
+    EXPECT_EQ(Files::Read(damaged.string() + ".damaged", 64 << 20), "{");
+    EXPECT_EQ(CountLogged("Skipping the save"), 1);
+    // Kept aside, it is met once.
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_EQ(CountLogged("Skipping the save"), 1);
 }
 
 TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromise)
@@ -134,6 +141,21 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     VNApp::LocalSave()->Load({"", padded});
     EXPECT_THAT(game->calls, EndsWith("initA initB shutdownB shutdownA "));
     EXPECT_EQ(CountLogged("Skipping the save"), 4);
+    for (const char* name : {"pipe", "zeros", "folder", "hole"})
+        EXPECT_TRUE(exists(symlink_status(folder / (name + std::string(".vnsavearchive.damaged"))))) << name;
+
+    // A folder of saves that is a link leads nowhere.
+    const QTemporaryDir outsideDir;
+    const std::filesystem::path outside = std::filesystem::path(outsideDir.path().toStdString()) / "saves";
+    // The folder's name ends in a separator.
+    const std::filesystem::path saves = folder.parent_path();
+    std::filesystem::rename(saves, outside);
+    std::filesystem::create_symlink(outside, saves);
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), IsEmpty());
+    EXPECT_EQ(CountLogged("Skipping the save"), 4);
+    EXPECT_TRUE(std::filesystem::is_regular_file(outside / std::filesystem::path(saved).filename()));
 }
 
 TEST_F(Saves, AHeaderTooLongOrWithTooManyFilesIsRefusedAtOnceAndOneCutShortIsNotQuoted)
