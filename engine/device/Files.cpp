@@ -118,10 +118,9 @@ std::string FreeCopyName(int folder, const std::string& name)
 std::string SetAsideAt(int folder, const std::string& name)
 {
     std::string copy = FreeCopyName(folder, name);
+    // Not synced: a set-aside that a power cut takes back is only met again at the next start.
     if (::renameat(folder, name.c_str(), folder, copy.c_str()) != 0)
         throw std::runtime_error(Reason(errno));
-    // A rename lives in the folder, and is kept only once the folder is.
-    ::fsync(folder);
     return copy;
 }
 
