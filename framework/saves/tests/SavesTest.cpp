@@ -52,13 +52,21 @@ TEST_F(Saves, ARestoreShutsDownReplacesTheFilesAndRelaunches)
 
 TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
 {
-    std::vector<SaveFile> saves(3, SaveAndPlayOn());
+    std::vector<SaveFile> saves(4, SaveAndPlayOn());
     ++saves[0].Header.GameFixtureVersion;
     ++saves[1].Header.LibraryFixtureVersion;
     saves[2].FilesInSave[Device::DataFolder() / "zzz/no folder"] = "x";
+    // A folder of the data folder that is a link leads outside it.
+    const QTemporaryDir outside;
+    const std::filesystem::path outsideFile = outside.path().toStdString() + "/file";
+    Files::Write(outsideFile, "someone else's");
+    std::filesystem::create_symlink(outside.path().toStdString(), Device::DataFolder() / "linked");
+    saves[3].FilesInSave[Device::DataFolder() / "linked/file"] = "x";
     for (const SaveFile& save : saves)
         EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::exception);
     EXPECT_EQ(Stored(), "later later");
+    EXPECT_EQ(Files::Read(outsideFile, 100), "someone else's");
+    EXPECT_TRUE(std::filesystem::is_symlink(Device::DataFolder() / "linked.damaged"));
     EXPECT_TRUE(VNApp::IsInitialized());
 }
 
