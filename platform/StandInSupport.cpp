@@ -74,10 +74,12 @@ void StandIn::Remember(std::string_view name, const Json& value)
 
 void StandIn::Forget(std::string_view name)
 {
-    std::error_code error;
-    std::filesystem::remove(FileOf(name), error);
-    if (error)
-        Log::Error("Cannot remove {}: {}", FileOf(name).string(), error.message());
+    // The copies of a write cut short, and those set aside, hold what the file held.
+    try {
+        Files::Remove(FileOf(name));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 void StandIn::Append(const std::filesystem::path& journal, const Json& line)
@@ -85,23 +87,23 @@ void StandIn::Append(const std::filesystem::path& journal, const Json& line)
     constexpr std::uintmax_t LargestJournal = 16 << 20;
 
     const std::string text = ToText(line) + '\n';
-    std::error_code ignored;
-    if (!Files::Append(journal, text)) {
-        // Whatever stands at the name in place of a journal is kept aside once, and a new journal takes its place. A
-        // journal that cannot grow, on a full disk, loses the line; this may be the report of an error itself.
-        const auto kind = std::filesystem::symlink_status(journal, ignored).type();
-        if (kind == std::filesystem::file_type::regular || kind == std::filesystem::file_type::not_found)
+    try {
+        // A journal that cannot grow, on a full disk, loses the line; this may be the report of an error itself.
+        if (!Files::Append(journal, text))
             return;
+    } catch (const Files::Unusable& error) {
+        // Whatever stands at the name in place of a journal, or a journal that cannot be opened, is kept aside once,
+        // and a new journal takes its place, so that no later line is lost to it.
         try {
             const auto copy = Files::SetAside(journal);
-            Log::Warning("{} is no regular file; it is kept as {}, and a new journal begins", journal.string(),
-                         copy.filename().string());
+            Log::Warning("{}: it is kept as {}, and a new journal begins", error.what(), copy.filename().string());
+            if (!Files::Append(journal, text))
+                return;
         } catch (const std::exception&) {
             return;
         }
-        if (!Files::Append(journal, text))
-            return;
     }
+    std::error_code ignored;
     if (std::filesystem::file_size(journal, ignored) > LargestJournal)
         std::filesystem::rename(journal, journal.string() + ".old", ignored);
 }

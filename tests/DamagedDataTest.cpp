@@ -1,4 +1,5 @@
 #include "engine/testing/gtest/EngineTest.h"
+#include "engine/testing/gtest/Permissions.h"
 #include "framework/app/VNApp.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/saves/VNLocalSave.h"
@@ -6,8 +7,10 @@
 
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <random>
@@ -57,35 +60,125 @@ std::map<std::string, std::string> Picture(const fs::path& folder, const fs::pat
     return picture;
 }
 
+/// A stored file of a returning player's data folder, as a damage finds it.
+struct Site {
+    fs::path dataFolder;
+    fs::path file;
+    /// The returning player's copy of it, which may be missing.
+    fs::path original;
+    /// Beside the data folder lie a file and a pipe that the game must leave alone.
+    fs::path beside;
+    /// The most bytes that the game reads of the file, where it has such a bound.
+    std::optional<std::uintmax_t> largest;
+};
+
+/// No process has a number this large.
+constexpr int Gone = 99'999'999;
+
+fs::path LeftTemporaryOf(const fs::path& file)
+{
+    return fmt::format("{}.{}-1.new", file.string(), Gone);
+}
+
 struct Damage {
     const char* kind;
-    /// Beside the data folder lie a file and a pipe that the game must leave alone.
-    std::function<void(const fs::path& file, const std::string& whole, const fs::path& beside)> apply;
+    /// Damages the file; false where the damage cannot befall it.
+    std::function<bool(const Site&)> apply;
+    /// The start passes over it without a word, whatever the file.
+    bool isQuiet = false;
+    /// The start tells of the file's folder, not of the file.
+    bool namesTheFolder = false;
+    /// Holds the permissions of files against the game, as they hold against a player who is no superuser.
+    bool obeysPermissions = false;
+    /// What the start must have done about it.
+    std::function<void(const Site&)> check = [](const Site&) {};
 };
 
 const Damage Damages[]{
-    {"empty", [](const fs::path& file, auto&, auto&) { WriteBytes(file, ""); }},
-    {"cut in half", [](const fs::path& file, const std::string& whole,
-                       auto&) { WriteBytes(file, std::string_view(whole).substr(0, whole.size() / 2)); }},
+    {"empty",
+     [](const Site& site) {
+         WriteBytes(site.file, "");
+         return true;
+     }},
+    {"cut in half",
+     [](const Site& site) {
+         const std::string whole = ReadBytes(site.original);
+         WriteBytes(site.file, std::string_view(whole).substr(0, whole.size() / 2));
+         return true;
+     }},
     {"random bytes",
-     [](const fs::path& file, auto&, auto&) {
+     [](const Site& site) {
          std::mt19937 random(7);
          std::string bytes(4096, '\0');
          for (char& byte : bytes)
              byte = char(random());
-         WriteBytes(file, bytes);
+         WriteBytes(site.file, bytes);
+         return true;
      }},
-    {"a folder", [](const fs::path& file, auto&, auto&) { fs::create_directories(file / "inside"); }},
-    {"a pipe", [](const fs::path& file, auto&, auto&) { MakeFifo(file); }},
+    {"a folder", [](const Site& site) { return fs::create_directories(site.file / "inside"); }},
+    {"a pipe",
+     [](const Site& site) {
+         MakeFifo(site.file);
+         return true;
+     }},
     {"a link to a pipe outside",
-     [](const fs::path& file, auto&, const fs::path& beside) { fs::create_symlink(beside / "pipe", file); }},
-    {"a link to a file outside",
-     [](const fs::path& file, auto&, const fs::path& beside) { fs::create_symlink(beside / "file", file); }},
-    {"a huge sparse file",
-     [](const fs::path& file, auto&, auto&) {
-         WriteBytes(file, "");
-         fs::resize_file(file, std::uintmax_t(3) << 30);
+     [](const Site& site) {
+         fs::create_symlink(site.beside / "pipe", site.file);
+         return true;
      }},
+    // Only a link that leads to what reads well shows that it is refused for what it is.
+    {"a link to a readable file outside",
+     [](const Site& site) {
+         if (!fs::exists(site.original))
+             return false;
+         fs::copy_file(site.original, site.beside / "copy");
+         fs::create_symlink(site.beside / "copy", site.file);
+         return true;
+     }},
+    {"a huge sparse file",
+     [](const Site& site) {
+         WriteBytes(site.file, "");
+         fs::resize_file(site.file, std::uintmax_t(3) << 30);
+         return true;
+     }},
+    // Whitespace after a JSON text leaves it as it was.
+    {"readable, just past its bound",
+     [](const Site& site) {
+         if (!site.largest)
+             return false;
+         const std::string whole = ReadBytes(site.original);
+         WriteBytes(site.file, whole + std::string(*site.largest + 1 - whole.size(), ' '));
+         return true;
+     }},
+    {"a file that cannot be opened",
+     [](const Site& site) {
+         if (!fs::exists(site.original))
+             return false;
+         fs::copy_file(site.original, site.file);
+         fs::permissions(site.file, fs::perms::none);
+         return true;
+     },
+     false, false, true},
+    {"in a folder that links outside",
+     [](const Site& site) {
+         const fs::path folder = site.file.parent_path();
+         if (folder == site.dataFolder)
+             return false;
+         fs::copy(site.original.parent_path(), site.beside / "folder", fs::copy_options::recursive);
+         fs::remove_all(folder);
+         fs::create_symlink(site.beside / "folder", folder);
+         return true;
+     },
+     false, true},
+    // What a write that was killed before its rename left beside the file, which may hold a token.
+    {"beside what a killed write left",
+     [](const Site& site) {
+         if (fs::exists(site.original))
+             fs::copy_file(site.original, site.file);
+         WriteBytes(LeftTemporaryOf(site.file), R"({"token": "secret"})");
+         return true;
+     },
+     true, false, false, [](const Site& site) { EXPECT_FALSE(fs::exists(LeftTemporaryOf(site.file))); }},
 };
 
 struct StoredFile {
@@ -93,23 +186,26 @@ struct StoredFile {
     const char* name;
     /// What the game rightly passes over without a word.
     std::vector<std::string_view> quiet = {};
-    /// What it does not yet survive, or does not yet tell of.
-    std::vector<std::string_view> untried = {};
+    /// The most bytes that the game reads of it.
+    std::optional<std::uintmax_t> largest = {};
     /// Its warnings come from inside the handler of the error that it stores, so they reach the log but no handler.
     bool isWrittenByTheLog = false;
 };
 
+constexpr std::uintmax_t Megabytes = 1 << 20;
+
 const StoredFile StoredFiles[]{
-    {"preferences.json"},
-    {"device-id"},
-    {"identity-game.json"},
-    {"social-login.json"},
-    {"remote-config.json"},
-    {"notifications.json"},
+    {"preferences.json", {}, 8 * Megabytes},
+    {"device-id", {}, 1024},
+    {"identity-game.json", {}, 4 * Megabytes},
+    {"social-login.json", {}, 4 * Megabytes},
+    {"remote-config.json", {}, 4 * Megabytes},
+    {"notifications.json", {}, 4 * Megabytes},
     // The ads configuration is read from its cache only when it cannot be had fresh, and the fresh one replaces it.
     {"google/adconfig.json",
-     {"empty", "cut in half", "random bytes", "a pipe", "a link to a pipe outside", "a link to a file outside",
-      "a huge sparse file"}},
+     {"empty", "cut in half", "random bytes", "a pipe", "a link to a pipe outside", "a link to a readable file outside",
+      "a huge sparse file", "readable, just past its bound", "a file that cannot be opened"},
+     4 * Megabytes},
     // To SQLite an empty file is an empty database.
     {"VNDatabase.db", {"empty"}},
     {"ClientPersistence.db", {"empty"}},
@@ -121,6 +217,13 @@ const StoredFile StoredFiles[]{
     {"analytics.jsonl", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
     {"crashes.jsonl", {}, {}, true},
 };
+
+std::size_t PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::size_t(usage.ru_maxrss);
+}
 
 /// A returning player's data folder, with one of its files damaged in each way in turn.
 struct DamagedData : HarnessTest<GameHarness>, testing::WithParamInterface<StoredFile> {
@@ -139,8 +242,8 @@ struct DamagedData : HarnessTest<GameHarness>, testing::WithParamInterface<Store
     /// Puts back the returning player's folder, and what lies beside it.
     void Restore()
     {
-        fs::remove(beside / "file");
-        fs::remove(beside / "pipe");
+        for (const char* name : {"file", "pipe", "copy", "folder"})
+            fs::remove_all(beside / name);
         WriteBytes(beside / "file", "Someone else's file, which the game must leave alone.\n");
         MakeFifo(beside / "pipe");
         for (const fs::directory_entry& entry : fs::directory_iterator(options.dataFolder))
@@ -148,18 +251,25 @@ struct DamagedData : HarnessTest<GameHarness>, testing::WithParamInterface<Store
         fs::copy(returning, options.dataFolder, fs::copy_options::recursive);
     }
 
-    /// Starts on the folder as it is, and yields the game seconds to a lobby that takes taps.
-    double StartToLobby()
+    struct Started {
+        double gameSeconds;
+        double seconds;
+    };
+
+    /// Starts on the folder as it is, to a lobby that takes taps, and yields the time that it took.
+    Started StartToLobby()
     {
+        const auto begun = std::chrono::steady_clock::now();
         Start();
         StepToLobby();
-        const double seconds = Time::Unscaled();
+        const Started started{Time::Unscaled(),
+                              std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count()};
         Tap("settingsButton");
         StepUntilScene("SettingsUI", 5);
         // An error is reported, as some are in most runs.
         VNCore::VNDebug::LogError("A report of an error");
         Step();
-        return seconds;
+        return started;
     }
 
     fs::path FileName() const
@@ -173,51 +283,75 @@ struct DamagedData : HarnessTest<GameHarness>, testing::WithParamInterface<Store
         throw std::runtime_error("Nothing in " + folder.string());
     }
 
+    /// Whether a warning since the given line names the name.
+    bool IsLoggedSince(std::size_t line, const std::string& name) const
+    {
+        return std::any_of(Logs().begin() + std::ptrdiff_t(line), Logs().end(), [&](const LogLine& logged) {
+            return logged.kind >= LogKind::Warning && logged.text.find(name) != std::string::npos;
+        });
+    }
+
     QTemporaryDir besideDir;
     fs::path beside = besideDir.path().toStdString();
     QTemporaryDir returningDir;
     fs::path returning = fs::path(returningDir.path().toStdString()) / "data";
 };
 
-TEST_P(DamagedData, StillStartsToATappableLobbyAndLeavesWhatIsOutsideAlone)
+TEST_P(DamagedData, StillStartsToATappableLobbyOnceAndLeavesWhatIsOutsideAlone)
 {
     const StoredFile& stored = GetParam();
     const fs::path name = FileName();
-    const std::string whole = ReadBytes(returning / name);
     const auto holds = [](const std::vector<std::string_view>& kinds, const char* kind) {
         return std::ranges::find(kinds, kind) != kinds.end();
     };
 
     Restore();
-    const double plainStart = StartToLobby();
-    RecordProperty("plainStart", std::to_string(plainStart));
-    // Setting aside what is damaged, or making a new guest where the credentials are lost, takes a few frames.
-    const double bound = plainStart + 0.5;
+    const Started plain = StartToLobby();
+    RecordProperty("plainStart", std::to_string(plain.seconds));
+    // Setting aside what is damaged, or making a new guest where the credentials are lost, takes a few frames. The
+    // clock's steps only count frames, so the time that frames take is bounded apart, and so is the memory: reading a
+    // file of gigabytes whole takes both. The peak of a process only grows, so each start is held to what it adds.
+    const double frameBound = plain.gameSeconds + 0.5;
+    const double bound = 3 * plain.seconds + 5;
+    constexpr std::size_t MostAddedKilobytes = 256 * 1024;
 
     for (const Damage& damage : Damages) {
-        if (holds(stored.untried, damage.kind))
-            continue;
         SCOPED_TRACE(damage.kind);
         Stop();
         Restore();
+        const Site site{options.dataFolder, options.dataFolder / name, returning / name, beside, stored.largest};
+        fs::remove_all(site.file);
+        fs::create_directories(site.file.parent_path());
+        if (!damage.apply(site))
+            continue;
         const auto untouched = Picture(beside, options.dataFolder);
-        const fs::path file = options.dataFolder / name;
-        fs::remove_all(file);
-        fs::create_directories(file.parent_path());
-        damage.apply(file, whole, beside);
 
         const std::size_t logged = Logs().size();
-        double seconds = 0;
-        ASSERT_NO_THROW(seconds = StartToLobby());
-        EXPECT_LE(seconds, bound);
+        std::optional<ObeyingPermissions> obeying;
+        if (damage.obeysPermissions)
+            obeying.emplace();
+        const std::size_t peak = PeakKilobytes();
+        Started started{};
+        ASSERT_NO_THROW(started = StartToLobby());
+        EXPECT_LE(started.gameSeconds, frameBound);
+        EXPECT_LE(started.seconds, bound);
+        EXPECT_LT(PeakKilobytes() - peak, MostAddedKilobytes) << "kilobytes";
         EXPECT_EQ(Picture(beside, options.dataFolder), untouched);
+        damage.check(site);
 
-        const bool isLogged =
-            std::any_of(Logs().begin() + std::ptrdiff_t(logged), Logs().end(), [&](const LogLine& line) {
-                return line.kind >= LogKind::Warning && line.text.find(name.filename().string()) != std::string::npos;
-            });
+        const std::string told =
+            damage.namesTheFolder ? name.parent_path().filename().string() : name.filename().string();
+        const bool isQuiet = damage.isQuiet || holds(stored.quiet, damage.kind);
         if (!stored.isWrittenByTheLog)
-            EXPECT_EQ(isLogged, !holds(stored.quiet, damage.kind));
+            EXPECT_EQ(IsLoggedSince(logged, told), !isQuiet);
+
+        // What was damaged is met once, not on every start.
+        Stop();
+        const std::size_t again = Logs().size();
+        Start();
+        StepToLobby();
+        EXPECT_FALSE(IsLoggedSince(again, told));
+        EXPECT_EQ(Picture(beside, options.dataFolder), untouched);
     }
 }
 

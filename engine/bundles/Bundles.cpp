@@ -153,9 +153,13 @@ BundleCall Bundles::Download(HttpRequest request, std::string version, std::uint
 
 void Bundles::Evict(std::string_view version)
 {
-    std::error_code onlyWastesSpace;
-    if (IsVersion(version))
-        fs::remove(CacheFile(version), onlyWastesSpace);
+    if (!IsVersion(version))
+        return;
+    try {
+        Files::Remove(CacheFile(version));
+    } catch (const std::exception&) {
+        // A bundle left behind only wastes space, and is fetched anew when it is wanted.
+    }
 }
 
 } // namespace Engine

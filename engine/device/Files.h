@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Files {
 
@@ -26,6 +27,10 @@ public:
 private:
     std::string why;
 };
+
+// Within the app's data folder every file is reached without following a link: a folder on the way that is a link, or
+// anything but a folder, is logged, set aside and made anew, and a link at a file's own name is refused. Temporaries
+// that killed writes left in a folder are removed the first time in a run that the folder is reached.
 
 /// The bytes of the regular file at the name, when it has at most `largest` of them; none when nothing is there.
 /// Never waits: a pipe or a device is refused before it is read. Throws Unusable for anything else at the name.
@@ -52,16 +57,26 @@ private:
 };
 
 /// Replaces the file whole or not at all, creating its folder: the bytes go to a new file beside it, which is then
-/// renamed over the name. A link at the name is replaced, not followed, and a write cut short leaves the old file.
-/// Throws std::runtime_error when it cannot.
+/// renamed over the name, and the folder is synced. A link at the name is replaced, not followed, and a write cut short
+/// leaves the old file. The new file keeps the mode of the one it replaces. Within the data folder, a folder at the
+/// name is logged and set aside first. Throws std::runtime_error when it cannot.
 void Write(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Usual);
 
-/// Adds the bytes at the end of a regular file, creating it. Anything else at the name is left as it is, and nothing
-/// waits for a reader. False when the bytes were not added.
+/// Adds the bytes at the end of a regular file, creating it, and never waits for a reader. Throws Unusable, leaving
+/// it as it is, when anything else stands at the name or the file cannot be opened; false when the bytes were not
+/// added to it.
 bool Append(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames a damaged file to "<file>.damaged", or "<file>.damaged-2" and on when that is taken, so that it can be
 /// looked at later and a new one can take its place. Gives the new name; throws std::runtime_error when it cannot.
 std::filesystem::path SetAside(const std::filesystem::path& file);
+
+/// The names in the folder, in order, without "." and ".."; none when it is not there. Throws Unusable when it cannot
+/// be read.
+std::vector<std::string> List(const std::filesystem::path& folder);
+
+/// Removes the file with every copy of it beside it: the temporaries of writes cut short and the copies set aside.
+/// Throws std::runtime_error when one of them stays.
+void Remove(const std::filesystem::path& file);
 
 } // namespace Engine::Files

@@ -25,15 +25,27 @@ VNLocalSave::VNLocalSave(std::shared_ptr<ISaveArchive> archive, std::shared_ptr<
 void VNLocalSave::Initialize()
 {
     saveFiles.clear();
-    std::error_code meansNoSaves;
-    for (const std::filesystem::path& path : std::filesystem::directory_iterator(saveFilesPath, meansNoSaves)) {
+    std::vector<std::string> names;
+    try {
+        names = Files::List(saveFilesPath);
+    } catch (const std::exception& error) {
+        Extensions::LogWarning(this, "The saves cannot be found: {0}", error);
+    }
+    for (const std::string& name : names) {
+        const std::filesystem::path path = saveFilesPath / name;
         if (path.extension() != SAVE_FILE_EXTENSION)
             continue;
         try {
             // The files wait for a load, which reads them with the header again.
             saveFiles.push_back({ReadArchiveHeader(path).GameInformationText, path});
         } catch (const std::exception& error) {
-            Extensions::LogWarning(this, "Skipping the save {0}: {1}", path.string(), error);
+            // Kept aside, so that no later start reads it again to warn of it again.
+            try {
+                Extensions::LogWarning(this, "Skipping the save {0}: {1}. It is kept as {2}", path.string(), error,
+                                       Files::SetAside(path).filename().string());
+            } catch (const std::exception& notKept) {
+                Extensions::LogWarning(this, "Skipping the save {0}: {1}. {2}", path.string(), error, notKept);
+            }
         }
     }
 }

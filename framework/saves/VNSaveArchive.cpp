@@ -25,6 +25,8 @@ public:
 
         for (const auto& [path, bytes] : save.FilesInSave) {
             const fs::path target = Extensions::EnsureAbsolute(path, Device::DataFolder());
+            // Listing the folder keeps aside a folder on its way that is a link, which the rename would follow.
+            Files::List(target.parent_path());
             if (fs::is_directory(target) || !fs::is_directory(target.parent_path()))
                 throw std::runtime_error("Cannot write " + target.string());
 

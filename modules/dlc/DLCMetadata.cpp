@@ -36,7 +36,7 @@ void DLCMetadata::PersistInDataPath() const
 
 void DLCMetadata::DeleteFromDataPath() const
 {
-    std::filesystem::remove(CacheFileOf(*this));
+    Files::Remove(CacheFileOf(*this));
 }
 
 std::string DLCMetadata::ToString() const

@@ -3,6 +3,8 @@
 #include "framework/saves/VNLocalSave.h"
 #include "framework/storage/VNPlayerPrefs.h"
 
+#include <QTemporaryDir>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -50,13 +52,21 @@ TEST_F(Saves, ARestoreShutsDownReplacesTheFilesAndRelaunches)
 
 TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
 {
-    std::vector<SaveFile> saves(3, SaveAndPlayOn());
+    std::vector<SaveFile> saves(4, SaveAndPlayOn());
     ++saves[0].Header.GameFixtureVersion;
     ++saves[1].Header.LibraryFixtureVersion;
     saves[2].FilesInSave[Device::DataFolder() / "zzz/no folder"] = "x";
+    // A folder of the data folder that is a link leads outside it.
+    const QTemporaryDir outside;
+    const std::filesystem::path outsideFile = outside.path().toStdString() + "/file";
+    Files::Write(outsideFile, "someone else's");
+    std::filesystem::create_symlink(outside.path().toStdString(), Device::DataFolder() / "linked");
+    saves[3].FilesInSave[Device::DataFolder() / "linked/file"] = "x";
     for (const SaveFile& save : saves)
         EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::exception);
     EXPECT_EQ(Stored(), "later later");
+    EXPECT_EQ(Files::Read(outsideFile, 100), "someone else's");
+    EXPECT_TRUE(std::filesystem::is_symlink(Device::DataFolder() / "linked.damaged"));
     EXPECT_TRUE(VNApp::IsInitialized());
 }
 
@@ -91,8 +101,13 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
     StartUp();
     EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
     EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
-    EXPECT_EQ(Files::Read(damaged, 64 << 20), "{");
-    ExpectLogged("Skipping the save");
+    EXPECT_EQ(Files::Read(damaged.string() + ".damaged", 64 << 20), "{");
+    EXPECT_EQ(CountLogged("Skipping the save"), 1);
+    // Kept aside, it is met once.
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_EQ(CountLogged("Skipping the save"), 1);
 }
 
 TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromise)
@@ -134,6 +149,21 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     VNApp::LocalSave()->Load({"", padded});
     EXPECT_THAT(game->calls, EndsWith("initA initB shutdownB shutdownA "));
     EXPECT_EQ(CountLogged("Skipping the save"), 4);
+    for (const char* name : {"pipe", "zeros", "folder", "hole"})
+        EXPECT_TRUE(exists(symlink_status(folder / (name + std::string(".vnsavearchive.damaged"))))) << name;
+
+    // A folder of saves that is a link leads nowhere.
+    const QTemporaryDir outsideDir;
+    const std::filesystem::path outside = std::filesystem::path(outsideDir.path().toStdString()) / "saves";
+    // The folder's name ends in a separator.
+    const std::filesystem::path saves = folder.parent_path();
+    std::filesystem::rename(saves, outside);
+    std::filesystem::create_symlink(outside, saves);
+    Start();
+    StartUp();
+    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), IsEmpty());
+    EXPECT_EQ(CountLogged("Skipping the save"), 4);
+    EXPECT_TRUE(std::filesystem::is_regular_file(outside / std::filesystem::path(saved).filename()));
 }
 
 TEST_F(Saves, AHeaderTooLongOrWithTooManyFilesIsRefusedAtOnceAndOneCutShortIsNotQuoted)

@@ -5,6 +5,7 @@
 #include "modules/tests/ModulesTest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace VNCore {
 namespace {
@@ -148,7 +149,8 @@ TEST_F(Login, AnUnreadableIdentityFileIsLoggedAndKeptAside)
     const auto file = Device::DataFolder() / "identity-game.json";
     const std::string whole = Files::Read(file, 64 << 20).value();
     const std::string damaged[]{whole.substr(0, whole.size() / 2), "[1]", R"({"userId": 5, "anonymous": true})",
-                                std::string(5 << 20, ' ')};
+                                // Readable, but past its bound.
+                                whole + std::string((4 << 20) + 1 - whole.size(), ' ')};
     int start = 1;
     const auto expectSetAside = [&](std::string_view why) {
         Relaunch();
@@ -164,14 +166,14 @@ TEST_F(Login, AnUnreadableIdentityFileIsLoggedAndKeptAside)
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.substr(0, 40));
         Files::Write(file, bytes);
-        EXPECT_EQ(Files::Read(expectSetAside(bytes.size() > 1000 ? "it holds 5242880 bytes" : ""), 64 << 20), bytes);
+        EXPECT_EQ(Files::Read(expectSetAside(bytes.size() > 1000 ? "it holds 4194305 bytes" : ""), 64 << 20), bytes);
     }
 
     // Neither waits for a writer nor reads without end.
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_TRUE(std::filesystem::is_fifo(expectSetAside("as it is a pipe")));
     std::filesystem::create_symlink("/dev/zero", file);
-    EXPECT_TRUE(std::filesystem::is_symlink(expectSetAside("as it is a device")));
+    EXPECT_TRUE(std::filesystem::is_symlink(expectSetAside("as it is a link")));
     std::filesystem::create_directory(file);
     EXPECT_TRUE(std::filesystem::is_directory(expectSetAside("as it is a folder")));
 }
@@ -283,6 +285,19 @@ TEST_F(Login, ASocialLogoutStartsANewGuestAndAGameLogoutLeavesNone)
     const std::string first = LogInAsGuest();
     EXPECT_EQ(LogOut(Providers::Facebook).message, "Cannot logout from Facebook because it is not logged in");
     ASSERT_TRUE(LogInSocially().success);
+    // A damaged file kept aside, and a write of a running process, hold the same tokens.
+    const auto copiesOf = [](const std::string& file) {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(Device::DataFolder())) {
+            if (entry.path().filename().string().starts_with(file))
+                copies.push_back(entry.path().filename().string());
+        }
+        return copies;
+    };
+    for (const char* file : {"social-login.json", "identity-game.json"}) {
+        for (const std::string& copy : {fmt::format("{}.damaged", file), fmt::format("{}.{}-1.new", file, getppid())})
+            Files::Write(Device::DataFolder() / copy, R"({"token": "secret"})");
+    }
     const FriendList friends = Await(VNApp::Social()->GetFriends());
     EXPECT_TRUE(Await(friends->at(0).FetchPictureTexture()));
     EXPECT_EQ(VNApp::Social()->GetFriends().Result(), Await(VNApp::Social()->GetFriends()));
@@ -294,8 +309,10 @@ TEST_F(Login, ASocialLogoutStartsANewGuestAndAGameLogoutLeavesNone)
     EXPECT_EQ(RecordedAnalytics::Events("vn_facebook_login").back()["fb_action"], "logout");
     EXPECT_EQ(RecordedAnalytics::Events("vn_facebook_login").back()["fb_id"], "1001");
     EXPECT_EQ(Await(VNApp::Social()->GetFriends()), nullptr);
+    EXPECT_THAT(copiesOf("social-login.json"), testing::IsEmpty());
 
     EXPECT_TRUE(LogOut(Providers::Firebase).success);
+    EXPECT_THAT(copiesOf("identity-game.json"), testing::IsEmpty());
     Start();
     EXPECT_EQ(UserId(), "");
 }

@@ -1,5 +1,6 @@
 #include "ads/mediation/tests/AdsFixture.h"
 #include "engine/device/Files.h"
+#include "engine/testing/gtest/Permissions.h"
 #include "framework/storage/VNDatabase.h"
 #include "tests/harness/server/ServerHarness.h"
 
@@ -90,12 +91,28 @@ TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
                             "cached Local_Ads_Config invalid_json_error", "cached Local_Ads_Config connection_error"));
 }
 
-TEST_F(AdsConfigSources, ACacheThatCannotBeWrittenCostsNothingElse)
+TEST_F(AdsConfigSources, AFolderAtTheCachesNameIsKeptAsideOnceAndACacheThatCannotBeWrittenCostsNothingElse)
 {
-    std::filesystem::create_directories(CacheFile());
+    std::filesystem::create_directories(CacheFile() / "inside");
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+    EXPECT_EQ(CountLogged("adconfig.json is a folder: it is kept as adconfig.json.damaged"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(CacheFile().string() + ".damaged/inside"));
     StopServer();
-    EXPECT_EQ(Fetch(), "none");
+    EXPECT_EQ(Fetch(), "Local_Ads_Config");
+
+    StartServer();
+    std::filesystem::remove(CacheFile());
+    std::filesystem::permissions(CacheFile().parent_path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const ObeyingPermissions obeying;
+        ExpectLogged("The ads config cannot be cached");
+        EXPECT_EQ(Fetch(), "Local_Ads_Config");
+        StopServer();
+        EXPECT_EQ(Fetch(), "none");
+    }
+    std::filesystem::permissions(CacheFile().parent_path(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(AdsConfigSources, ACacheThatIsNoRegularFileIsKeptAsideUnread)
