@@ -246,7 +246,8 @@ void CheckTheWaysOfLogging()
 }
 
 /// Starts the game on a data folder and steps until it has reported an error that holds a text, whose stack must start
-/// at a frame, if one is given; every frame of every report must have a name.
+/// at a frame, if one is given; every frame of every report must have a name, and no report may name a place of the
+/// device's files.
 void CheckGameReport(GameHarness& game, const std::string& message, const std::string& firstFrame = "")
 {
     const std::filesystem::path reports = game.options.dataFolder / "crashes.jsonl";
@@ -261,12 +262,16 @@ void CheckGameReport(GameHarness& game, const std::string& message, const std::s
     };
     game.StepUntil(read, 60);
 
+    const char* const home = std::getenv("HOME");
     for (const Json& report : found) {
         const std::string stack = report.value("stack", "");
         const std::string text = report.value("message", "");
         RequireNamed(text, stack);
         if (text.find(message) != std::string::npos && !firstFrame.empty() && Lines(stack).front() != firstFrame)
             throw std::runtime_error(fmt::format("\"{}\" was reported from\n{}", message, stack));
+        if (text.find(game.options.dataFolder.string()) != std::string::npos ||
+            (home && *home && text.find(home) != std::string::npos))
+            throw std::runtime_error(fmt::format("A report names the device's files: {}", text));
     }
 }
 

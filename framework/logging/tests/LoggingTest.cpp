@@ -118,6 +118,33 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
     EXPECT_EQ(ParseJson(Files::Read(journal, 1 << 20).value()).value()["message"], "VNLogs:broken again");
 }
 
+TEST_F(Logging, StoredFilesAreNamedWithinTheDataFolderInEveryRecordAndReport)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    const std::string folder = options.dataFolder.string();
+    VNDebug::LogError(fmt::format("The database {}/VNDatabase.db is damaged", folder));
+    const std::string shown = "The database VNDatabase.db is damaged";
+    EXPECT_EQ(CountLogged(shown), 1);
+    EXPECT_THAT(VNDebug::GetLogHistory(1), ElementsAre(HasSubstr(shown)));
+    const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value()).value();
+    EXPECT_EQ(report["message"], "VNLogs:" + shown);
+
+    ASSERT_NE(std::getenv("HOME"), nullptr);
+    const std::string home = std::getenv("HOME");
+    const std::vector<std::pair<std::string, std::string>> messages{
+        {"\"" + folder + "/saves/a b.sav\" and " + folder + "/x", "\"saves/a b.sav\" and x"},
+        {"Cannot keep data in " + folder + ": read-only", "Cannot keep data in the data folder: read-only"},
+        // Other folders whose names begin or hold the same text.
+        {folder + "2/x " + folder + ".old " + "/mnt" + folder + "/x",
+         folder + "2/x " + folder + ".old /mnt" + folder + "/x"},
+        {"--config " + home + "/settings.json", "--config ~/settings.json"},
+        {"no path at all", "no path at all"},
+    };
+    for (const auto& [message, expected] : messages)
+        EXPECT_EQ(Log::Shown(message), expected);
+}
+
 TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
 {
     using StackTraceSanitizer::ClearStack;
