@@ -25,6 +25,18 @@ bool GuardRequests(QObject* page)
 
 } // namespace
 
+void BrowserWebView::reportConsoleMessage(bool isError, const QString& message, const QUrl& address) const
+{
+    // A page may write whatever it likes, as often as it likes.
+    constexpr qsizetype LongestMessage = 500;
+    const QUrl shown = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const std::string text = message.left(LongestMessage).toStdString();
+    if (isError)
+        Log::Warning("The page {} reports: {}", shown.toString().toStdString(), text);
+    else
+        Log::Info("The page {} says: {}", shown.toString().toStdString(), text);
+}
+
 void BrowserWebView::SetMargins(QMargins margins)
 {
     if (QQuickItem* item = Page().Item()) {
@@ -55,7 +67,6 @@ SceneObject BrowserWebView::Page()
     // The browser refuses to start its sandbox as root, which is who runs things in containers.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-
     page.emplace();
     RunLogged([this] {
         const SceneObject made =
