@@ -8,7 +8,7 @@
 #   fuzz/        libFuzzer targets, one per file, with seeds in a folder of the same name
 
 # The outside headers that nearly every file needs. Files still include what they use.
-set(commonHeaders ${PROJECT_SOURCE_DIR}/cmake/StableSort.h
+set(commonHeaders ${PROJECT_SOURCE_DIR}/cmake/StableSort.h ${PROJECT_SOURCE_DIR}/engine/wire/JsonChecks.h
     <QColor> <QDateTime> <QDir> <QEasingCurve> <QFile> <QObject> <QPointer> <QQmlComponent> <QQmlEngine> <QQuickItem>
     <QString> <QUrl> <QVector3D> <fmt/format.h> <nlohmann/json.hpp> <algorithm> <chrono> <coroutine> <deque>
     <filesystem> <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <string> <unordered_map>

@@ -115,6 +115,7 @@ Application::Application(Options chosen) : options(std::move(chosen))
 {
     options.dataFolder = PrepareDataFolder(options.dataFolder);
     current = this;
+    Log::SetDataFolder(options.dataFolder);
 
     if (options.server)
         Settings::UseServer(*options.server);
@@ -167,6 +168,7 @@ Application::~Application()
     animationClock.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetRunState();
+    Log::SetDataFolder({});
     current = nullptr;
 }
 

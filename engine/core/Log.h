@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ Event<LogKind, const std::string&>& MessageLogged();
 
 /// Messages below this kind stay off standard error.
 void SetConsoleLevel(LogKind lowest);
+
+/// From now on, every message names a file in this folder relative to it, and one elsewhere in the home folder from
+/// "~": where a device keeps its files, and the account's name, would split the reports of one fault by device. An
+/// empty path ends it.
+void SetDataFolder(const std::filesystem::path& folder);
+
+/// A message as it is logged, its paths named as above. Safe on any thread.
+std::string Shown(std::string_view message);
 
 template <LogKind Kind>
 struct Writer {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/wire/Bytes.h"
+#include "engine/wire/JsonChecks.h"
 #include "engine/wire/OrderedMap.h"
 
 #include <nlohmann/json.hpp>

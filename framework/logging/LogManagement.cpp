@@ -122,8 +122,11 @@ void LogCritical(std::string_view source, std::string_view message, SourceTypes 
     Log(source, message, LogLevel::Critical, srcType);
 }
 
-void AddLog(const LogRecord& record)
+void AddLog(const LogRecord& given)
 {
+    // The history and the remote sink name stored files as the engine's stream does.
+    LogRecord record = given;
+    record.Message = Engine::Log::Shown(given.Message);
     InitVNCoreLogs();
     LockHistory()->records.Add(record);
     if (record.SourceType != SourceTypes::Logs && LogConfig::Get().ShouldSendToDatadog)

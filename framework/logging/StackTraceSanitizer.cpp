@@ -2,20 +2,20 @@
 
 #include "framework/text/Format.h"
 
-#include <QRegularExpression>
-
 #include <dlfcn.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <link.h>
-#include <llvm/Demangle/Demangle.h>
+#include <llvm/Demangle/ItaniumDemangle.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory_resource>
 #include <mutex>
 #include <span>
+#include <unordered_map>
 
 namespace VNCore {
 namespace {
@@ -34,6 +34,53 @@ constexpr std::array LogMethods{
     "QDebug:~QDebug",
 };
 
+namespace Demangling = llvm::itanium_demangle;
+using Demangling::Node;
+
+/// Gives the demangler's nodes their memory, all of it freed at once with the name.
+class Arena {
+public:
+    template <class T, class... Args>
+    T* makeNode(Args&&... args)
+    {
+        return new (memory.allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+    }
+    void* allocateNodeArray(std::size_t count) { return memory.allocate(count * sizeof(Node*), alignof(Node*)); }
+    void reset() { memory.release(); }
+
+private:
+    std::pmr::monotonic_buffer_resource memory;
+};
+
+/// Reads a symbol into the demangler's tree of names.
+struct Parser : Demangling::AbstractManglingParser<Parser, Arena> {
+    using Base = Demangling::AbstractManglingParser<Parser, Arena>;
+    using Base::Base;
+
+    /// A reference to a template parameter that the demangler cannot place, as in the signature of a lambda that a
+    /// generic lambda holds, stands for a type: a frame's name leaves types out, so any will do.
+    Node* parseTemplateParam()
+    {
+        const char* const start = First;
+        if (Node* param = Base::parseTemplateParam())
+            return param;
+        First = start;
+        const auto skipNumber = [this] {
+            while (First != Last && std::isdigit(static_cast<unsigned char>(*First)))
+                ++First;
+        };
+        if (!consumeIf('T'))
+            return nullptr;
+        if (consumeIf('L')) {
+            skipNumber();
+            if (!consumeIf('_'))
+                return nullptr;
+        }
+        skipNumber();
+        return consumeIf('_') ? make<Demangling::NameType>("auto") : nullptr;
+    }
+};
+
 /// One level of a qualified name: a namespace, a class, a function or a lambda.
 struct Scope {
     std::string name;
@@ -41,116 +88,296 @@ struct Scope {
     bool isLambda = false;
 };
 
-bool IsOperatorCharacter(char character)
+/// Lambdas that the compiler names by their place in a file of their own are "$_0", "$_1" …
+bool IsLocalLambdaName(std::string_view word)
 {
-    return std::string_view("<>=!+-*/%^&|~,").find(character) != std::string_view::npos;
+    return word.starts_with("$_") || word.starts_with("'block");
 }
 
-/// Reads the rest of an operator's name, from just after the word "operator".
-std::size_t ReadOperator(std::string_view text, std::size_t at, std::string& name)
+bool IsClosure(const Node* node)
 {
-    if (text.substr(at, 2) == "()" || text.substr(at, 2) == "[]") {
-        name += text.substr(at, 2);
-        return at + 2;
-    }
-    if (at < text.size() && text[at] == ' ') {
-        // A conversion, new or delete: the name runs up to the parameters.
-        int angles = 0;
-        for (; at < text.size() && (text[at] != '(' || angles > 0); ++at) {
-            angles += text[at] == '<' ? 1 : text[at] == '>' ? -1 : 0;
-            name += text[at];
-        }
-        return at;
-    }
-    for (; at < text.size() && IsOperatorCharacter(text[at]); ++at)
-        name += text[at];
-    return at;
+    return node->getKind() == Node::KClosureTypeName ||
+           (node->getKind() == Node::KNameType && IsLocalLambdaName(node->getBaseName()));
 }
 
-/// Splits a demangled name at the "::" that stand outside every bracket. Template arguments, parameter lists and
-/// what follows a parameter list (qualifiers, clone suffixes) are left out, and so is a return type.
-std::vector<Scope> Scopes(std::string_view text)
+/// The closure type among a template's arguments, if one is: what a wrapper of a callback wraps.
+const Node* ClosureAmong(const Node* node)
 {
-    std::vector<Scope> scopes(1);
-    int depth = 0;
-    bool isParameterList = false;
-    bool hasParameters = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        Scope& scope = scopes.back();
-        if (depth > 0) {
-            if (character == '(' || character == '<' || character == '[' || character == '{')
-                ++depth;
-            else if (character == ')' || character == '>' || character == ']' || character == '}')
-                --depth;
-            if (!isParameterList && !hasParameters)
-                scope.name += character;
-            if (depth == 0)
-                isParameterList = false;
-            continue;
-        }
-        if (text.substr(at, 2) == "::") {
-            scopes.emplace_back();
-            hasParameters = false;
-            ++at;
-            continue;
-        }
-        if (hasParameters) {
-            // Qualifiers and clone suffixes; brackets still count, as a scope may follow.
-            depth += character == '(' || character == '<' || character == '[' || character == '{';
-            isParameterList = true;
-            continue;
-        }
-        if (scope.name == "operator") {
-            if (const std::size_t end = ReadOperator(text, at, scope.name); end > at) {
-                at = end - 1;
-                continue;
-            }
-        }
-        switch (character) {
-        case ' ':
-            // What came before was a return type.
-            scopes = {Scope()};
-            break;
-        case '<':
-            ++depth;
-            isParameterList = true;
-            break;
-        case '(':
-            if (scope.name.empty() && at + 1 < text.size() && (text[at + 1] == '*' || text[at + 1] == '&')) {
-                // A function that returns a function is written inside its return type: "void (*A::B())()".
-                ++at;
-                break;
-            }
-            ++depth;
-            if (scope.name.empty()) {
-                // "(anonymous namespace)"
-                scope.name += character;
-            } else if (scope.name == "decltype") {
-                // Part of a return type.
-                isParameterList = true;
-            } else {
-                isParameterList = true;
-                scope.isFunction = !scope.name.starts_with('\'');
-                hasParameters = scope.isFunction;
-            }
-            break;
-        case '[':
-        case '{':
-            ++depth;
-            scope.name += character;
-            break;
+    using enum Node::Kind;
+    if (node == nullptr)
+        return nullptr;
+    const Node* found = nullptr;
+    const auto within = [&](const auto&... children) { ((found = found ? found : ClosureAmong(children)), ...); };
+    switch (node->getKind()) {
+    case KTemplateArgs:
+        static_cast<const Demangling::TemplateArgs*>(node)->match([&](Demangling::NodeArray arguments, const Node*) {
+            for (const Node* argument : arguments)
+                within(argument);
+        });
+        return found;
+    case KTemplateArgumentPack:
+        static_cast<const Demangling::TemplateArgumentPack*>(node)->match([&](Demangling::NodeArray elements) {
+            for (const Node* element : elements)
+                within(element);
+        });
+        return found;
+    case KReferenceType:
+        static_cast<const Demangling::ReferenceType*>(node)->match([&](const Node* pointee, auto) { within(pointee); });
+        return found;
+    case KPointerType:
+        static_cast<const Demangling::PointerType*>(node)->match([&](const Node* pointee) { within(pointee); });
+        return found;
+    case KQualType:
+        static_cast<const Demangling::QualType*>(node)->match([&](const Node* child, auto) { within(child); });
+        return found;
+    case KForwardTemplateReference:
+        return ClosureAmong(static_cast<const Demangling::ForwardTemplateReference*>(node)->Ref);
+    case KLocalName:
+        static_cast<const Demangling::LocalName*>(node)->match([&](const Node*, const Node* entity) {
+            if (IsClosure(entity))
+                found = node;
+        });
+        return found;
+    case KNestedName:
+        static_cast<const Demangling::NestedName*>(node)->match([&](const Node*, const Node* name) {
+            if (IsClosure(name))
+                found = node;
+        });
+        return found;
+    default:
+        return nullptr;
+    }
+}
+
+/// The levels of a demangled name, read from the demangler's tree rather than from its printed text, whose spelling
+/// changes from version to version.
+class Namer {
+public:
+    /// False for a name of a kind that no function has.
+    bool Add(const Node* node)
+    {
+        using enum Node::Kind;
+        using namespace Demangling;
+        if (node == nullptr)
+            return false;
+        bool isRead = true;
+        const auto read = [&](const auto&... children) { isRead = (isRead && ... && Add(children)); };
+        switch (node->getKind()) {
+        case KFunctionEncoding:
+            static_cast<const FunctionEncoding*>(node)->match([&](const Node*, const Node* name, auto&&...) {
+                read(name);
+                if (!isRead)
+                    return;
+                // A lambda's call operator, or the function that stands in for it, is the lambda itself.
+                if (scopes.size() >= 2 && scopes[scopes.size() - 2].isLambda)
+                    scopes.pop_back();
+                else
+                    scopes.back().isFunction = !scopes.back().isLambda;
+            });
+            return isRead;
+        case KSpecialName:
+            // A thunk, or a wrapper of a thread's variable, is named after what it stands for.
+            static_cast<const SpecialName*>(node)->match([&](auto, const Node* child) { read(child); });
+            return isRead;
+        case KDotSuffix:
+            // Clones and the parts of a coroutine.
+            static_cast<const DotSuffix*>(node)->match([&](const Node* prefix, auto) { read(prefix); });
+            return isRead;
+        case KNestedName:
+            static_cast<const NestedName*>(node)->match(
+                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
+            return isRead;
+        case KLocalName:
+            static_cast<const LocalName*>(node)->match(
+                [&](const Node* encoding, const Node* entity) { read(encoding, entity); });
+            return isRead;
+        case KMemberLikeFriendName:
+            static_cast<const MemberLikeFriendName*>(node)->match(
+                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
+            return isRead;
+        case KQualifiedName:
+            static_cast<const QualifiedName*>(node)->match(
+                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
+            return isRead;
+        case KNameWithTemplateArgs:
+            static_cast<const NameWithTemplateArgs*>(node)->match([&](const Node* name, const Node* arguments) {
+                read(name);
+                // The innermost wrapper is the one that calls the callback.
+                if (const Node* closure = ClosureAmong(arguments))
+                    wrapped = closure;
+            });
+            return isRead;
+        case KGlobalQualifiedName:
+            static_cast<const GlobalQualifiedName*>(node)->match([&](const Node* child) { read(child); });
+            return isRead;
+        case KAbiTagAttr:
+            static_cast<const AbiTagAttr*>(node)->match([&](const Node* base, auto) { read(base); });
+            return isRead;
+        case KModuleEntity:
+            static_cast<const ModuleEntity*>(node)->match([&](auto, const Node* name) { read(name); });
+            return isRead;
+        case KNameType:
+            AddWord(static_cast<const NameType*>(node)->getName());
+            return true;
+        case KSpecialSubstitution:
+        case KExpandedSpecialSubstitution:
+            Push("std");
+            Push(std::string(node->getBaseName()));
+            return true;
+        case KCtorDtorName:
+            static_cast<const CtorDtorName*>(node)->match([&](const Node* base, bool isDestructor, int) {
+                const std::string_view word = base->getBaseName();
+                Push((isDestructor ? "~" : "") + std::string(word.empty() ? "unnamed" : word));
+            });
+            return true;
+        case KDtorName:
+            static_cast<const DtorName*>(node)->match(
+                [&](const Node* base) { Push("~" + std::string(base->getBaseName())); });
+            return true;
+        case KClosureTypeName:
+            scopes.push_back({.name = "lambda", .isLambda = true});
+            return true;
+        case KUnnamedTypeName:
+            Push("unnamed");
+            return true;
+        case KConversionOperatorType:
+            static_cast<const ConversionOperatorType*>(node)->match(
+                [&](const Node* type) { Push("operator_" + TypeWord(type)); });
+            return true;
+        case KLiteralOperator:
+            static_cast<const LiteralOperator*>(node)->match(
+                [&](const Node* name) { Push("operator_" + std::string(name->getBaseName())); });
+            return true;
         default:
-            scope.name += character;
+            return false;
         }
     }
-    return scopes;
+
+    /// "Namespace.Class:Method.lambda"; empty when nothing of the name was read.
+    std::string Name() const
+    {
+        if (scopes.empty())
+            return {};
+        // The colon stands before the outermost function: what follows it are the lambdas and classes in its body.
+        auto function = std::ranges::find_if(scopes, &Scope::isFunction);
+        if (function == scopes.end())
+            function = scopes.end() - 1;
+        std::string name;
+        for (auto scope = scopes.begin(); scope != scopes.end(); ++scope)
+            name += (scope == scopes.begin() ? "" : scope == function ? ":" : ".") + scope->name;
+        return name;
+    }
+
+    /// The callback that this frame calls, when the frame is a lambda or a part of the standard library that only
+    /// hands a callback on: the callback's code, inlined into it, is where the report starts.
+    const Node* Wrapped() const
+    {
+        const bool isWrapper = !scopes.empty() && (scopes.back().isLambda || scopes.front().name == "std");
+        return isWrapper ? wrapped : nullptr;
+    }
+
+private:
+    void Push(std::string name) { scopes.push_back({.name = std::move(name)}); }
+
+    void AddWord(std::string_view word)
+    {
+        if (word == "(anonymous namespace)")
+            return;
+        if (IsLocalLambdaName(word)) {
+            scopes.push_back({.name = "lambda", .isLambda = true});
+            return;
+        }
+        std::string name(word);
+        // "operator new[]", "operator co_await"
+        if (name.starts_with("operator "))
+            name[std::string_view("operator").size()] = '_';
+        Push(std::move(name));
+    }
+
+    /// The word that names a type, without its qualifiers and the arguments of its template.
+    static std::string TypeWord(const Node* type)
+    {
+        using enum Node::Kind;
+        using namespace Demangling;
+        for (;;) {
+            if (type->getKind() == KPointerType)
+                static_cast<const PointerType*>(type)->match([&](const Node* pointee) { type = pointee; });
+            else if (type->getKind() == KReferenceType)
+                static_cast<const ReferenceType*>(type)->match([&](const Node* pointee, auto) { type = pointee; });
+            else if (type->getKind() == KQualType)
+                static_cast<const QualType*>(type)->match([&](const Node* child, auto) { type = child; });
+            else
+                break;
+        }
+        const std::string_view word = type->getBaseName();
+        return word.empty() || word.find(' ') != std::string_view::npos ? "conversion" : std::string(word);
+    }
+
+    std::vector<Scope> scopes;
+    const Node* wrapped = nullptr;
+};
+
+/// The name of a frame from the demangler's tree, named after the callback that it wraps where it only wraps one.
+std::string NameOf(const Node* node, int depth = 0)
+{
+    Namer namer;
+    if (!namer.Add(node))
+        return {};
+    // A callback's own name may wrap another; the depth only guards against a tree that refers to itself.
+    if (const Node* wrapped = namer.Wrapped(); wrapped && depth < 8)
+        if (std::string name = NameOf(wrapped, depth + 1); !name.empty())
+            return name;
+    return namer.Name();
 }
 
-std::string DemangledName(std::string_view symbol)
+/// The scopes at the head of a symbol that the demangler cannot read, as far as they are plain names: never the
+/// symbol itself, whose text would differ with every change to the types in it.
+std::string Skim(std::string_view symbol)
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(llvm::itaniumDemangle(symbol), std::free);
-    return name ? name.get() : std::string(symbol);
+    std::vector<std::string> scopes;
+    std::size_t at = 2;
+    const auto consume = [&](std::string_view text) {
+        const bool isThere = symbol.substr(at).starts_with(text);
+        at += isThere ? text.size() : 0;
+        return isThere;
+    };
+    consume("L");
+    const bool isNested = consume("N");
+    while (isNested && at < symbol.size() && std::string_view("rVKRO").find(symbol[at]) != std::string_view::npos)
+        ++at;
+    while (at < symbol.size()) {
+        if (consume("St")) {
+            scopes.emplace_back("std");
+        } else if (std::isdigit(static_cast<unsigned char>(symbol[at]))) {
+            std::size_t length = 0;
+            while (at < symbol.size() && std::isdigit(static_cast<unsigned char>(symbol[at])) && length < symbol.size())
+                length = length * 10 + std::size_t(symbol[at++] - '0');
+            if (length > symbol.size() - at)
+                break;
+            const std::string_view word = symbol.substr(at, length);
+            at += length;
+            if (word.starts_with("_GLOBAL__N"))
+                continue;
+            scopes.emplace_back(word.starts_with("$_") ? "lambda" : word);
+        } else if (!scopes.empty() && (consume("C1") || consume("C2") || consume("C3"))) {
+            scopes.push_back(scopes.back());
+        } else if (!scopes.empty() && (consume("D0") || consume("D1") || consume("D2"))) {
+            scopes.push_back("~" + scopes.back());
+        } else if (consume("cv")) {
+            scopes.emplace_back("operator_conversion");
+            break;
+        } else {
+            break;
+        }
+        if (!isNested)
+            break;
+    }
+    if (scopes.empty())
+        return "unreadable";
+    std::string name;
+    for (std::size_t index = 0; index < scopes.size(); ++index)
+        name += (index == 0 ? "" : index + 1 == scopes.size() ? ":" : ".") + scopes[index];
+    return name;
 }
 
 } // namespace
@@ -159,35 +386,14 @@ std::string StackTraceSanitizer::FrameName(std::string_view symbol)
 {
     // "__libc_start_main@@GLIBC_2.34"
     symbol = symbol.substr(0, symbol.find('@'));
-    static const QRegularExpression abiTags(R"(\[abi:[^\]]*\])");
-    const std::string text = QString::fromStdString(DemangledName(symbol)).remove(abiTags).toStdString();
+    if (!symbol.starts_with("_Z"))
+        // A C function, "sqlite3_step.cold" too.
+        return std::string(symbol.substr(0, symbol.find('.')));
 
-    std::vector<Scope> scopes;
-    for (Scope& scope : Scopes(text)) {
-        if (scope.name == "(anonymous namespace)" || scope.name.empty())
-            continue;
-        scope.isLambda = scope.name.starts_with("'lambda") || scope.name.starts_with("$_") ||
-                         scope.name.starts_with("{lambda") || scope.name.starts_with("'block");
-        if (scope.isLambda) {
-            scope.name = "lambda";
-            scope.isFunction = false;
-        }
-        // A lambda's call operator, or the function that stands in for it, is the lambda itself.
-        if (scope.isFunction && !scopes.empty() && scopes.back().isLambda)
-            continue;
-        scopes.push_back(std::move(scope));
-    }
-    if (scopes.empty())
-        return std::string(symbol);
-
-    // The colon stands before the outermost function: what follows it are the lambdas and classes in its body.
-    auto function = std::ranges::find_if(scopes, &Scope::isFunction);
-    if (function == scopes.end())
-        function = scopes.end() - 1;
-    std::string name;
-    for (auto scope = scopes.begin(); scope != scopes.end(); ++scope)
-        name += (scope == scopes.begin() ? "" : scope == function ? ":" : ".") + scope->name;
-    return name;
+    Parser parser(symbol.data(), symbol.data() + symbol.size());
+    if (std::string name = NameOf(parser.parse()); !name.empty())
+        return name;
+    return Skim(symbol);
 }
 
 namespace {
@@ -209,14 +415,23 @@ public:
         if (const LoadCount count = CountLoads(); count != loads) {
             loads = count;
             functions.clear();
+            names.clear();
             dwfl_report_begin(session);
             dwfl_linux_proc_report(session, getpid());
             dwfl_report_end(session, nullptr, nullptr);
         }
 
+        // Each place is named once: demangling is most of what a capture costs, and the stacks of errors pass the same
+        // places again and again.
+        if (names.size() > MaxNames)
+            names.clear();
         std::vector<std::string> frames;
-        for (void* const returnAddress : returnAddresses)
-            frames.push_back(Describe(Dwarf_Addr(returnAddress)));
+        for (void* const returnAddress : returnAddresses) {
+            auto [known, isNew] = names.try_emplace(Dwarf_Addr(returnAddress));
+            if (isNew)
+                known->second = Describe(Dwarf_Addr(returnAddress));
+            frames.push_back(known->second);
+        }
         return frames;
     }
 
@@ -295,6 +510,9 @@ private:
     Dwfl* session;
     LoadCount loads;
     std::map<Dwfl_Module*, std::vector<Function>> functions;
+    /// By return address.
+    std::unordered_map<Dwarf_Addr, std::string> names;
+    static constexpr std::size_t MaxNames = 1 << 16;
 };
 
 } // namespace

@@ -25,6 +25,18 @@ bool GuardRequests(QObject* page)
 
 } // namespace
 
+void BrowserWebView::reportConsoleMessage(bool isError, const QString& message, const QUrl& address) const
+{
+    // A page may write whatever it likes, as often as it likes.
+    constexpr qsizetype LongestMessage = 500;
+    const QUrl shown = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    const std::string text = message.left(LongestMessage).toStdString();
+    if (isError)
+        Log::Warning("The page {} reports: {}", shown.toString().toStdString(), text);
+    else
+        Log::Info("The page {} says: {}", shown.toString().toStdString(), text);
+}
+
 void BrowserWebView::SetMargins(QMargins margins)
 {
     if (QQuickItem* item = Page().Item()) {
@@ -55,6 +67,17 @@ SceneObject BrowserWebView::Page()
     // The browser refuses to start its sandbox as root, which is who runs things in containers.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A page's peer connections would reach any host on any port by UDP and TCP, where the guard of its requests never
+    // sees them. The browser is started to give them no UDP and no TCP but through a proxy that forwards nothing:
+    // pages still load from loopback and from HTTPS on its own port, whose TCP a peer connection may then use too, and
+    // no longer from HTTPS on another port. The browser reads this once, when it starts.
+    static const bool isWithoutPeerConnections = [] {
+        constexpr std::string_view Flags = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp "
+                                           "--proxy-server=socks5://127.0.0.1:9 --proxy-bypass-list=*:443";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + Flags.data()).trimmed());
+        return true;
+    }();
+    Q_UNUSED(isWithoutPeerConnections);
 
     page.emplace();
     RunLogged([this] {

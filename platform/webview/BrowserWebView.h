@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE void reportStarted(const QUrl& url) { Report(&OnStarted, url); }
     Q_INVOKABLE void reportLoaded(const QUrl& url) { Report(&OnLoaded, url); }
     Q_INVOKABLE void reportError(const QUrl& url) { Report(&OnError, url); }
+    /// A line of the page's console, an error of its script among them: the page's own business, so never an error of
+    /// the game's, and named by the page's address without what its query or user may hold.
+    Q_INVOKABLE void reportConsoleMessage(bool isError, const QString& message, const QUrl& address) const;
 
 private:
     void Load(const QUrl& url) override;

@@ -10,6 +10,7 @@
 #include "modules/identity/IAuthProvider.h"
 #include "platform/crashes/CrashReporter.h"
 #include "tests/harness/game/GameHarness.h"
+#include "tests/release/FrameForm.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -144,10 +145,13 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-/// A frame of our code that has only an offset, any frame whose name reads as the compiler writes it, or one that names
+/// A frame of our code that has only an offset, a frame of a function whose name is not of the form, or one that names
 /// a file by a version that the next update of the file changes.
 bool IsUnnamed(const std::string& frame)
 {
+    static const QRegularExpression offset(R"(^([\w.+-]+\+0x[0-9a-f]+|\?)$)");
+    if (!offset.match(QString::fromStdString(frame)).hasMatch() && !HasTheFormOfAFrame(frame))
+        return true;
 #ifdef __OPTIMIZE__
     static const QRegularExpression offsetInOurs(R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)\+0x)");
 #else
@@ -242,8 +246,9 @@ void CheckTheWaysOfLogging()
 }
 
 /// Starts the game on a data folder and steps until it has reported an error that holds a text, whose stack must start
-/// at a frame; every frame of every report must have a name.
-void CheckGameReport(GameHarness& game, const std::string& message, const std::string& firstFrame)
+/// at a frame, if one is given; every frame of every report must have a name, and no report may name a place of the
+/// device's files.
+void CheckGameReport(GameHarness& game, const std::string& message, const std::string& firstFrame = "")
 {
     const std::filesystem::path reports = game.options.dataFolder / "crashes.jsonl";
     std::vector<Json> found;
@@ -257,11 +262,16 @@ void CheckGameReport(GameHarness& game, const std::string& message, const std::s
     };
     game.StepUntil(read, 60);
 
+    const char* const home = std::getenv("HOME");
     for (const Json& report : found) {
         const std::string stack = report.value("stack", "");
-        RequireNamed(report.value("message", ""), stack);
-        if (report.value("message", "").find(message) != std::string::npos && Lines(stack).front() != firstFrame)
+        const std::string text = report.value("message", "");
+        RequireNamed(text, stack);
+        if (text.find(message) != std::string::npos && !firstFrame.empty() && Lines(stack).front() != firstFrame)
             throw std::runtime_error(fmt::format("\"{}\" was reported from\n{}", message, stack));
+        if (text.find(game.options.dataFolder.string()) != std::string::npos ||
+            (home && *home && text.find(home) != std::string::npos))
+            throw std::runtime_error(fmt::format("A report names the device's files: {}", text));
     }
 }
 
@@ -276,6 +286,14 @@ void CheckAStartOnADamagedDatabase()
 
     game.Start();
     CheckGameReport(game, "VNDatabase.db is damaged", "VNCore.SqlConnection:SetAside");
+}
+
+void CheckAStartWithoutAds()
+{
+    GameHarness game;
+    game.options.settings["sampleAds"]["fill"] = false;
+    game.Start();
+    CheckGameReport(game, "Ad not available for placement");
 }
 
 void CheckAStartWhoseProfileFails()
@@ -307,6 +325,7 @@ int main(int argc, char* argv[])
     try {
         CheckTheWaysOfLogging();
         CheckAStartOnADamagedDatabase();
+        CheckAStartWithoutAds();
         CheckAStartWhoseProfileFails();
         CheckATokenThatCannotBeRenewed();
         fmt::print("Every error is reported from the code that logged it, with every frame named.\n");

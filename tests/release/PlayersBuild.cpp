@@ -47,6 +47,19 @@ void ValidPurchasesReachTheProviders()
             fmt::format("attribution got {} purchases", attributed.size()));
 }
 
+/// NDEBUG leaves the JSON library's preconditions unchecked unless the build checks them itself.
+void JsonPreconditionsHold()
+{
+    const Json empty = Json::object();
+    bool isRefused = false;
+    try {
+        (void)empty["missing"];
+    } catch (const std::logic_error&) {
+        isRefused = true;
+    }
+    Require(isRefused, "a const subscript of a missing JSON member passes unchecked");
+}
+
 void DevelopmentToolsStayOff(GameHarness& game)
 {
     Require(!BuildTools::BuildConfig::Get().DebugBuild(), "the build calls itself a debug build");
@@ -80,6 +93,7 @@ int main(int argc, char* argv[])
         TextsWithoutATranslationAreNull(game);
         ValidPurchasesReachTheProviders();
         DevelopmentToolsStayOff(game);
+        JsonPreconditionsHold();
     } catch (const std::exception& error) {
         failures.push_back(error.what());
     }

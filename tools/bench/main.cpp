@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "engine/device/Resources.h"
 #include "engine/testing/Inspection.h"
+#include "framework/logging/StackTraceSanitizer.h"
 #include "framework/signals/GameServices.h"
 #include "game/core/flow/RouterService.h"
 #include "tests/harness/game/AuctionHarness.h"
@@ -396,6 +397,34 @@ Json ReadJson()
             {"ads_config_large_entries", AdsEntries}};
 }
 
+/// Takes the stack at a given depth below this function, as deep as the stacks of real reports.
+[[gnu::noinline]] std::string StackAtDepth(int depth)
+{
+    if (depth > 0) {
+        std::string stack = StackAtDepth(depth - 1);
+        // Keeps the call from becoming a jump, which would leave no frame.
+        asm volatile("" ::: "memory");
+        return stack;
+    }
+    return VNCore::CaptureStack();
+}
+
+/// Taking a crash report's stack once the places on it were named by an earlier capture.
+Json CaptureStacks()
+{
+    constexpr int Depth = 36;
+    constexpr int Rounds = 1000;
+    const std::size_t frames = std::ranges::count(StackAtDepth(Depth), '\n');
+    std::vector<double> times;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto start = steady_clock::now();
+        if (std::ranges::count(StackAtDepth(Depth), '\n') != std::ptrdiff_t(frames))
+            Fail("two captures of one stack differ");
+        times.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
+    }
+    return {{"stack_capture_us", Round(Percentile(times, 0.5), 1)}, {"stack_capture_frames", frames}};
+}
+
 Json RunPart(const QString& part, const Setting& setting)
 {
     if (part == "player")
@@ -412,6 +441,8 @@ Json RunPart(const QString& part, const Setting& setting)
         return PlayMany(setting.auctions);
     if (part == "json")
         return ReadJson();
+    if (part == "stacks")
+        return CaptureStacks();
     Fail("there is no part " + part.toStdString());
 }
 
@@ -476,6 +507,7 @@ public:
         const Json drawn = Part("drawn");
         const Json many = Part("many");
         const Json json = Part("json");
+        const Json stacks = Part("stacks");
 
         Json figures{{"start_to_lobby_ms", Round(starts[starts.size() / 2], 0)},
                      {"frame_logic_p99_ms", logic.at("frame_logic_p99_ms")},
@@ -494,7 +526,7 @@ public:
                               {"slow_frames", logic.at("slow_frames")},
                               {"fps_ratio", drawn.at("fps_ratio")},
                               {"auctions", setting.auctions}};
-        for (const Json* part : {&many, &json}) {
+        for (const Json* part : {&many, &json, &stacks}) {
             for (const auto& [key, value] : part->items()) {
                 if (!figures.contains(key))
                     figures["details"][key] = value;

@@ -29,6 +29,8 @@ TEST(Json, ObjectsKeepTheOrderOfTheirMembersThroughEveryChange)
     const Json& constant = json;
     EXPECT_EQ(constant.at("c").at("y"), 1);
     EXPECT_THROW(constant.at("e"), Json::out_of_range);
+    // The library's own check, which the players' build keeps too: without it this reads past the end.
+    EXPECT_THROW(constant["e"], std::logic_error);
     EXPECT_EQ(constant.value("e", 5), 5);
     EXPECT_FALSE(constant.contains(std::string_view("e")));
     EXPECT_EQ(constant.count("d"), 1);

@@ -118,6 +118,33 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
     EXPECT_EQ(ParseJson(Files::Read(journal, 1 << 20).value()).value()["message"], "VNLogs:broken again");
 }
 
+TEST_F(Logging, StoredFilesAreNamedWithinTheDataFolderInEveryRecordAndReport)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    const std::string folder = options.dataFolder.string();
+    VNDebug::LogError(fmt::format("The database {}/VNDatabase.db is damaged", folder));
+    const std::string shown = "The database VNDatabase.db is damaged";
+    EXPECT_EQ(CountLogged(shown), 1);
+    EXPECT_THAT(VNDebug::GetLogHistory(1), ElementsAre(HasSubstr(shown)));
+    const Json report = ParseJson(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value()).value();
+    EXPECT_EQ(report["message"], "VNLogs:" + shown);
+
+    ASSERT_NE(std::getenv("HOME"), nullptr);
+    const std::string home = std::getenv("HOME");
+    const std::vector<std::pair<std::string, std::string>> messages{
+        {"\"" + folder + "/saves/a b.sav\" and " + folder + "/x", "\"saves/a b.sav\" and x"},
+        {"Cannot keep data in " + folder + ": read-only", "Cannot keep data in the data folder: read-only"},
+        // Other folders whose names begin or hold the same text.
+        {folder + "2/x " + folder + ".old " + "/mnt" + folder + "/x",
+         folder + "2/x " + folder + ".old /mnt" + folder + "/x"},
+        {"--config " + home + "/settings.json", "--config ~/settings.json"},
+        {"no path at all", "no path at all"},
+    };
+    for (const auto& [message, expected] : messages)
+        EXPECT_EQ(Log::Shown(message), expected);
+}
+
 TEST(StackTraceSanitizer, CutsAfterTheLastLoggingFrame)
 {
     using StackTraceSanitizer::ClearStack;
@@ -155,11 +182,35 @@ TEST(StackTraceSanitizer, NamesAFrameAfterItsFunctionAlone)
         {"_ZZNK3Foo3BarEvENKUlvE0_clEv", "Foo:Bar.lambda"},
         {"_ZZZN3Foo3BarEvENK3$_0clEvENKUliE_clEi", "Foo:Bar.lambda.lambda"},
         {"_ZZN3Foo3BarEvEN3$_08__invokeEv", "Foo:Bar.lambda"},
-        // One that the standard library's demangler gives up on.
+        // A lambda's copy and its end; a lambda in a class.
+        {"_ZZN3Foo3BarEvENUlvE_D2Ev", "Foo:Bar.lambda"},
+        {"_ZN8QVariant7PrivateUt_C2Ev", "QVariant.Private.unnamed:unnamed"},
+        // The arguments of an operator's template, and a trailing requires-clause.
+        {"_ZNK5QListIdEneIdEENSt9enable_ifIXsr3stdE13conjunction_vISt11disjunctionIJSt10is_base_ofIS0_T_EN11QTypeTraits"
+         "18has_operator_equalIS5_EEEEEEbE4typeERKS0_",
+         "QList:operator!="},
+        // A wrapper of a callback, whose code is inlined into it, is named after the callback: a lambda that guards
+        // another, the standard library's function and a lambda that continues a task, through the lambdas they wrap.
+        {"_ZZNK6Engine5Owner5GuardIZN6VNCore3Ads9Mediation7Loading8AdLoader7Attempt12TryPrepareAdEmEUlvE_EEDaT_"
+         "ENUlTpTyDp"
+         "OT_E_clIJEEEDaSC_Qsr3stdE14is_invocable_vIRS9_DpTL0__E",
+         "VNCore.Ads.Mediation.Loading.AdLoader.Attempt:TryPrepareAd.lambda"},
+        {"_ZNSt17_Function_handlerIFvvEZN6VNCore3Ads8Networks6Vungle13VungleWrapperC1ENS2_22LocationPlacementIdMapENS2_"
+         "9NetworkIdENS2_6AdTypeERNS1_18IKestrelEventProxyEE3$_1E9_M_invokeERKSt9_Any_data",
+         "VNCore.Ads.Networks.Vungle.VungleWrapper:VungleWrapper.lambda"},
         {"_ZZNK6Engine4TaskISt8optionalIN6Zarvex15CurrencyAmountsEEE8ContinueIZNKS5_4ThenIZZNS2_"
          "22PerseveringRequestTask"
          "5FetchIPFS5_vEEEDTclfL3p_EET_iENKUlvE_clEvEUlvE_EENS0_IvEESD_EUlRKS5_E_EESG_SD_ENUlvE_clEv",
-         "Engine.Task:Continue.lambda"},
+         "Zarvex.PerseveringRequestTask:Fetch.lambda.lambda"},
+        // Neither demangler reads the whole of these: the signature of a lambda in a generic lambda refers to template
+        // parameters that only the lambda's call has, and a conversion to a type with an ABI tag.
+        {"_ZNSt17_Function_handlerIFvRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEZZN6VNCore3Ads8Networks6"
+         "Vungle13VungleWrapperC1ENSA_22LocationPlacementIdMapENSA_9NetworkIdENSA_6AdTypeERNS9_"
+         "18IKestrelEventProxyEENK3$"
+         "_0clIN6Engine5EventIJS7_EEEMSD_FvS7_EEEDaRT_T0_EUlS7_DpRKT_E_E9_M_invokeERKSt9_Any_dataS7_",
+         "VNCore.Ads.Networks.Vungle.VungleWrapper:VungleWrapper.lambda.lambda"},
+        {"_ZNKSt10filesystem7__cxx114pathcvNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEv",
+         "std.filesystem.__cxx11.path:operator_conversion"},
         {"sqlite3_step", "sqlite3_step"},
     };
     for (const auto& [symbol, name] : names)

@@ -197,7 +197,8 @@ TEST_F(Stores, ClearingATableIsOneTransactionAndClosingTwiceIsLogged)
 
     database.Dispose();
     database.Dispose();
-    EXPECT_EQ(CountLogged("Cant close a null connection with: " + FileOf("VNDatabase").string()), 1);
+    // Named within the data folder, as every logged path is.
+    EXPECT_EQ(CountLogged("Cant close a null connection with: VNDatabase.db"), 1);
 }
 
 TEST_F(Stores, AnObjectThatIsAbsentOrNullLoadsAsAFreshOne)

@@ -1,5 +1,6 @@
 #include "modules/tests/ModulesTest.h"
 #include "modules/webview/WebViewWrapper.h"
+#include "platform/webview/BrowserWebView.h"
 #include "platform/webview/RecordingWebView.h"
 
 namespace VNCore {
@@ -34,6 +35,23 @@ TEST_F(WebView, ItShowsOnlyWebPagesInsideItsFrameUntilItIsClosed)
     EXPECT_THAT(heard, testing::ElementsAre("error file:///etc/passwd", "error https:///etc/passwd",
                                             "error javascript:alert(1)", "error http://example.com/news",
                                             "loaded " + news, "closing"));
+}
+
+TEST_F(WebView, APagesConsoleIsLoggedBelowAnErrorWithoutItsQuery)
+{
+    // Only the page's handler is met here: the browser itself trips the sanitizers.
+    const auto* view = SceneObject::Create("page").Add<Platform::BrowserWebView>();
+    const QUrl page("https://reader:secret@news.example/today?token=secret#top");
+    view->reportConsoleMessage(true, "Uncaught TypeError: x is undefined", page);
+    view->reportConsoleMessage(false, "hello " + QString(10'000, 'x'), page);
+
+    EXPECT_EQ(CountLogged("The page https://news.example/today reports: Uncaught TypeError: x is undefined"), 1);
+    EXPECT_EQ(CountLogged("The page https://news.example/today says: hello xxx"), 1);
+    for (const LogLine& line : Logs()) {
+        EXPECT_LT(line.kind, LogKind::Error) << line.text;
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("secret")));
+        EXPECT_LT(line.text.size(), 600u);
+    }
 }
 
 } // namespace

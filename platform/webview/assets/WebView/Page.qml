@@ -23,6 +23,11 @@ WebEngineView {
 
     onContextMenuRequested: request => request.accepted = true
 
+    // Without a handler the browser hands a page's errors to the game's log as errors of its own, with a stack of the
+    // browser's libraries alone.
+    onJavaScriptConsoleMessage: (level, message) => root.view.reportConsoleMessage(
+                                    level === WebEngineView.ErrorMessageLevel, message, root.url)
+
     onNavigationRequested: request => {
         if (!root.view.mayOpen(request.url))
             request.action = WebEngineNavigationRequest.IgnoreRequest;
