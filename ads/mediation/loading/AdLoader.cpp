@@ -15,6 +15,9 @@ public:
     {
     }
 
+    /// Called once, when no network of the attempt is loading any more, so that its loader need not look for it.
+    std::function<void()> settled;
+
     void AddNetwork(std::shared_ptr<INetwork> network, const NetworkMediationConfig& config)
     {
         const std::size_t index = steps.size();
@@ -94,6 +97,7 @@ private:
         steps[index].tryNextTimer.Stop();
         loadCompleted(Ranked(index), {.loadCompleted = true, .loadTime = LoadTime(index)});
         result.Resolve(static_cast<int>(index));
+        NoteIfSettled();
     }
 
     void OnRejected(std::size_t index, const std::exception& error)
@@ -115,6 +119,16 @@ private:
 
         if (result.IsRunning() && !IsLoading())
             RejectAll();
+        NoteIfSettled();
+    }
+
+    /// Tells the loader once, however many of the attempt's network ends find it settled.
+    void NoteIfSettled()
+    {
+        if (!isSettled && !IsLoading()) {
+            isSettled = true;
+            settled();
+        }
     }
 
     void RejectAll()
@@ -130,6 +144,7 @@ private:
     NetworkLoadCompletedCallback loadCompleted;
     std::deque<Step> steps;
     Promise<int> result;
+    bool isSettled = false;
 };
 
 AdLoader::AdLoader() = default;
@@ -148,8 +163,11 @@ Task<int> AdLoader::PrepareAd(const NetworkConfigs& networksConfig, const Networ
         }
     }
 
-    attempts.remove_if([](const Attempt& earlier) { return !earlier.IsLoading(); });
+    // Attempts are let go here rather than when they settle, which they do inside their own callbacks.
+    for (const auto& earlier : std::exchange(settled, {}))
+        attempts.erase(earlier);
     Attempt& attempt = attempts.emplace_back(adLocation, std::move(loadRequested), std::move(loadCompleted));
+    attempt.settled = [this, at = std::prev(attempts.end())] { settled.push_back(at); };
     for (const auto& network : networkOrder)
         attempt.AddNetwork(network, networksConfig.at(network->NetworkInstanceId()));
     return attempt.Start();

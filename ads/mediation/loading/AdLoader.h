@@ -3,6 +3,7 @@
 #include "ads/mediation/loading/IAdLoader.h"
 
 #include <list>
+#include <vector>
 
 namespace VNCore::Ads::Mediation::Loading {
 
@@ -21,6 +22,7 @@ private:
     class Attempt;
 
     std::list<Attempt> attempts;
+    std::vector<std::list<Attempt>::iterator> settled;
 };
 
 } // namespace VNCore::Ads::Mediation::Loading
