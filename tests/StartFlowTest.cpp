@@ -167,6 +167,44 @@ TEST_F(StartFlow, ATokenWhoseAnswerCameLongAfterItWasIssuedIsRenewedAgain)
     EXPECT_EQ(CountRequests("/identity/v1/game/refresh"), 2u);
 }
 
+TEST_F(StartFlow, ARenewalThatFailsForAMomentIsTriedAgainAndATokenThatCannotBeSentFailsOnlyOnce)
+{
+    StepToLobby();
+    const std::string id = PlayerOnServer().id;
+    const auto renewal = [](Fault fault) {
+        fault.path = "/identity/v1/game/refresh";
+        return fault;
+    };
+    const auto restartWith = [&](const Fault& fault) {
+        Stop();
+        SkipTime(std::chrono::hours(2));
+        GetServer().Inject(fault);
+        Start();
+    };
+    for (const Fault& fault : {renewal({.status = 503}), renewal({.kind = Fault::Kind::Silence})}) {
+        SCOPED_TRACE(fmt::format("{} {}", int(fault.kind), fault.status));
+        restartWith(fault);
+        StepToLobbyWithoutFailure();
+        EXPECT_EQ(PlayerOnServer().id, id);
+    }
+
+    // Such a token is not kept, so the next request renews it again.
+    const std::string unsendable = ToText({{"userId", id},
+                                           {"anonymous", true},
+                                           {"idToken", "token\r\nX-Injected: 1"},
+                                           {"expiresIn", 3600},
+                                           {"refreshToken", "refresh"}});
+    restartWith(renewal({.status = 200, .body = unsendable}));
+    StepToStartFlow();
+    StepUntilShown("failurePanel");
+    ExpectLogged("The identity service gave a token that cannot be sent");
+    ExpectLogged("The request was not sent, for want of an identity token");
+    Tap("retryButton");
+    StepToLobby();
+    EXPECT_EQ(PlayerOnServer().id, id);
+    EXPECT_EQ(CountRequests("/identity/v1/game/refresh"), 2u + 2u + 2u);
+}
+
 TEST_F(StartFlow, StoredValuesOfTheWrongTypeAreLoggedAndStartUpGoesOn)
 {
     StepToLobby();

@@ -106,11 +106,17 @@ private:
 
     void Append(Handler handler)
     {
-        std::erase_if(handlers, std::mem_fn(&Handler::IsOrphaned));
+        // Handlers of owners that are gone are swept whenever the list has grown to twice what the last sweep left, so
+        // that subscribing costs the same however many handlers an event holds.
+        if (handlers.size() >= sweepAt) {
+            std::erase_if(handlers, std::mem_fn(&Handler::IsOrphaned));
+            sweepAt = 2 * handlers.size();
+        }
         handlers.push_back(std::move(handler));
     }
 
     std::vector<Handler> handlers;
+    std::size_t sweepAt = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/identity/LocalIdentity.h"
 
+#include "engine/core/JsonFields.h"
+#include "engine/flow/Waits.h"
 #include "platform/StandInSupport.h"
 
 namespace Platform {
@@ -11,6 +13,12 @@ constexpr int Unauthorized = 401;
 constexpr auto RefusedToken = "errors/40100";
 /// A token is renewed this long before it expires, so that it is still good when it arrives.
 constexpr std::chrono::minutes RenewalMargin{5};
+/// A renewal that fails for a reason that may pass is tried this often in all, the waits between doubling from the
+/// first, before whoever asked for the token hears of the failure.
+constexpr int RenewalAttempts = 3;
+constexpr double FirstRenewalRetrySeconds = 1;
+/// Far longer than any token that the service issues, and short enough for a header that every server takes.
+constexpr std::size_t LongestToken = 8 << 10;
 
 class LocalIdentityApp : public IdentityApp, public Owner {
 public:
@@ -77,11 +85,36 @@ private:
     /// while it was on its way, and the service counts from when it issued the token.
     static Session SessionOf(const Json& json, DateTime asked)
     {
+        const int lifetime = JsonFields::Integer(json, "expiresIn");
+        if (lifetime < 0)
+            throw std::runtime_error("The identity service gave a token that has expired before it was issued");
         return {.user = {json.at("userId"), json.at("anonymous")},
-                .refreshToken = json.at("refreshToken"),
-                .idToken = json.value("idToken", ""),
+                .refreshToken = TokenOf(json.at("refreshToken")),
+                .idToken = TokenOf(json.value("idToken", "")),
                 .issued = asked,
-                .lifetime = std::chrono::seconds(json.value("expiresIn", 0))};
+                .lifetime = std::chrono::seconds(lifetime)};
+    }
+
+    /// Tokens travel in headers and are kept in a file. One that could not travel, or that no server would take,
+    /// would fail every request that it went with for as long as it lived, so it is refused when it arrives.
+    static std::string TokenOf(std::string token)
+    {
+        const auto isControl = [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; };
+        if (token.size() > LongestToken || std::ranges::any_of(token, isControl))
+            throw std::runtime_error("The identity service gave a token that cannot be sent");
+        return token;
+    }
+
+    /// No answer, or a service that is busy or failing for now.
+    static bool MayPass(const HttpResponse& response)
+    {
+        constexpr int RequestTimeout = 408;
+        constexpr int TooManyRequests = 429;
+        constexpr int FirstServerError = 500;
+        if (response.isRefused || response.isTooLarge)
+            return false;
+        return response.IsNetworkError() || response.status == RequestTimeout || response.status == TooManyRequests ||
+               response.status >= FirstServerError;
     }
 
     static bool IsRefusalOfTheToken(const HttpResponse& response)
@@ -111,10 +144,24 @@ private:
 
     Task<> Renew(std::string refreshToken)
     {
-        const DateTime asked = Time::UtcNow();
-        const HttpResponse response = co_await Post("refresh", {{"refreshToken", refreshToken}});
-        if (!session || session->refreshToken != refreshToken)
-            co_return;
+        const auto isCurrent = [this, &refreshToken] { return session && session->refreshToken == refreshToken; };
+        DateTime asked;
+        HttpResponse response;
+        double retryDelay = FirstRenewalRetrySeconds;
+        for (int attempt = 1;; ++attempt) {
+            asked = Time::UtcNow();
+            response = co_await Post("refresh", {{"refreshToken", refreshToken}});
+            if (!isCurrent())
+                co_return;
+            if (attempt == RenewalAttempts || !MayPass(response))
+                break;
+            Log::Info("Renewing the identity token of {} failed ({} {}); it is tried again in {} s", name,
+                      response.status, response.error, retryDelay);
+            co_await RealSeconds(retryDelay);
+            retryDelay *= 2;
+            if (!isCurrent())
+                co_return;
+        }
 
         if (IsRefusalOfTheToken(response)) {
             // The service does not know this user. It may just be another server, so the credentials are set aside.

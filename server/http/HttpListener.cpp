@@ -118,7 +118,9 @@ void HttpListener::Misbehave(const Fault& fault, const Request& request, QTcpSoc
 // Qt's responder is tied to the request being handled, so it could not send a held answer.
 std::string HttpListener::Serialize(const Response& response) const
 {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nX-Vendrel-ISO-Date: {}\r\n\r\n{}",
+    // The name tells a program that looks for the game's server, such as ./play, from another one on the same port.
+    return fmt::format("HTTP/1.1 {} {}\r\nServer: lockerfray-server\r\nContent-Type: {}\r\nContent-Length: "
+                       "{}\r\nX-Vendrel-ISO-Date: {}\r\n\r\n{}",
                        response.status, ReasonPhrase(response.status), response.contentType, response.body.size(),
                        ToIsoDate(clock()), response.body);
 }

@@ -39,6 +39,8 @@ constexpr double DrawingSeconds = 4;
 constexpr int MeasuredFromAuction = 5;
 constexpr double SlowFrameMilliseconds = 16;
 constexpr QSize PhoneSize(540, 960);
+/// Locations added to the ads answer of a start, far more than a configuration may use.
+constexpr int LargeAdsLocations = 20'000;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -315,6 +317,46 @@ Json PlayMany(int auctions)
             {fmt::format("rss_mb_at_auction_{}", auctions), Round(to, 1)}};
 }
 
+/// The server's own ads answer with this many locations more, each served by its three networks, and as many ids
+/// for the networks that take one per location.
+std::string LargeAdsAnswer(int locations)
+{
+    Json answer = ParseJson(Resources::LoadBytes("Server/ads").value()).value();
+    Json& ads = answer.at("ads_json");
+    Json& types = ads.at("types").at("incentivizedInterstitial");
+    for (int location = 0; location < locations; ++location)
+        types[fmt::format("location{}", location)] = {{"networks", {"vungle", "adcolony", "adx"}}};
+    for (Json& network : ads.at("networks")) {
+        Json& parameters = network.at("networkParams");
+        if (!parameters.contains("incentivizedInterstitialIds"))
+            continue;
+        for (int location = 0; location < locations; ++location)
+            parameters.at("incentivizedInterstitialIds")[fmt::format("location{}", location)] =
+                fmt::format("{}-{}", network.at("name").get<std::string>(), location);
+    }
+    return ToText(answer);
+}
+
+/// A returning player's start with the server in the process on the stepped clock, so that the time is all the
+/// game's own work: the real time from the start to a lobby that takes taps, with the server's ads answer as it is
+/// or with many locations more, and the process's peak memory over that start and the player's first.
+Json StartWithAds(int extraLocations)
+{
+    GameHarness game;
+    game.options.hasWindow = false;
+    game.Start();
+    game.StepToLobby();
+    if (extraLocations > 0)
+        game.GetServer().Inject({.path = "/ads-config/v1/configs",
+                                 .count = Server::Fault::Always,
+                                 .status = 200,
+                                 .body = LargeAdsAnswer(extraLocations)});
+    QElapsedTimer clock;
+    clock.start();
+    game.RestartToLobby();
+    return {{"ms", Round(double(clock.nsecsElapsed()) / 1e6, 0)}, {"peak_rss_mb", Round(ProcessMegabytes("VmHWM"), 1)}};
+}
+
 /// Looks up every member of every object of a document by its name, as readers of our formats do.
 std::size_t ReadEveryMember(const Json& value)
 {
@@ -384,8 +426,8 @@ Json ReadJson()
     const auto adsStart = steady_clock::now();
     const auto ads = VNCore::AdsConfigParser().Parse(adsText);
     const double adsMs = duration<double, std::milli>(steady_clock::now() - adsStart).count();
-    if (!ads || ads->NetworkParameters.size() != std::size_t(AdsEntries))
-        Fail("the large ads configuration was not read whole");
+    if (!ads || ads->MediationConfigs.empty())
+        Fail("the large ads configuration was not read");
 
     return {{"json_read_us", Round(ordinary, 0)},
             {"json_read_documents", documents.size()},
@@ -443,6 +485,10 @@ Json RunPart(const QString& part, const Setting& setting)
         return ReadJson();
     if (part == "stacks")
         return CaptureStacks();
+    if (part == "ads")
+        return StartWithAds(0);
+    if (part == "largeads")
+        return StartWithAds(LargeAdsLocations);
     Fail("there is no part " + part.toStdString());
 }
 
@@ -508,6 +554,8 @@ public:
         const Json many = Part("many");
         const Json json = Part("json");
         const Json stacks = Part("stacks");
+        const Json plainAds = Part("ads");
+        const Json largeAds = Part("largeads");
 
         Json figures{{"start_to_lobby_ms", Round(starts[starts.size() / 2], 0)},
                      {"frame_logic_p99_ms", logic.at("frame_logic_p99_ms")},
@@ -518,14 +566,19 @@ public:
                      {"idle_cpu_percent", idle.at("idle_cpu_percent")},
                      {"peak_rss_mb", drawn.at("peak_rss_mb")},
                      {"rss_growth_percent", many.at("rss_growth_percent")},
-                     {"json_read_us", json.at("json_read_us")}};
+                     {"json_read_us", json.at("json_read_us")},
+                     {"start_large_ads_ms", largeAds.at("ms")}};
         figures["details"] = {{"start_to_lobby_runs_ms", starts},
                               {"frame_logic_frames", logic.at("frame_logic_frames")},
                               {"frame_processor_p99_ms", logic.at("frame_processor_p99_ms")},
                               {"frame_processor_max_ms", logic.at("frame_processor_max_ms")},
                               {"slow_frames", logic.at("slow_frames")},
                               {"fps_ratio", drawn.at("fps_ratio")},
-                              {"auctions", setting.auctions}};
+                              {"auctions", setting.auctions},
+                              {"start_large_ads_locations", LargeAdsLocations},
+                              {"start_large_ads_peak_rss_mb", largeAds.at("peak_rss_mb")},
+                              {"start_plain_ads_ms", plainAds.at("ms")},
+                              {"start_plain_ads_peak_rss_mb", plainAds.at("peak_rss_mb")}};
         for (const Json* part : {&many, &json, &stacks}) {
             for (const auto& [key, value] : part->items()) {
                 if (!figures.contains(key))

@@ -13,6 +13,10 @@ using Engine::Json;
 
 namespace {
 
+/// Far more places for ads of one type than a game has. Each is loaded from the start, so a configuration that names
+/// more would hold the start and ask the networks for an ad at every one of them.
+constexpr std::size_t MostLocations = 256;
+
 /// What the locations and networks of an ad type start from, in seconds.
 struct DefaultConfigValues {
     double CutOffInSeconds = 0;
@@ -115,7 +119,8 @@ public:
         }
     }
 
-    AdTypeMediationConfig ReadConfig(const Json& types) const
+    /// Counts the locations beyond the bound in `unused`.
+    AdTypeMediationConfig ReadConfig(const Json& types, std::size_t& unused) const
     {
         AdTypeMediationConfig config{.TimeToFirstAd = FromSeconds(defaults.TimeToFirstAd),
                                      .FirstView = ReadFirstView()};
@@ -124,9 +129,12 @@ public:
 
         const Json locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
         for (const auto& [name, location] : locations.items()) {
-            const AdLocation adLocation(name);
-            if (IsEnabled(location))
-                config.LocationsConfig.emplace(adLocation, ReadLocation(location));
+            if (!IsEnabled(location))
+                continue;
+            if (config.LocationsConfig.size() < MostLocations)
+                config.LocationsConfig.emplace(AdLocation(name), ReadLocation(location));
+            else
+                ++unused;
         }
         // This leaves a default location alone that is configured already.
         config.LocationsConfig.emplace(AdLocation::Default(), ReadLocation(Json::object()));
@@ -215,13 +223,18 @@ std::unordered_set<std::string> UsedNetworks(const AdsConfig& config)
     return used;
 }
 
-AdsConfig ReadConfig(const Json& root)
+AdsConfig ReadConfig(const Json& root, const AdsConfigParser* parser)
 {
     const Json types = Part(root, "types");
     const Json networks = Part(root, "networks", Json::value_t::array);
     AdsConfig config{.Identifier = Text(Part(root, "configs"), "jsonIdentifier")};
     for (const std::string_view name : AdTypeConverter::GetAdTypeNames()) {
-        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(types);
+        std::size_t unused = 0;
+        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(types, unused);
+        if (unused > 0) {
+            Extensions::LogWarning(parser, "The ads configuration names {0} more {1} locations than the {2} used",
+                                   unused, name, MostLocations);
+        }
         if (!type.LocationsConfig.empty())
             config.MediationConfigs.emplace(AdTypeConverter::StringToAdType(name), std::move(type));
     }
@@ -259,10 +272,10 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
         if (!root || !root->is_object())
             throw std::invalid_argument("it is not a JSON object");
         if (root->contains("ads_json"))
-            return ReadConfig(Part(*root, "ads_json"));
+            return ReadConfig(Part(*root, "ads_json"), this);
 
         Extensions::LogWarning(this, "No ads_config node found on AdsConfig.json, trying to use root node.");
-        return ReadConfig(*root);
+        return ReadConfig(*root, this);
     } catch (const std::exception& error) {
         Extensions::LogError(this, "The ads configuration is invalid: {0}", error.what());
         return std::nullopt;

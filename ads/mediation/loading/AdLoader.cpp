@@ -17,6 +17,9 @@ public:
     {
     }
 
+    /// Called once, when no network of the attempt is loading any more, so that its loader need not look for it.
+    std::function<void()> settled;
+
     void AddNetwork(std::shared_ptr<INetwork> network, const NetworkMediationConfig& config)
     {
         const std::size_t index = steps.size();
@@ -96,6 +99,7 @@ private:
         steps[index].tryNextTimer.Stop();
         loadCompleted(Ranked(index), {.loadCompleted = true, .loadTime = LoadTime(index)});
         result.Resolve(static_cast<int>(index));
+        NoteIfSettled();
     }
 
     void OnRejected(std::size_t index, const std::exception& error)
@@ -117,6 +121,16 @@ private:
 
         if (result.IsRunning() && !IsLoading())
             RejectAll();
+        NoteIfSettled();
+    }
+
+    /// Tells the loader once, however many of the attempt's network ends find it settled.
+    void NoteIfSettled()
+    {
+        if (!isSettled && !IsLoading()) {
+            isSettled = true;
+            settled();
+        }
     }
 
     void RejectAll()
@@ -134,6 +148,7 @@ private:
     NetworkLoadCompletedCallback loadCompleted;
     std::deque<Step> steps;
     Promise<int> result;
+    bool isSettled = false;
 };
 
 AdLoader::AdLoader(std::shared_ptr<ITimerFactory> timers, std::shared_ptr<ITimeService> clock)
@@ -157,9 +172,12 @@ Task<int> AdLoader::PrepareAd(const NetworkConfigs& networksConfig, const Networ
         }
     }
 
-    attempts.remove_if([](const Attempt& earlier) { return !earlier.IsLoading(); });
+    // Attempts are let go here rather than when they settle, which they do inside their own callbacks.
+    for (const auto& earlier : std::exchange(settled, {}))
+        attempts.erase(earlier);
     Attempt& attempt = attempts.emplace_back(*timerFactory, *timeService, adLocation, std::move(loadRequested),
                                              std::move(loadCompleted));
+    attempt.settled = [this, at = std::prev(attempts.end())] { settled.push_back(at); };
     for (const auto& network : networkOrder)
         attempt.AddNetwork(network, networksConfig.at(network->NetworkInstanceId()));
     return attempt.Start();

@@ -5,6 +5,7 @@
 #include "framework/timers/TimeService.h"
 
 #include <list>
+#include <vector>
 
 namespace VNCore::Ads::Mediation::Loading {
 
@@ -26,6 +27,7 @@ private:
     std::shared_ptr<ITimerFactory> timerFactory;
     std::shared_ptr<ITimeService> timeService;
     std::list<Attempt> attempts;
+    std::vector<std::list<Attempt>::iterator> settled;
 };
 
 } // namespace VNCore::Ads::Mediation::Loading

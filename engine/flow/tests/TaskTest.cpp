@@ -128,5 +128,19 @@ TEST(Events, RaisingWalksASnapshotButNeverCallsADeadOwner)
     EXPECT_EQ(std::pair(removed.calls, late.calls), std::pair(1, 1));
 }
 
+TEST(Events, HandlersOfOwnersThatAreGoneAreLetGoAsOthersSubscribe)
+{
+    Event<> event;
+    const auto held = std::make_shared<int>();
+    const Customer living;
+    event.Add(&living, [held] {});
+    for (int i = 0; i < 10'000; ++i) {
+        const Customer passing;
+        event.Add(&passing, [held] {});
+    }
+    // The living one's handler, and no more of the others than the list held at its last sweep.
+    EXPECT_LE(held.use_count(), 1 + 3);
+}
+
 } // namespace
 } // namespace Engine

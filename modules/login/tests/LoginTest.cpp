@@ -97,7 +97,7 @@ TEST_F(Login, ATokenIsRenewedWhenOldAndOnlyAnUnknownUserIsSignedOut)
     Step(10);
     SkipTime(1h);
     Step();
-    GetServer().Inject({.path = "/refresh"});
+    GetServer().Inject({.path = "/refresh", .status = 400});
     EXPECT_THAT(GameToken().Message, HasSubstr("[VNAuth User Token] Get User token failed. Error: "));
     const VNAuthResult renewed = GameToken();
     EXPECT_EQ(renewed.UserId, guest);
@@ -109,27 +109,47 @@ TEST_F(Login, ATokenIsRenewedWhenOldAndOnlyAnUnknownUserIsSignedOut)
     EXPECT_EQ(UserId(), "");
 }
 
-TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuest)
+TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuestAndWhatMayPassIsAskedAgain)
 {
     const std::string guest = LogInAsGuest();
-    const std::vector<Fault> others{{.path = "/refresh", .status = 401, .body = "Unauthorized"},
-                                    {.path = "/refresh", .status = 401, .body = R"({"type":"errors/40101"})"},
-                                    {.path = "/refresh", .status = 400},
-                                    {.path = "/refresh", .status = 403},
-                                    {.path = "/refresh", .status = 404},
-                                    {.path = "/refresh", .status = 429},
-                                    {.path = "/refresh", .status = 500},
-                                    {.path = "/refresh", .status = 503},
-                                    {.path = "/refresh", .kind = Fault::Kind::Silence}};
-    for (const Fault& fault : others) {
-        SCOPED_TRACE(fault.status);
+    struct Case {
+        Fault fault;
+        bool isRenewed;
+        std::size_t requests;
+    };
+    constexpr int Always = Fault::Always;
+    const std::vector<Case> others{
+        {{.path = "/refresh", .status = 401, .body = "Unauthorized"}, false, 1},
+        {{.path = "/refresh", .status = 401, .body = R"({"type":"errors/40101"})"}, false, 1},
+        {{.path = "/refresh", .status = 400}, false, 1},
+        {{.path = "/refresh", .status = 403}, false, 1},
+        {{.path = "/refresh", .status = 404}, false, 1},
+        // What may pass is asked three times in all.
+        {{.path = "/refresh", .status = 503}, true, 2},
+        {{.path = "/refresh", .count = 2, .status = 429}, true, 3},
+        {{.path = "/refresh", .kind = Fault::Kind::Silence}, true, 2},
+        {{.path = "/refresh", .kind = Fault::Kind::Stall}, true, 2},
+        {{.path = "/refresh", .count = Always, .status = 429}, false, 3},
+        {{.path = "/refresh", .count = Always, .status = 500}, false, 3},
+        {{.path = "/refresh", .count = Always, .status = 503}, false, 3},
+        {{.path = "/refresh", .kind = Fault::Kind::Silence, .count = Always}, false, 3},
+    };
+    std::string token = GameToken().Token;
+    for (const auto& [fault, isRenewed, requests] : others) {
+        SCOPED_TRACE(fmt::format("{} {} {}", int(fault.kind), fault.status, fault.count));
         SkipTime(1h);
         GetServer().Inject(fault);
-        EXPECT_FALSE(GameToken().Success);
+        GetServer().ClearRequests();
+        const VNAuthResult renewed = GameToken();
+        EXPECT_EQ(renewed.Success, isRenewed);
+        EXPECT_EQ(GetServer().Requests("/refresh").size(), requests);
+        GetServer().ClearFaults();
         EXPECT_EQ(UserId(), guest);
         EXPECT_EQ(GameToken().UserId, guest);
+        EXPECT_NE(GameToken().Token, token);
+        token = GameToken().Token;
     }
-    EXPECT_EQ(CountLogged("could not be renewed"), int(others.size()));
+    EXPECT_EQ(CountLogged("could not be renewed"), int(std::ranges::count(others, false, &Case::isRenewed)));
 
     // A token that the service has never issued.
     const auto file = Device::DataFolder() / "identity-game.json";
@@ -141,6 +161,55 @@ TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuest)
     EXPECT_FALSE(GameToken().Success);
     EXPECT_EQ(UserId(), "");
     ExpectLogged("does not know the user " + guest);
+}
+
+TEST_F(Login, AnAnswerWhoseLifetimeOrTokensCannotBeUsedFailsTheSignInOrRenewalAndIsNotAskedAgain)
+{
+    const auto answer = [](std::string_view member, std::string_view value) {
+        const Json session{{"userId", "someone"},
+                           {"anonymous", true},
+                           {"idToken", "id"},
+                           {"expiresIn", 3600},
+                           {"refreshToken", "refresh"}};
+        const std::string text = ToText(session);
+        const std::string key = fmt::format("\"{}\":", member);
+        const std::size_t begin = text.find(key) + key.size();
+        return text.substr(0, begin) + std::string(value) + text.substr(text.find_first_of(",}", begin));
+    };
+    const std::vector<std::string> unusable{
+        answer("expiresIn", "1e30"),
+        answer("expiresIn", "-1e30"),
+        answer("expiresIn", "1.7e308"),
+        answer("expiresIn", "\"1e30\""),
+        answer("expiresIn", "-3600"),
+        answer("expiresIn", "3600.5"),
+        answer("idToken", "\"id\\r\\nX-Injected: 1\""),
+        answer("idToken", "\"" + std::string(200 << 10, 'a') + "\""),
+        answer("refreshToken", "\"refresh\\u0000\""),
+    };
+    for (const std::string& body : unusable) {
+        SCOPED_TRACE(body.substr(0, 100));
+        GetServer().Inject({.path = "/anonymous", .status = 200, .body = body});
+        EXPECT_ANY_THROW(LogInAsGuest());
+        EXPECT_EQ(UserId(), "");
+    }
+
+    const std::string guest = LogInAsGuest();
+    for (const std::string& body : unusable) {
+        SCOPED_TRACE(body.substr(0, 100));
+        SkipTime(1h);
+        GetServer().Inject({.path = "/refresh", .status = 200, .body = body});
+        GetServer().ClearRequests();
+        EXPECT_FALSE(GameToken().Success);
+        EXPECT_EQ(GetServer().Requests("/refresh").size(), 1u);
+
+        // The next request renews the token, which then lasts.
+        const VNAuthResult renewed = GameToken();
+        EXPECT_TRUE(renewed.Success);
+        EXPECT_EQ(renewed.UserId, guest);
+        EXPECT_EQ(GameToken().Token, renewed.Token);
+        EXPECT_EQ(GetServer().Requests("/refresh").size(), 2u);
+    }
 }
 
 TEST_F(Login, AnUnreadableIdentityFileIsLoggedAndKeptAside)
@@ -259,7 +328,7 @@ TEST_F(Login, NoFailedOrCancelledSocialLoginCostsTheGuest)
     // An old guest token is renewed on the way, and that may fail as well.
     SkipTime(1h);
     Step();
-    GetServer().Inject({.path = "/game/refresh"});
+    GetServer().Inject({.path = "/game/refresh", .status = 400});
     EXPECT_THAT(LogInSocially().message, HasSubstr("Error in get the game user token. Error: "));
     ExpectOnlyTheGuest(guest);
 

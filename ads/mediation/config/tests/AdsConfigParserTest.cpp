@@ -96,6 +96,29 @@ TEST_F(AdsConfigParsing, ADamagedTextOrOneOfAnotherShapeIsNoConfigurationButAnEm
         EXPECT_TRUE(Parse(text).MediationConfigs.empty()) << text;
 }
 
+TEST_F(AdsConfigParsing, NoTypeHasMoreLocationsThanAnyGameNeedsAndTheRestAreCountedOnce)
+{
+    const auto locations = [](int count) {
+        Json each = {{"off", {{"enabled", false}, {"networks", {"a"}}}}};
+        for (int location = 0; location < count; ++location)
+            each[fmt::format("l{}", location)] = {{"networks", {"a"}}};
+        return each;
+    };
+    const AdsConfig config =
+        Parse(ToText({{"networks", {{{"name", "a"}, {"type", {"interstitial", "incentivizedInterstitial"}}}}},
+                      {"types", {{"interstitials", locations(256)}, {"incentivizedInterstitial", locations(1000)}}}}));
+
+    std::vector<std::string> first;
+    for (int location = 0; location < 256; ++location)
+        first.push_back(fmt::format("l{}", location));
+    first.emplace_back("defaultScreen");
+    for (const AdType type : {AdType::Interstitial, AdType::Rewarded})
+        EXPECT_EQ(KeysOf(config.Find(type)->LocationsConfig), first);
+    EXPECT_EQ(CountLogged("more"), 1);
+    EXPECT_EQ(CountLogged("The ads configuration names 744 more incentivizedInterstitial locations than the 256 used"),
+              1);
+}
+
 TEST_F(AdsConfigParsing, TheBuiltInConfigurationServesEachOfItsTypesWithTheDummyNetworkOnly)
 {
     BuildConfig build;

@@ -1,6 +1,4 @@
-#include "game/core/backend/JsonFields.h"
-
-#include "game/core/text/Text.h"
+#include "engine/core/JsonFields.h"
 
 #include <QByteArray>
 
@@ -10,21 +8,32 @@
 #include <cmath>
 #include <limits>
 
-namespace Zarvex::JsonFields {
+namespace Engine::JsonFields {
 namespace {
+
+/// Cuts by characters, never inside one.
+std::string FirstCharacters(std::string_view text, int count)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool beginsCharacter = (text[at] & 0xC0) != 0x80;
+        if (beginsCharacter && count-- <= 0)
+            return std::string(text.substr(0, at));
+    }
+    return std::string(text);
+}
 
 [[noreturn]] void Refuse(const Json& value, std::string_view expected)
 {
     constexpr int ShownCharacters = 60;
     throw std::runtime_error(
-        fmt::format("Expected {} but got {}", expected, FirstCharacters(Engine::ToText(value), ShownCharacters)));
+        fmt::format("Expected {} but got {}", expected, FirstCharacters(ToText(value), ShownCharacters)));
 }
 
 } // namespace
 
 Json Parse(std::string_view text)
 {
-    std::optional<Json> parsed = Engine::ParseJson(text);
+    std::optional<Json> parsed = ParseJson(text);
     if (!parsed)
         Refuse(text, "JSON");
     return std::move(*parsed);
@@ -120,4 +129,4 @@ std::vector<std::string> Texts(const Json& object, std::string_view key)
     return List(object, key, [](const Json& entry) { return Text(entry); });
 }
 
-} // namespace Zarvex::JsonFields
+} // namespace Engine::JsonFields
