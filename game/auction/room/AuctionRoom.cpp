@@ -12,8 +12,9 @@ namespace {
 
 constexpr int ReconnectionAttempts = 5;
 constexpr double ReconnectionDelay = 0.5;
-/// A rejoined room has taken the player back once it has stayed open this long after its first state, in which it
-/// answers two pings. A room that breaks again sooner fails the attempt, so that its breaks count as one reconnection.
+/// A rejoined room has taken the player back once it has stayed open this long after its answer, and sent its state
+/// and answered a ping sent after it meanwhile; a sound one answers two. A room that breaks again sooner, or falls
+/// silent, fails the attempt, so that its breaks count as one reconnection rather than each starting one of its own.
 constexpr double SettlingTime = 5;
 
 Task<std::string> GetGameIdToken()
@@ -70,6 +71,8 @@ void AuctionRoom::Detach()
     isRestoring = false;
     StopAllRoutines();
     StopListening();
+    if (room)
+        room->Drop();
 }
 
 void AuctionRoom::StopListening()
@@ -185,7 +188,7 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
-    if (code == Wire::CloseCode::ProtocolError)
+    if (Wire::CloseCode::IsProtocolBreak(code))
         hasBrokenProtocol = true;
 
     if (code != Wire::CloseCode::Normal) {
@@ -233,16 +236,21 @@ Task<bool> AuctionRoom::TryToRejoin()
     try {
         const std::shared_ptr<LiveRoom> joined = co_await joining;
         Enter(joined);
-        co_await Until([&joined] { return joined->HasState() || !joined->IsOpen(); });
-        if (!joined->HasState()) {
-            Log::Error("The game server closed the room before sending its state");
-            co_return false;
-        }
         const double settled = Time::Unscaled() + SettlingTime;
         co_await Until([&joined, settled] { return !joined->IsOpen() || Time::Unscaled() >= settled; });
-        if (joined->IsOpen())
+        if (joined->IsOpen() && joined->HasAnsweredSinceItsState())
             co_return true;
-        Log::Error("The game server closed the room again just after taking the player back");
+
+        if (!joined->IsOpen()) {
+            Log::Error(joined->HasState() ? "The game server closed the room again just after taking the player back"
+                                          : "The game server closed the room before sending its state");
+            co_return false;
+        }
+        Log::Error(joined->HasState() ? "The game server stopped answering just after taking the player back"
+                                      : "The game server did not send the room's state");
+        // Kept, it would be lost again to the ping silence, and be taken back anew as if it had worked.
+        StopListening();
+        joined->Drop();
         co_return false;
     } catch (const RoomProtocolError& error) {
         hasBrokenProtocol = true;

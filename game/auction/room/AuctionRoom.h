@@ -24,12 +24,15 @@ public:
     std::string GetRoomId() const override;
     std::string GetSessionId() const override;
 
-    /// Stops listening to the server, so that no more signals or events come. The seat is not given up.
+    /// Stops listening to the server and cuts the connection, so that no more signals or events come. The seat is not
+    /// given up, and the queries go on answering from the last state.
     void Detach();
     /// The room was left, closed by the server or lost for good: nothing more will come.
     bool HasEnded() const { return hasEnded; }
     /// The room has broken the room protocol since it last stood, and would most likely break it again.
     bool HasBrokenProtocol() const { return hasBrokenProtocol; }
+    /// Whether the room has answered a ping since its state came, and so hears the player as well as showing the room.
+    bool IsAnswering() const { return room && room->HasAnsweredSinceItsState(); }
 
 private:
     using LiveRoom = Room<AuctionState>;

@@ -60,11 +60,12 @@ Task<> WaitForRoom(std::shared_ptr<AuctionRoom> room, std::function<bool()> isDo
     co_await ConditionalAwaiter([&] { return isDone() || room->HasEnded() || Time::Unscaled() >= deadline; });
 }
 
-/// Whether the room's first state has come in time.
+/// Whether the room has shown its players, and answered since, in time.
 Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
 {
-    co_await WaitForRoom(room, [&] { return room->GetPlayersCount() > 0; });
-    co_return room->GetPlayersCount() > 0;
+    const auto isSynced = [&] { return room->GetPlayersCount() > 0 && room->IsAnswering(); };
+    co_await WaitForRoom(room, isSynced);
+    co_return isSynced();
 }
 
 /// Until the server has paid out the room's auction or failed to, or the room is gone.
@@ -306,7 +307,7 @@ Task<bool> GameFlowController::TryToReconnect()
         const auto room = co_await connections->ReconnectToActiveRoom();
         if (!co_await WaitRoomSync(room)) {
             room->Detach();
-            throw RoomError("The room did not send its state");
+            throw RoomError("The room did not show its players and answer in time");
         }
         if (room->GetAuctionStatus() == AuctionStatus::WAITING || room->GetAuctionStatus() == AuctionStatus::PLAY)
             co_return true;
