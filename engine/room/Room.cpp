@@ -12,7 +12,6 @@ using Wire::FrameKind;
 namespace CloseCode = Wire::CloseCode;
 
 constexpr double PingInterval = 2;
-constexpr double JoinTimeout = 15;
 constexpr double SilenceLimit = 10;
 constexpr int FramesToSubscribe = 3;
 
@@ -57,10 +56,10 @@ void RoomConnection::Depart(std::string_view note)
     Close(CloseCode::Normal);
 }
 
-Task<> RoomConnection::Open(std::string endpoint, Json request)
+Task<> RoomConnection::Open(std::string endpoint, Json request, double answerTime)
 {
     socket = std::make_unique<RoomSocket>(endpoint, Wire::Frame{FrameKind::Join, ToText(request)});
-    const double deadline = Time::Unscaled() + JoinTimeout;
+    const double deadline = Time::Unscaled() + answerTime;
     co_await NextFrame();
     co_await Until([&] { return socket->HasMessage() || socket->HasEnded() || Time::Unscaled() >= deadline; });
 

@@ -69,7 +69,7 @@ private:
 
     virtual Wire::Changes Apply(std::string_view patch) = 0;
 
-    Task<> Open(std::string endpoint, Json request);
+    Task<> Open(std::string endpoint, Json request, double answerTime);
     void ReadAnswer(const std::string& bytes);
     void Depart(std::string_view note);
     static Task<> Run(std::weak_ptr<RoomConnection> room);

@@ -42,7 +42,8 @@ Task<std::optional<AuctionConnectionData>> AuctionRoom::Connect(std::string city
 Task<AuctionConnectionData> AuctionRoom::ConnectWithReservation(std::string reservationJson, std::string city,
                                                                 bool isReconnect)
 {
-    auto joined = co_await connectionHandler.ConsumeSeatReservation<AuctionState>(reservationJson);
+    auto joined = co_await connectionHandler.ConsumeSeatReservation<AuctionState>(
+        reservationJson, isReconnect ? StartRejoinTime : RoomClient::AnswerTime);
     cityId = city;
     Log::Info("Room id: {}", joined->Id());
     reconnected = isReconnect;
@@ -53,7 +54,7 @@ Task<AuctionConnectionData> AuctionRoom::ConnectWithReservation(std::string rese
 
 Task<> AuctionRoom::Reconnect(std::string roomId, std::string sessionId)
 {
-    auto joined = co_await connectionHandler.Reconnect<AuctionState>(roomId, sessionId);
+    auto joined = co_await connectionHandler.Reconnect<AuctionState>(roomId, sessionId, StartRejoinTime);
     reconnected = true;
     Enter(std::move(joined));
 }

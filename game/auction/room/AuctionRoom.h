@@ -9,6 +9,10 @@ namespace Zarvex {
 /// An auction on a game server. It turns the changes of the state into signals, and rejoins by itself after a drop.
 class AuctionRoom final : public IAuctionRoom, public Owner, public std::enable_shared_from_this<AuctionRoom> {
 public:
+    /// A start gives the room of a saved auction this long to answer the rejoin, show its players and answer a ping,
+    /// so that a room that has fallen silent, and is kept as out of reach, costs each start no more than this.
+    static constexpr double StartRejoinTime = 3;
+
     explicit AuctionRoom(ConnectionHandler handler) : connectionHandler(std::move(handler)) {}
 
     /// Joins by name, without matchmaking.

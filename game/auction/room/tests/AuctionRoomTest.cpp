@@ -206,6 +206,64 @@ TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobbyAndIsNotJoined
     }
 }
 
+TEST_F(OnlineRoom, AnAuctionWhoseRoomFallsSilentWhileWaitingForBiddersEndsInTheLobbyAndIsKept)
+{
+    script.state.status = "";
+    Lot(0).status = "";
+    Rejoin();
+    Scenes::Load("GameScene");
+    StepUntilScene("AuctionWorld");
+    const int joinsBefore = script.joins;
+
+    script.answersJoinsWith = {EmptyState};
+    script.answersPings = false;
+    script.Drop();
+    StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 5 * 6);
+    StepUntilScene("LobbyUI", 30);
+    StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
+    StepFor(30);
+    // Five attempts, and the one of the start flow that the lost room sends the player through.
+    EXPECT_EQ(script.joins - joinsBefore, 6);
+    EXPECT_TRUE(Service()->HasActiveAuction());
+    EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
+}
+
+TEST_F(OnlineRoom, AStartGivesAKeptRoomThatHasFallenSilentAFewSecondsAtMost)
+{
+    const auto passToLobby = [this] {
+        const double begun = Time::Unscaled();
+        GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+        StepUntil([] { return !Scenes::IsLoaded("LobbyUI"); }, 5);
+        StepUntilScene("LobbyUI", 30);
+        return Time::Unscaled() - begun;
+    };
+    const double plainStart = passToLobby();
+    RecordProperty("plainStart", std::to_string(plainStart));
+
+    // No answer at all, no state, and an empty or a whole state without an answer to a ping after it.
+    const std::vector<std::pair<const char*, std::function<void()>>> silences{
+        {"mute", [this] { script.isMute = true; }},
+        {"stateless", [this] { script.answersJoinsWith = {"\x05{}"}; }},
+        {"empty", [this] { script.answersJoinsWith = {EmptyState}, script.answersPings = false; }},
+        {"whole", [this] { script.answersPings = false; }},
+    };
+    for (const auto& [name, silence] : silences) {
+        SCOPED_TRACE(name);
+        script.isMute = false;
+        script.answersPings = true;
+        script.answersJoinsWith = {};
+        silence();
+        SaveConnection();
+        const int joinsBefore = script.joins;
+
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_LE(passToLobby(), plainStart + AuctionRoom::StartRejoinTime + 0.5);
+            EXPECT_EQ(script.joins - joinsBefore, start + 1);
+            EXPECT_TRUE(Service()->HasActiveAuction());
+        }
+    }
+}
+
 TEST_F(OnlineRoom, OneThatWasReplacedNeitherSignalsNorEndsTheNewAuction)
 {
     const auto replaced = Rejoin();
