@@ -11,10 +11,14 @@ namespace {
 using Wire::FrameKind;
 namespace CloseCode = Wire::CloseCode;
 
-constexpr double JoinTimeout = 15;
 constexpr double PingInterval = 2;
 constexpr double SilenceLimit = 10;
 constexpr int FramesToSubscribe = 3;
+
+std::string BrokenProtocolClose(int code)
+{
+    return fmt::format("The connection was closed with code {}, as one whose messages cannot be read", code);
+}
 
 } // namespace
 
@@ -38,6 +42,12 @@ void RoomConnection::Leave()
     Depart({});
 }
 
+void RoomConnection::Drop()
+{
+    if (socket)
+        Close(CloseCode::Lost);
+}
+
 void RoomConnection::Depart(std::string_view note)
 {
     if (!socket)
@@ -46,10 +56,10 @@ void RoomConnection::Depart(std::string_view note)
     Close(CloseCode::Normal);
 }
 
-Task<> RoomConnection::Open(std::string endpoint, Json request)
+Task<> RoomConnection::Open(std::string endpoint, Json request, double answerTime)
 {
     socket = std::make_unique<RoomSocket>(endpoint, Wire::Frame{FrameKind::Join, ToText(request)});
-    const double deadline = Time::Unscaled() + JoinTimeout;
+    const double deadline = Time::Unscaled() + answerTime;
     co_await NextFrame();
     co_await Until([&] { return socket->HasMessage() || socket->HasEnded() || Time::Unscaled() >= deadline; });
 
@@ -58,9 +68,12 @@ Task<> RoomConnection::Open(std::string endpoint, Json request)
     if (!socket->HasMessage()) {
         const bool hasEnded = socket->HasEnded();
         const bool wasReached = socket->WasReached();
+        const int endingCode = socket->EndingCode();
         Depart(Wire::UnansweredJoin);
         if (!wasReached)
             throw SeatNotTaken("Cannot connect to the game server");
+        if (hasEnded && CloseCode::IsProtocolBreak(endingCode))
+            throw RoomProtocolError(BrokenProtocolClose(endingCode));
         throw RoomError(hasEnded ? "The game server hung up" : "The game server did not answer");
     }
     try {
@@ -127,7 +140,8 @@ void RoomConnection::Handle(const Wire::Frame& frame)
     switch (frame.kind) {
     case FrameKind::Patch: {
         const Wire::Changes changes = Apply(frame.payload);
-        hasState = true;
+        if (!std::exchange(hasState, true))
+            pingsBeforeState = pingsSent;
         for (const Wire::Change& change : changes) {
             if (IsOpen())
                 RunLogged([&] { OnChange.Raise(change); });
@@ -141,6 +155,8 @@ void RoomConnection::Handle(const Wire::Frame& frame)
         Close(CloseCode::Normal);
         break;
     case FrameKind::Pong:
+        // One that answers no ping proves nothing.
+        pingsAnswered = std::min(pingsAnswered + 1, pingsSent);
         break;
     default:
         throw Wire::Malformed("The frame is out of turn");
@@ -151,10 +167,15 @@ void RoomConnection::Handle(const Wire::Frame& frame)
 void RoomConnection::KeepAlive()
 {
     const double now = Time::Unscaled();
-    if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
+    if (socket->HasEnded() && CloseCode::IsProtocolBreak(socket->EndingCode())) {
+        const int code = socket->EndingCode();
+        Close(code);
+        RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
+    } else if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
         Close(CloseCode::Lost);
     } else if (now >= nextPing) {
         socket->Send({FrameKind::Ping});
+        ++pingsSent;
         nextPing = now + PingInterval;
         unansweredSince = unansweredSince.value_or(now);
     }

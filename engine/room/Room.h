@@ -44,12 +44,17 @@ public:
     bool IsOpen() const { return socket != nullptr; }
     /// Whether a state has come that could be read. Until then the server has shown nothing of the room.
     bool HasState() const { return hasState; }
+    /// Whether the server has answered a ping sent after its first state, and so still hears this client after
+    /// showing it the room.
+    bool HasAnsweredSinceItsState() const { return hasState && pingsAnswered > pingsBeforeState; }
 
     // Once the room is closed these do nothing.
     void Send(const Json& object);
     void SendText(const std::string& text);
     /// Gives the seat up. The state stays as it is, and only OnClose still comes.
     void Leave();
+    /// Cuts the connection as a drop would, keeping the seat. The state stays as it is, and only OnClose still comes.
+    void Drop();
 
     /// Raised for each change of a patch, in field-index order, once the whole patch is applied.
     Event<const Wire::Change&> OnChange;
@@ -64,7 +69,7 @@ private:
 
     virtual Wire::Changes Apply(std::string_view patch) = 0;
 
-    Task<> Open(std::string endpoint, Json request);
+    Task<> Open(std::string endpoint, Json request, double answerTime);
     void ReadAnswer(const std::string& bytes);
     void Depart(std::string_view note);
     static Task<> Run(std::weak_ptr<RoomConnection> room);
@@ -81,6 +86,10 @@ private:
     bool hasState = false;
     double nextPing = 0;
     std::optional<double> unansweredSince;
+    // A server answers pings in the order they were sent, so the nth answer is that of the nth ping.
+    int pingsSent = 0;
+    int pingsAnswered = 0;
+    int pingsBeforeState = 0;
 };
 
 /// A joined room and the copy of its state that the server keeps up to date.

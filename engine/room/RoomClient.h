@@ -11,21 +11,26 @@ public:
     template <class State>
     using Joining = Task<std::shared_ptr<Room<State>>>;
 
+    /// How long a join waits for its answer, unless it is given a time of its own.
+    static constexpr double AnswerTime = 15;
+
     /// "ws://host:port"
     explicit RoomClient(std::string serverEndpoint) : endpoint(std::move(serverEndpoint)) {}
 
     /// The same reservation takes the seat back after a drop or a restart.
     template <class State>
-    Joining<State> ConsumeSeatReservation(const SeatReservation& seat) const
+    Joining<State> ConsumeSeatReservation(const SeatReservation& seat, double answerTime = AnswerTime) const
     {
         return Enter<State>(endpoint,
-                            {{"roomId", seat.room.roomId}, {"sessionId", seat.sessionId}, {"ticket", seat.ticket}});
+                            {{"roomId", seat.room.roomId}, {"sessionId", seat.sessionId}, {"ticket", seat.ticket}},
+                            answerTime);
     }
 
     template <class State>
-    Joining<State> Reconnect(const std::string& roomId, const std::string& sessionId) const
+    Joining<State> Reconnect(const std::string& roomId, const std::string& sessionId,
+                             double answerTime = AnswerTime) const
     {
-        return Enter<State>(endpoint, {{"roomId", roomId}, {"sessionId", sessionId}});
+        return Enter<State>(endpoint, {{"roomId", roomId}, {"sessionId", sessionId}}, answerTime);
     }
 
     template <class State>
@@ -53,10 +58,10 @@ private:
     }
 
     template <class State>
-    static Joining<State> Enter(std::string server, Json request)
+    static Joining<State> Enter(std::string server, Json request, double answerTime = AnswerTime)
     {
         const auto room = std::make_shared<Room<State>>();
-        co_await room->Open(std::move(server), std::move(request));
+        co_await room->Open(std::move(server), std::move(request), answerTime);
         co_return room;
     }
 

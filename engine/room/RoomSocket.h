@@ -22,6 +22,9 @@ public:
     std::string TakeMessage();
     /// Nothing more will arrive.
     bool HasEnded() const { return hasEnded; }
+    /// Once ended, the close code that the peer sent, or that the socket closed with on a message over the largest
+    /// size; anything else that ended the connection leaves it Normal.
+    int EndingCode() const { return socket.closeCode(); }
     /// Whether the connection was ever made, and so the greeting sent.
     bool WasReached() const { return wasReached; }
 

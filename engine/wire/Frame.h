@@ -22,6 +22,15 @@ namespace CloseCode {
 constexpr int Normal = 1000;
 constexpr int ProtocolError = 1002;
 constexpr int Lost = 1006;
+constexpr int InvalidPayload = 1007;
+constexpr int TooLarge = 1009;
+
+/// A close with one of these says that the two ends do not read each other's messages, which another connection to
+/// the same peer would most likely repeat.
+constexpr bool IsProtocolBreak(int code)
+{
+    return code == ProtocolError || code == InvalidPayload || code == TooLarge;
+}
 } // namespace CloseCode
 
 constexpr std::size_t MaxFrameSize = 256 * 1024;

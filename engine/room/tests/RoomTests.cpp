@@ -33,6 +33,8 @@ protected:
             QObject::connect(peer, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
                 if (const auto frame = Wire::DecodeFrame(bytes.toStdString()); frame.kind != FrameKind::Ping)
                     heard.push_back(frame);
+                else
+                    ++pings;
             });
         });
     }
@@ -87,13 +89,16 @@ protected:
         room->OnChange.Add([this](const Wire::Change& change) {
             seen.push_back(change.field + " on day " + std::to_string(room->State().day));
         });
-        room->OnMessage.Add([this](const std::string& text) { seen.push_back(text); });
+        room->OnMessage.Add([this](const std::string& text) {
+            seen.push_back(text.size() > 16 ? std::to_string(text.size()) + " bytes" : text);
+        });
         room->OnError.Add([this] { seen.emplace_back("error"); });
         room->OnClose.Add([this](int code) { seen.push_back(std::to_string(code)); });
         StepUntil([&] { return seen.size() >= 2; });
     }
 
     std::vector<Wire::Frame> heard;
+    int pings = 0;
     std::vector<std::string> seen;
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
     QWebSocket* peer = nullptr;
@@ -129,13 +134,23 @@ TEST_F(ScriptedRoom, EveryEndingIsReportedOnceWithItsCode)
         for (int second = 0; second < 12; ++second)
             Step(1);
     };
+    const auto closeWith = [this](QWebSocketProtocol::CloseCode code) { return [this, code] { peer->close(code); }; };
+    const std::string largest(Wire::MaxFrameSize - 1, 'x');
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> endings{
         {[this] { Send({FrameKind::Leave}); }, {"1000"}},
         {[this] { peer->abort(); }, {"1006"}},
         {fallSilent, {"1006"}},
+        // Only a Leave is a regular end, and only a close that says the messages cannot be read is a broken protocol.
+        {closeWith(QWebSocketProtocol::CloseCodeNormal), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeGoingAway), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeProtocolError), {"error", "1002"}},
+        {closeWith(QWebSocketProtocol::CloseCodeWrongDatatype), {"error", "1007"}},
+        {closeWith(QWebSocketProtocol::CloseCodeTooMuchData), {"error", "1009"}},
         {[this] { Send({FrameKind::Patch, "\x02\x02\x09"}); }, {"error", "1002"}},
         {[this] { Send({FrameKind::Joined, "{}"}); }, {"error", "1002"}},
         {[this] { peer->sendTextMessage("hello"); }, {"error", "1002"}},
+        {[&] { Send({FrameKind::Text, largest + 'x'}); }, {"error", "1009"}},
+        {[&] { Send({FrameKind::Text, largest}), Send({FrameKind::Leave}); }, {"262143 bytes", "1000"}},
     };
     for (const auto& [end, expected] : endings) {
         Join();
@@ -146,6 +161,35 @@ TEST_F(ScriptedRoom, EveryEndingIsReportedOnceWithItsCode)
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(room->State().day, 1);
     }
+}
+
+TEST_F(ScriptedRoom, ItHasAnsweredOnlyOnceAPingSentAfterItsStateIsAnswered)
+{
+    const auto joining = BeginJoin();
+    Send({FrameKind::Joined, R"({"roomId":"r","sessionId":"s"})"});
+    StepUntil([&] { return joining.IsDone() && pings == 1; });
+    room = joining.Result();
+
+    // The answer to the ping before the state, and one that answers nothing.
+    Send({FrameKind::Pong});
+    Send({FrameKind::Patch, Wire::EncodePatch({}, Fleet{.day = 1})});
+    Send({FrameKind::Pong});
+    StepUntil([&] { return room->HasState(); });
+    for (int frame = 0; frame < 10; ++frame)
+        Step();
+    EXPECT_FALSE(room->HasAnsweredSinceItsState());
+
+    Step(2);
+    StepUntil([&] { return pings == 2; });
+    Send({FrameKind::Pong});
+    StepUntil([&] { return room->HasAnsweredSinceItsState(); });
+
+    // A room cut off keeps its seat: no Leave goes out.
+    room->Drop();
+    Step();
+    EXPECT_FALSE(room->IsOpen());
+    StepUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; });
+    EXPECT_THAT(heard, ElementsAre(testing::Field(&Wire::Frame::kind, FrameKind::Join)));
 }
 
 TEST_F(ScriptedRoom, AHandlerMayDropTheRoom)
@@ -164,6 +208,9 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
         {[this] { Send({FrameKind::Refused, "full"}); }, "full"},
         {[this] { Send({FrameKind::Joined, "[]"}); }, "malformed"},
         {[this] { peer->abort(); }, "hung up"},
+        {[this] { peer->close(QWebSocketProtocol::CloseCodeGoingAway); }, "hung up"},
+        {[this] { peer->close(QWebSocketProtocol::CloseCodeProtocolError); }, "code 1002"},
+        {[this] { Send({FrameKind::Joined, std::string(Wire::MaxFrameSize, ' ')}); }, "code 1009"},
         {[] { Step(16); }, "did not answer"},
     };
     for (const auto& [fail, reason] : failures) {
@@ -174,8 +221,10 @@ TEST_F(ScriptedRoom, AFailedJoinSaysWhy)
         EXPECT_THAT(result, ThrowsMessage<RoomError>(HasSubstr(reason)));
         // Only a refusal says for certain that no seat was taken.
         EXPECT_EQ(testing::Value(result, testing::Throws<SeatNotTaken>()), reason == "full") << reason;
+        const bool isBroken = reason == "malformed" || reason.starts_with("code");
+        EXPECT_EQ(testing::Value(result, testing::Throws<RoomProtocolError>()), isBroken) << reason;
         // A seat that the server may have given is handed back where the server can still hear it.
-        if (reason != "hung up") {
+        if (reason != "hung up" && !reason.starts_with("code")) {
             StepUntil([&] { return heard.size() > 1; });
             EXPECT_EQ(heard.back().kind, FrameKind::Leave) << reason;
         }

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int ReconnectionAttempts = 5;
 constexpr double ReconnectionDelay = 0.5;
-/// A rejoined room has taken the player back once it has stayed open this long after its first state, in which it
-/// answers two pings. A room that breaks again sooner fails the attempt, so that its breaks count as one reconnection.
+/// A rejoined room has taken the player back once it has stayed open this long after its answer, and sent its state
+/// and answered a ping sent after it meanwhile; a sound one answers two. A room that breaks again sooner, or falls
+/// silent, fails the attempt, so that its breaks count as one reconnection rather than each starting one of its own.
 constexpr double SettlingTime = 5;
 
 Task<std::string> GetGameIdToken()
@@ -41,7 +42,8 @@ Task<std::optional<AuctionConnectionData>> AuctionRoom::Connect(std::string city
 Task<AuctionConnectionData> AuctionRoom::ConnectWithReservation(std::string reservationJson, std::string city,
                                                                 bool isReconnect)
 {
-    auto joined = co_await connectionHandler.ConsumeSeatReservation<AuctionState>(reservationJson);
+    auto joined = co_await connectionHandler.ConsumeSeatReservation<AuctionState>(
+        reservationJson, isReconnect ? StartRejoinTime : RoomClient::AnswerTime);
     cityId = city;
     Log::Info("Room id: {}", joined->Id());
     reconnected = isReconnect;
@@ -52,7 +54,7 @@ Task<AuctionConnectionData> AuctionRoom::ConnectWithReservation(std::string rese
 
 Task<> AuctionRoom::Reconnect(std::string roomId, std::string sessionId)
 {
-    auto joined = co_await connectionHandler.Reconnect<AuctionState>(roomId, sessionId);
+    auto joined = co_await connectionHandler.Reconnect<AuctionState>(roomId, sessionId, StartRejoinTime);
     reconnected = true;
     Enter(std::move(joined));
 }
@@ -70,6 +72,8 @@ void AuctionRoom::Detach()
     isRestoring = false;
     StopAllRoutines();
     StopListening();
+    if (room)
+        room->Drop();
 }
 
 void AuctionRoom::StopListening()
@@ -185,7 +189,7 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
-    if (code == Wire::CloseCode::ProtocolError)
+    if (Wire::CloseCode::IsProtocolBreak(code))
         hasBrokenProtocol = true;
 
     if (code != Wire::CloseCode::Normal) {
@@ -233,16 +237,21 @@ Task<bool> AuctionRoom::TryToRejoin()
     try {
         const std::shared_ptr<LiveRoom> joined = co_await joining;
         Enter(joined);
-        co_await Until([&joined] { return joined->HasState() || !joined->IsOpen(); });
-        if (!joined->HasState()) {
-            Log::Error("The game server closed the room before sending its state");
-            co_return false;
-        }
         const double settled = Time::Unscaled() + SettlingTime;
         co_await Until([&joined, settled] { return !joined->IsOpen() || Time::Unscaled() >= settled; });
-        if (joined->IsOpen())
+        if (joined->IsOpen() && joined->HasAnsweredSinceItsState())
             co_return true;
-        Log::Error("The game server closed the room again just after taking the player back");
+
+        if (!joined->IsOpen()) {
+            Log::Error(joined->HasState() ? "The game server closed the room again just after taking the player back"
+                                          : "The game server closed the room before sending its state");
+            co_return false;
+        }
+        Log::Error(joined->HasState() ? "The game server stopped answering just after taking the player back"
+                                      : "The game server did not send the room's state");
+        // Kept, it would be lost again to the ping silence, and be taken back anew as if it had worked.
+        StopListening();
+        joined->Drop();
         co_return false;
     } catch (const RoomProtocolError& error) {
         hasBrokenProtocol = true;

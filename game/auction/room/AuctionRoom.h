@@ -9,6 +9,10 @@ namespace Zarvex {
 /// An auction on a game server. It turns the changes of the state into signals, and rejoins by itself after a drop.
 class AuctionRoom final : public IAuctionRoom, public Owner, public std::enable_shared_from_this<AuctionRoom> {
 public:
+    /// A start gives the room of a saved auction this long to answer the rejoin, show its players and answer a ping,
+    /// so that a room that has fallen silent, and is kept as out of reach, costs each start no more than this.
+    static constexpr double StartRejoinTime = 3;
+
     explicit AuctionRoom(ConnectionHandler handler) : connectionHandler(std::move(handler)) {}
 
     /// Joins by name, without matchmaking.
@@ -24,12 +28,15 @@ public:
     std::string GetRoomId() const override;
     std::string GetSessionId() const override;
 
-    /// Stops listening to the server, so that no more signals or events come. The seat is not given up.
+    /// Stops listening to the server and cuts the connection, so that no more signals or events come. The seat is not
+    /// given up, and the queries go on answering from the last state.
     void Detach();
     /// The room was left, closed by the server or lost for good: nothing more will come.
     bool HasEnded() const { return hasEnded; }
     /// The room has broken the room protocol since it last stood, and would most likely break it again.
     bool HasBrokenProtocol() const { return hasBrokenProtocol; }
+    /// Whether the room has answered a ping since its state came, and so hears the player as well as showing the room.
+    bool IsAnswering() const { return room && room->HasAnsweredSinceItsState(); }
 
 private:
     using LiveRoom = Room<AuctionState>;

@@ -21,9 +21,10 @@ public:
     const std::string& GetEndpoint() const { return endpoint; }
 
     template <class T>
-    RoomClient::Joining<T> ConsumeSeatReservation(const std::string& reservationJson) const
+    RoomClient::Joining<T> ConsumeSeatReservation(const std::string& reservationJson,
+                                                  double answerTime = RoomClient::AnswerTime) const
     {
-        return client.value().ConsumeSeatReservation<T>(SeatReservation::Parse(reservationJson));
+        return client.value().ConsumeSeatReservation<T>(SeatReservation::Parse(reservationJson), answerTime);
     }
 
     template <class T>
@@ -45,9 +46,10 @@ public:
     }
 
     template <class T>
-    RoomClient::Joining<T> Reconnect(const std::string& roomId, const std::string& sessionId) const
+    RoomClient::Joining<T> Reconnect(const std::string& roomId, const std::string& sessionId,
+                                     double answerTime = RoomClient::AnswerTime) const
     {
-        return client.value().Reconnect<T>(roomId, sessionId);
+        return client.value().Reconnect<T>(roomId, sessionId, answerTime);
     }
 
 private:

@@ -53,27 +53,30 @@ bool IsPlaying()
     return GameServices::GetService<AuctionConnectionService>()->HasActiveAuction();
 }
 
-/// Until `isDone`, the room is gone or the room-sync time-out has passed.
-Task<> WaitForRoom(std::shared_ptr<AuctionRoom> room, std::function<bool()> isDone)
+/// Until `isDone`, the room is gone or the deadline has passed.
+Task<> WaitForRoom(std::shared_ptr<AuctionRoom> room, std::function<bool()> isDone, double deadline)
 {
-    const double deadline = Time::Unscaled() + RoomSyncTimeout;
     co_await ConditionalAwaiter([&] { return isDone() || room->HasEnded() || Time::Unscaled() >= deadline; });
 }
 
-/// Whether the room's first state has come in time.
-Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room)
+/// Whether the room has shown its players, and answered since, by the deadline.
+Task<bool> WaitRoomSync(std::shared_ptr<AuctionRoom> room, double deadline)
 {
-    co_await WaitForRoom(room, [&] { return room->GetPlayersCount() > 0; });
-    co_return room->GetPlayersCount() > 0;
+    const auto isSynced = [&] { return room->GetPlayersCount() > 0 && room->IsAnswering(); };
+    co_await WaitForRoom(room, isSynced, deadline);
+    co_return isSynced();
 }
 
 /// Until the server has paid out the room's auction or failed to, or the room is gone.
 Task<> WaitForPayout(std::shared_ptr<AuctionRoom> room)
 {
-    co_await WaitForRoom(room, [&] {
-        const AuctionStatus status = room->GetAuctionStatus();
-        return status == AuctionStatus::REWARDS || status == AuctionStatus::REWARDS_ERROR;
-    });
+    co_await WaitForRoom(
+        room,
+        [&] {
+            const AuctionStatus status = room->GetAuctionStatus();
+            return status == AuctionStatus::REWARDS || status == AuctionStatus::REWARDS_ERROR;
+        },
+        Time::Unscaled() + RoomSyncTimeout);
 }
 
 /// False when the router has been asked to open again, since its scene replaces this one only in the next frame.
@@ -302,11 +305,13 @@ Task<bool> GameFlowController::TryToReconnect()
         co_return false;
 
     const auto connections = GameServices::GetService<AuctionConnectionService>();
+    const double deadline = Time::Unscaled() + AuctionRoom::StartRejoinTime;
     try {
         const auto room = co_await connections->ReconnectToActiveRoom();
-        if (!co_await WaitRoomSync(room)) {
+        if (!co_await WaitRoomSync(room, deadline)) {
             room->Detach();
-            throw RoomError("The room did not send its state");
+            throw RoomError(
+                fmt::format("The room did not show its players and answer within {} s", AuctionRoom::StartRejoinTime));
         }
         if (room->GetAuctionStatus() == AuctionStatus::WAITING || room->GetAuctionStatus() == AuctionStatus::PLAY)
             co_return true;

@@ -64,14 +64,71 @@ TEST_F(OnlineRoom, LeavingEndsAReconnection)
     EXPECT_EQ(room->GetLocalPlayerData().Money, 800);
 }
 
+/// How a room answers every join, once it has gone wrong.
+struct Breakage {
+    std::vector<std::string> answer;
+    std::optional<QWebSocketProtocol::CloseCode> close{};
+    /// Of the auction when it goes wrong: bidding, or waiting for bidders.
+    std::string status = "PLAY";
+};
+
+void PrintTo(const Breakage& breakage, std::ostream* out)
+{
+    for (const std::string& message : breakage.answer)
+        *out << (message.size() > 16 ? std::to_string(message.size()) + " bytes" : testing::PrintToString(message))
+             << ' ';
+    *out << "closed with " << (breakage.close ? int(*breakage.close) : 0);
+}
+
+const std::string EmptyState = "\x04\xFF";
+const std::string Oversize = "\x05" + std::string(Wire::MaxFrameSize, 'x');
+
 TEST_F(OnlineRoom, ARoomThatDoesNotStayReadableIsGivenUpAfterFiveRejoinsAndForgotten)
 {
     ExpectLogged("broke the room protocol");
-    // An empty patch, a patch cut short, an answer out of turn, and a readable empty state followed by an empty patch.
-    const std::vector<std::vector<std::string>> answers{
-        {"\x04"}, {std::string("\x04\x00", 2)}, {"\x03"}, {"\x04\xFF", "\x04"}};
-    for (const std::vector<std::string>& answer : answers) {
+    // An empty patch, a patch cut short, an answer out of turn, and a readable empty state followed by an empty patch,
+    // by a message larger than any may be, or by a close that says the messages cannot be read.
+    const std::vector<Breakage> breakages{
+        {{"\x04"}},
+        {{std::string("\x04\x00", 2)}},
+        {{"\x03"}},
+        {{EmptyState, "\x04"}},
+        {{EmptyState, Oversize}},
+        {{EmptyState}, QWebSocketProtocol::CloseCodeProtocolError},
+        {{EmptyState}, QWebSocketProtocol::CloseCodeWrongDatatype},
+        {{EmptyState}, QWebSocketProtocol::CloseCodeTooMuchData},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(testing::PrintToString(breakage));
         script.answersJoinsWith = {};
+        script.closesJoinsWith.reset();
+        const auto room = Rejoin();
+        SignalLog signals;
+        const int joinsBefore = script.joins;
+        bool isDisconnected = false;
+        room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
+
+        script.answersJoinsWith = breakage.answer;
+        script.closesJoinsWith = breakage.close;
+        script.Drop();
+        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 30));
+        StepFor(10);
+        EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_EQ(signals.Take(), "lost, gave up");
+        EXPECT_TRUE(room->HasEnded());
+        EXPECT_FALSE(Service()->HasActiveAuction());
+    }
+}
+
+TEST_F(OnlineRoom, ARoomThatFallsSilentAfterTakingThePlayerBackIsGivenUpAfterFiveRejoinsAndKept)
+{
+    // Its state, empty or whole, and then no answer to a ping; or answers to pings and never a state.
+    const std::vector<std::pair<std::vector<std::string>, bool>> silences{
+        {{EmptyState}, false}, {{}, false}, {{"\x05{}"}, true}};
+    for (const auto& [answer, answersPings] : silences) {
+        SCOPED_TRACE(testing::PrintToString(answer));
+        script.answersJoinsWith = {};
+        script.answersPings = true;
         const auto room = Rejoin();
         SignalLog signals;
         const int joinsBefore = script.joins;
@@ -79,13 +136,16 @@ TEST_F(OnlineRoom, ARoomThatDoesNotStayReadableIsGivenUpAfterFiveRejoinsAndForgo
         room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
 
         script.answersJoinsWith = answer;
+        script.answersPings = answersPings;
         script.Drop();
-        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 30)) << testing::PrintToString(answer);
-        StepFor(10);
-        EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
-        EXPECT_EQ(signals.Take(), "lost, gave up");
+        // Each attempt waits for the room to settle, and the last one gives up.
+        EXPECT_TRUE(TryUntil([&] { return isDisconnected; }, 5 * 6));
+        StepFor(30);
+        EXPECT_EQ(script.joins - joinsBefore, 5);
+        EXPECT_THAT(signals.Take(), testing::AllOf(testing::StartsWith("lost, "), testing::EndsWith(", gave up")));
         EXPECT_TRUE(room->HasEnded());
-        EXPECT_FALSE(Service()->HasActiveAuction());
+        // A room out of reach is kept for a later start, as one that refuses is.
+        EXPECT_TRUE(Service()->HasActiveAuction());
     }
 }
 
@@ -108,24 +168,31 @@ TEST_F(OnlineRoom, ARoomThatRefusesTheRejoinIsKeptForALaterStartAndOneThatGarble
 TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobbyAndIsNotJoinedAgain)
 {
     ExpectLogged("broke the room protocol");
-    const std::vector<std::vector<std::string>> answers{{"\x04"}, {"\x04\xFF", "\x04"}};
-    for (const std::vector<std::string>& answer : answers) {
-        // Once bidding, and once waiting for bidders.
-        script.state.status = answer.size() == 1 ? "PLAY" : "";
+    const std::vector<Breakage> breakages{
+        {{"\x04"}},
+        {{EmptyState, "\x04"}, {}, ""},
+        {{EmptyState}, QWebSocketProtocol::CloseCodeProtocolError, ""},
+        {{EmptyState, Oversize}},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(testing::PrintToString(breakage));
+        script.state.status = breakage.status;
         Lot(0).status = script.state.status;
         script.answersJoinsWith = {};
+        script.closesJoinsWith.reset();
         Rejoin();
         Scenes::Load("GameScene");
-        StepUntilScene(answer.size() == 1 ? "AuctionUI" : "AuctionWorld");
+        StepUntilScene(breakage.status.empty() ? "AuctionWorld" : "AuctionUI");
         const int joinsBefore = script.joins;
 
-        script.answersJoinsWith = answer;
+        script.answersJoinsWith = breakage.answer;
+        script.closesJoinsWith = breakage.close;
         script.Drop();
         StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 30);
         StepUntilScene("LobbyUI", 30);
         StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
         StepFor(5);
-        EXPECT_EQ(script.joins - joinsBefore, 5) << testing::PrintToString(answer);
+        EXPECT_EQ(script.joins - joinsBefore, 5);
         EXPECT_FALSE(Service()->HasActiveAuction());
         Tap("auctionLostButton");
         StepUntilGone("AuctionLostPopup");
@@ -136,6 +203,64 @@ TEST_F(OnlineRoom, AnAuctionWhoseRoomTurnsUnreadableEndsInTheLobbyAndIsNotJoined
         StepFor(1);
         EXPECT_EQ(script.joins - joinsBefore, 5);
         EXPECT_FALSE(Scenes::IsLoaded("AuctionLostPopup"));
+    }
+}
+
+TEST_F(OnlineRoom, AnAuctionWhoseRoomFallsSilentWhileWaitingForBiddersEndsInTheLobbyAndIsKept)
+{
+    script.state.status = "";
+    Lot(0).status = "";
+    Rejoin();
+    Scenes::Load("GameScene");
+    StepUntilScene("AuctionWorld");
+    const int joinsBefore = script.joins;
+
+    script.answersJoinsWith = {EmptyState};
+    script.answersPings = false;
+    script.Drop();
+    StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 5 * 6);
+    StepUntilScene("LobbyUI", 30);
+    StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
+    StepFor(30);
+    // Five attempts, and the one of the start flow that the lost room sends the player through.
+    EXPECT_EQ(script.joins - joinsBefore, 6);
+    EXPECT_TRUE(Service()->HasActiveAuction());
+    EXPECT_TRUE(Scenes::IsLoaded("LobbyUI"));
+}
+
+TEST_F(OnlineRoom, AStartGivesAKeptRoomThatHasFallenSilentAFewSecondsAtMost)
+{
+    const auto passToLobby = [this] {
+        const double begun = Time::Unscaled();
+        GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+        StepUntil([] { return !Scenes::IsLoaded("LobbyUI"); }, 5);
+        StepUntilScene("LobbyUI", 30);
+        return Time::Unscaled() - begun;
+    };
+    const double plainStart = passToLobby();
+    RecordProperty("plainStart", std::to_string(plainStart));
+
+    // No answer at all, no state, and an empty or a whole state without an answer to a ping after it.
+    const std::vector<std::pair<const char*, std::function<void()>>> silences{
+        {"mute", [this] { script.isMute = true; }},
+        {"stateless", [this] { script.answersJoinsWith = {"\x05{}"}; }},
+        {"empty", [this] { script.answersJoinsWith = {EmptyState}, script.answersPings = false; }},
+        {"whole", [this] { script.answersPings = false; }},
+    };
+    for (const auto& [name, silence] : silences) {
+        SCOPED_TRACE(name);
+        script.isMute = false;
+        script.answersPings = true;
+        script.answersJoinsWith = {};
+        silence();
+        SaveConnection();
+        const int joinsBefore = script.joins;
+
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_LE(passToLobby(), plainStart + AuctionRoom::StartRejoinTime + 0.5);
+            EXPECT_EQ(script.joins - joinsBefore, start + 1);
+            EXPECT_TRUE(Service()->HasActiveAuction());
+        }
     }
 }
 

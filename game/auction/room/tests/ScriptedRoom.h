@@ -39,11 +39,16 @@ public:
     void Drop() { client->abort(); }
 
     Zarvex::AuctionState state;
+    /// Takes connections, and then says nothing to them.
+    bool isMute = false;
+    bool answersPings = true;
     bool refusesJoins = false;
     /// Answers joins with what names no seat.
     bool garblesJoins = false;
     /// When not empty, the messages sent in place of the state after each join.
     std::vector<std::string> answersJoinsWith;
+    /// Closes each connection with this once it has answered its join.
+    std::optional<QWebSocketProtocol::CloseCode> closesJoinsWith;
     int joins = 0;
     std::vector<std::string> commands;
 
@@ -55,7 +60,11 @@ private:
 
     void Handle(const Wire::Frame& frame)
     {
-        if (frame.kind == Wire::FrameKind::Ping)
+        if (frame.kind == Wire::FrameKind::Join)
+            ++joins;
+        if (isMute)
+            return;
+        if (frame.kind == Wire::FrameKind::Ping && answersPings)
             Send({Wire::FrameKind::Pong});
         else if (frame.kind == Wire::FrameKind::Object)
             commands.push_back(frame.payload);
@@ -65,7 +74,6 @@ private:
 
     void AnswerJoin()
     {
-        ++joins;
         if (refusesJoins)
             return Send({Wire::FrameKind::Refused, "no"});
         if (garblesJoins)
@@ -74,10 +82,12 @@ private:
         if (!answersJoinsWith.empty()) {
             for (const std::string& message : answersJoinsWith)
                 client->sendBinaryMessage(QByteArray::fromStdString(message));
-            return;
+        } else {
+            published = {};
+            Publish();
         }
-        published = {};
-        Publish();
+        if (closesJoinsWith)
+            client->close(*closesJoinsWith);
     }
 
     QTcpServer listener;
