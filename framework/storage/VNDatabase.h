@@ -9,12 +9,14 @@ namespace VNCore {
 
 /// A database of the library, which opens its file on first use and creates a table with its first row. SQLite writes
 /// the file in place, behind its rollback journal. The connection (SqlConnection.h) meets damaged ground: a file that
-/// is not a database or is damaged, or a folder, pipe or link in the place of the file or of its journal, is set aside
-/// as "<file>.damaged" and a new one is started with the tables created so far, or the run keeps the data in memory
-/// where that name cannot be freed; a table of another shape is rebuilt with the rows that can be read; a busy file is
-/// waited for up to 2 s. Whatever still fails is logged here and answered with false or no rows. A row whose text
-/// cannot be read is left in place for the stores above to report once by its key (VNPlayerPrefs.h,
-/// VNObjectSerializer.h).
+/// is damaged, is no database or cannot be opened, or a folder, pipe or link in its place, is set aside as
+/// "<file>.damaged" and a new one is started with the tables created so far; such a thing in the place of its journal,
+/// write-ahead log or shared memory is set aside alone; where a name cannot be freed, the run keeps the data in memory.
+/// A table of another shape is rebuilt with the rows that can be read, and a busy file is waited for up to 2 s.
+/// Whatever still fails is logged here and answered with false or no rows, a lasting cause as an error once in a run
+/// and then as warnings. A row that does not fit its row type is passed over and logged once in a run by its table and
+/// key; a stored text that cannot be read is left in its row for the stores above to report once by its key
+/// (VNPlayerPrefs.h, VNObjectSerializer.h).
 class VNDatabase {
 public:
     /// Without a path, the file is "<name>.db" in the data folder.
