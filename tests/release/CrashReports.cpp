@@ -171,6 +171,9 @@ void RequireNamed(const std::string& what, const std::string& stack)
     const std::vector<std::string> frames = Lines(stack);
     if (frames.empty() || std::ranges::any_of(frames, IsUnnamed))
         throw std::runtime_error(fmt::format("{} was reported with a frame that has no name:\n{}", what, stack));
+    // A guard only wraps a callback, whose code is inlined into it: the frame must say which.
+    if (std::ranges::any_of(frames, [](const std::string& frame) { return frame.starts_with("Engine.Owner:Guard"); }))
+        throw std::runtime_error(fmt::format("{} was reported with a frame named after a guard:\n{}", what, stack));
 }
 
 struct Call {

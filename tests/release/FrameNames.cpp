@@ -68,7 +68,9 @@ int main(int argc, char* argv[])
     for (const std::filesystem::path& file : files) {
         for (const std::string& symbol : FunctionsOf(file)) {
             ++named;
-            if (const std::string name = VNCore::StackTraceSanitizer::FrameName(symbol); !HasTheFormOfAFrame(name))
+            // "unreadable" is the name of a symbol of which not even a scope could be read.
+            if (const std::string name = VNCore::StackTraceSanitizer::FrameName(symbol);
+                !HasTheFormOfAFrame(name) || name == "unreadable")
                 wrong.insert(fmt::format("{} <- {}", name, symbol));
         }
     }
