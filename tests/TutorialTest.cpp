@@ -239,6 +239,32 @@ TEST_F(Tutorial, TheFirstSaleKeepsItsPriceInSightAndLeavesNothingToHurryOnceItEn
     EXPECT_FALSE(hurry->IsInteractable());
 }
 
+TEST_F(Tutorial, TheLessonTakesQuickTapsOnTheItemsBesideTheEmptyPlacesOfThoseSold)
+{
+    RestartIn(OnboardingSteps::PawnShop);
+    Obey("OpenShop", "pawnShopButton");
+    Obey("Sell", "inventoryItem");
+    Hear("Claim");
+    StepFor(1);
+    Obey("Claim", "slot0");
+    Hear("SellAll");
+    StepFor(0.7);
+
+    // A sold item's place stays empty for a while, and each item left keeps its place meanwhile.
+    std::vector<QRectF> cells;
+    for (const SceneObject& object : Inspection::VisibleObjects()) {
+        if (object.Name() == "inventoryItem")
+            cells.push_back(ScreenRect(object));
+    }
+    ASSERT_EQ(cells.size(), 4u);
+    for (const QRectF& cell : cells) {
+        EXPECT_TRUE(ScreenRect(FindVisible("guideHand")).intersects(cell)) << "The hand points elsewhere";
+        Tap(cell.center());
+        StepFor(0.3);
+    }
+    EXPECT_TRUE(TryUntil([] { return GuideSays() == "TutorialHurry"; }, 3)) << "Not every tap sold an item";
+}
+
 TEST_F(Tutorial, FinishesWithTheHurrySwitchOff)
 {
     GetServer().GetSwitches().remoteValues["ABTest_HurryAd"] = "false";
