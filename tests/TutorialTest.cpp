@@ -133,6 +133,7 @@ struct Tutorial : HarnessTest<AuctionHarness> {
     {
         Obey("LeaveShop", "auctionButton");
         Dismiss("Ready");
+        EXPECT_TRUE(FindVisible("openChestButton")) << "The chest bar comes in as the tutorial ends";
         Obey("PlayOnline", "playButton");
         StepUntilScene("ProgressionUI", 1);
         Hear("City");

@@ -22,6 +22,9 @@ void GachaPawnView::Start()
         return Object().Destroy();
 
     gachaController->OnUpdateGacha.Add(this, &GachaPawnView::RefreshInterface);
+    // The bar comes in once the tutorial is over, which may be while the lobby is up.
+    GameServices::GetService<SignalDispatcher>()->AddListener<OnOnboardingFinishedSignal>(
+        this, &GachaPawnView::RefreshInterface);
     if (claimButton)
         claimButton->OnClick.Add(this, &GachaPawnView::OpenChest);
     RefreshInterface();
@@ -51,7 +54,6 @@ Task<> GachaPawnView::RefreshInterfaceAsync()
                                                    gachaController->GetGachaPawnTargetTokens()));
     }
 
-    // Asked each time, since the tutorial ends in a lobby that has been up for a while.
     if (OnboardingDAO().HasFinishedOnboarding())
         Show();
 }
