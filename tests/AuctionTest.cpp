@@ -276,6 +276,22 @@ TEST_F(OnlineAuction, CancelAsTheAuctionStartsRejoinsItAndTheLobbyThenShowsItsTr
     EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
 }
 
+TEST_F(OnlineAuction, AnAuctionGivenUpShowsItsPayoutInTheLobbyOnceTheServerHasMadeIt)
+{
+    // The server keeps the seat of a player whose game went quiet, and pays it out when the last lot is sold.
+    StepUntilLot(0, LotStatus::PLAY);
+    Switches().refuseRejoins = true;
+    GetServer().DropSockets();
+    StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 60);
+    Tap("auctionLostButton");
+    ASSERT_NO_FATAL_FAILURE(RunTheAuctionOut(100));
+
+    StepFor(20);
+    const int trophies = PlayerOnServer().currencies.trophies;
+    EXPECT_NE(trophies, before.currencies.trophies);
+    EXPECT_EQ(TextOf("trophiesTxt"), std::to_string(trophies));
+}
+
 TEST_F(OnlineAuction, ARestartThatRejoinsAsTheAuctionEndsShowsTheLobbyWithItsPayout)
 {
     // The player bids on nothing, so the auction's end changes nothing but the trophies.

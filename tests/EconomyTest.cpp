@@ -337,6 +337,11 @@ TEST_F(Economy, AChestWhoseAnswerIsLostSaysWhatBecameOfItAndShowsWhatTheServerHo
         GetServer().Inject({.path = "/actions/open", .kind = answer});
         GetServer().Inject({.path = "/me", .kind = Fault::Kind::Garbage});
         Tap("openChestButton");
+        if (answer == Fault::Kind::Stall) {
+            StepFor(5);
+            EXPECT_EQ(TextOf("openChestButton"), "Opening…");
+            EXPECT_FALSE(CanTap("openChestButton"));
+        }
         StepUntil([&] { return CountLogged("Could not open gacha chest") > 0; });
         StepFor(2);
 

@@ -255,10 +255,20 @@ TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
-    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all.
-    for (const char* blank : {"", "   ", "\u00a0\u00a0", "\u200b", "\u3164 "}) {
-        TypeName(blank);
-        EXPECT_TRUE(FindVisible("alertText")) << '"' << blank << '"';
+    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all, and letters
+    // that no face draws, of the third plane or for private use, as boxes.
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "Please enter a name."},
+        {"   ", "Please enter a name."},
+        {"\u00a0\u00a0", "Please enter a name."},
+        {"\u200b", "Please enter a name."},
+        {"\u3164 ", "Please enter a name."},
+        {"\U00030000\U00030001", "Some of these letters cannot be shown."},
+        {"Al\ue000", "Some of these letters cannot be shown."},
+    };
+    for (const auto& [name, alert] : refused) {
+        TypeName(name);
+        EXPECT_EQ(TextOf("alertText"), alert) << '"' << name << '"';
         EXPECT_EQ(TextOf("playerName"), original);
         Close("closeButton", "EditPlayerNameUI");
     }

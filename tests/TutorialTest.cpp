@@ -30,6 +30,17 @@ std::string GuideSays()
     return {};
 }
 
+/// Where a label's lines of type lie, which may be much less than its box.
+QRectF InkOf(const SceneObject& label)
+{
+    QRectF ink;
+    for (const QQuickItem* child : label.Item()->childItems()) {
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            ink |= child->mapRectToItem(&Stage::Current(), child->boundingRect());
+    }
+    return ink;
+}
+
 struct Tutorial : HarnessTest<AuctionHarness> {
     void Hear(const std::string& line)
     {
@@ -44,12 +55,15 @@ struct Tutorial : HarnessTest<AuctionHarness> {
         Tap(QPointF(270, 400));
     }
 
-    /// Taps what a line asks for, which must be the only thing that can be tapped.
+    /// Taps what a line asks for, which must be the only thing that can be tapped, once the hand that points at it has
+    /// been seen to leave every text on show readable.
     void Obey(const std::string& line, const std::string& name)
     {
         Hear(line);
+        StepFor(0.7);
         for (const DateTime limit = Now() + 1min; !CanTap(name); StepFor(0.25))
             ASSERT_LT(Now(), limit) << name << " cannot be tapped";
+        EXPECT_THAT(TextsUnderTheHand(name), IsEmpty()) << line;
 
         std::vector<std::string> buttons;
         for (const SceneObject& object : Inspection::VisibleObjects()) {
@@ -62,7 +76,7 @@ struct Tutorial : HarnessTest<AuctionHarness> {
     }
 
     /// What the guide's hand covers, over one swing, of the labels on show besides the guide's own words. Screens
-    /// below the target's own are left out, since they are covered anyway.
+    /// below the target's own are left out, since they are covered anyway; over a prop of the yard, every one counts.
     std::set<std::string> TextsUnderTheHand(const std::string& target)
     {
         const auto sceneOf = [](const QQuickItem* item) {
@@ -77,26 +91,17 @@ struct Tutorial : HarnessTest<AuctionHarness> {
                 return {"(there is no hand)"};
             const QQuickItem* speech = FindVisible("guideSpeech").Item();
             const QQuickItem* targetScene = sceneOf(FindVisible(target).Item());
-            bool isAboveTarget = false;
+            bool isAboveTarget = !targetScene;
             for (const SceneObject& object : Inspection::VisibleObjects()) {
                 isAboveTarget = isAboveTarget || object.Item() == targetScene;
                 const std::optional<std::string> text = Inspection::TextOf(object);
                 const bool isSpoken = speech && object.Item() && speech->isAncestorOf(object.Item());
                 if (isAboveTarget && object.Get<Label>() && text && !text->empty() && !isSpoken &&
-                    ScreenRect(hand).intersects(ScreenRect(object)))
+                    ScreenRect(hand).intersects(InkOf(object)))
                     covered.insert(*text);
             }
         }
         return covered;
-    }
-
-    /// Obeys a line whose target stands among texts that are all worth reading.
-    void ObeyInSight(const std::string& line, const std::string& name)
-    {
-        Hear(line);
-        StepFor(0.7);
-        EXPECT_THAT(TextsUnderTheHand(name), IsEmpty()) << line;
-        Obey(line, name);
     }
 
     void StartFirstAuction()
@@ -108,27 +113,32 @@ struct Tutorial : HarnessTest<AuctionHarness> {
         Dismiss("BuyForLess");
         Hear("Drag");
         StepFor(0.6);
+        EXPECT_THAT(TextsUnderTheHand("lockerView"), IsEmpty());
         Drag({150, 400}, {400, 400});
-        ObeyInSight("Bid", "bidButton");
+        Obey("Bid", "bidButton");
     }
 
     void SellEverything()
     {
         Obey("OpenShop", "pawnShopButton");
-        ObeyInSight("Sell", "inventoryItem");
+        Obey("Sell", "inventoryItem");
         Hear("Claim");
         StepFor(1);
         Obey("Claim", "slot0");
         for (int item = 0; item < 4; ++item)
-            ObeyInSight("SellAll", "inventoryItem");
+            Obey("SellAll", "inventoryItem");
     }
 
     void LeaveLesson()
     {
         Obey("LeaveShop", "auctionButton");
         Dismiss("Ready");
+        EXPECT_TRUE(FindVisible("openChestButton")) << "The chest bar comes in as the tutorial ends";
         Obey("PlayOnline", "playButton");
         StepUntilScene("ProgressionUI", 1);
+        Hear("City");
+        StepFor(0.7);
+        EXPECT_THAT(TextsUnderTheHand("cityPlayButton"), IsEmpty());
     }
 
     void RestartIn(OnboardingSteps step)
@@ -153,8 +163,11 @@ struct Tutorial : HarnessTest<AuctionHarness> {
 TEST_F(Tutorial, LeadsANewPlayerIntoAnOnlineAuction)
 {
     StartFirstAuction();
-    ObeyInSight("BidAgain", "bidButton");
+    Obey("BidAgain", "bidButton");
+    // The button takes no bid without the money for it.
     Hear("NoMoney");
+    StepFor(0.7);
+    EXPECT_THAT(TextsUnderTheHand("bidButton"), IsEmpty());
     Tap(ScreenRect(FindVisible("bidButton")).center());
     Obey("Collect", "rubber_duck");
     const int moneyLeft = Room().GetLocalPlayerData().Money;
@@ -219,12 +232,38 @@ TEST_F(Tutorial, TheFirstSaleKeepsItsPriceInSightAndLeavesNothingToHurryOnceItEn
     StepFor(1);
     // The prices are among the texts that the hand must leave in sight.
     ASSERT_TRUE(FindVisible("priceTxt"));
-    ObeyInSight("Sell", "inventoryItem");
+    Obey("Sell", "inventoryItem");
     const Button* hurry = FindVisible("hurryAdButton").Get<Button>();
     StepUntil([&] { return hurry->IsInteractable(); }, 5);
     const auto* slot = FindVisible("slot0").Get<SlotButtonUI>();
     StepUntil([&] { return !slot->IsTimerSet(); });
     EXPECT_FALSE(hurry->IsInteractable());
+}
+
+TEST_F(Tutorial, TheLessonTakesQuickTapsOnTheItemsBesideTheEmptyPlacesOfThoseSold)
+{
+    RestartIn(OnboardingSteps::PawnShop);
+    Obey("OpenShop", "pawnShopButton");
+    Obey("Sell", "inventoryItem");
+    Hear("Claim");
+    StepFor(1);
+    Obey("Claim", "slot0");
+    Hear("SellAll");
+    StepFor(0.7);
+
+    // A sold item's place stays empty for a while, and each item left keeps its place meanwhile.
+    std::vector<QRectF> cells;
+    for (const SceneObject& object : Inspection::VisibleObjects()) {
+        if (object.Name() == "inventoryItem")
+            cells.push_back(ScreenRect(object));
+    }
+    ASSERT_EQ(cells.size(), 4u);
+    for (const QRectF& cell : cells) {
+        EXPECT_TRUE(ScreenRect(FindVisible("guideHand")).intersects(cell)) << "The hand points elsewhere";
+        Tap(cell.center());
+        StepFor(0.3);
+    }
+    EXPECT_TRUE(TryUntil([] { return GuideSays() == "TutorialHurry"; }, 3)) << "Not every tap sold an item";
 }
 
 TEST_F(Tutorial, FinishesWithTheHurrySwitchOff)

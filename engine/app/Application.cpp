@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
@@ -123,6 +124,11 @@ Application::Application(Options chosen) : options(std::move(chosen))
     Log::SetConsoleLevel(Settings::Get("log.verbose", false) ? LogKind::Info : LogKind::Warning);
     if (options.seed)
         Random::Seed(*options.seed);
+
+    // Among other letters, an emoji would be looked for in the system's faces first, which draw some in outline: the
+    // colour face comes first for the kit's faces.
+    for (const char* family : {"Quicksand", "League Spartan"})
+        QFont::insertSubstitution(family, "Noto Color Emoji");
 
     animationClock = std::make_unique<AnimationClock>();
     qml = std::make_unique<QQmlEngine>();

@@ -24,7 +24,11 @@ void OnboardingDAO::SetCurrentStep(OnboardingSteps step) const
 
 void OnboardingDAO::FinishOnboarding() const
 {
+    if (HasFinishedOnboarding())
+        return;
     VNPlayerPrefs::Set(HAS_SHOWN_TUTORIAL, true);
+    if (const auto dispatcher = GameServices::GetService<SignalDispatcher>())
+        dispatcher->Dispatch(OnOnboardingFinishedSignal());
 }
 
 } // namespace Zarvex::Onboarding

@@ -15,6 +15,9 @@ inline EnumNames<OnboardingSteps> NamesOf(OnboardingSteps)
 /// The pawn shop lesson has reached its end.
 struct OnPawnShopOnboardingFinishSignal : Signal {};
 
+/// The tutorial has just been marked finished, in a lobby that may have been up since it began.
+struct OnOnboardingFinishedSignal : Signal {};
+
 /// How far the player has come through the tutorial, kept in the preferences: `OnboardingDAO().GetCurrentStep()`.
 class OnboardingDAO {
 public:
@@ -22,6 +25,7 @@ public:
     /// The step to run next, as it is stored: it may be none of the three.
     OnboardingSteps GetCurrentStep() const;
     void SetCurrentStep(OnboardingSteps step) const;
+    /// Dispatches `OnOnboardingFinishedSignal` the first time.
     void FinishOnboarding() const;
 };
 

@@ -22,6 +22,9 @@ void GachaPawnView::Start()
         return Object().Destroy();
 
     gachaController->OnUpdateGacha.Add(this, &GachaPawnView::RefreshInterface);
+    // The bar comes in once the tutorial is over, which may be while the lobby is up.
+    GameServices::GetService<SignalDispatcher>()->AddListener<OnOnboardingFinishedSignal>(
+        this, &GachaPawnView::RefreshInterface);
     if (claimButton)
         claimButton->OnClick.Add(this, &GachaPawnView::OpenChest);
     RefreshInterface();
@@ -51,7 +54,6 @@ Task<> GachaPawnView::RefreshInterfaceAsync()
                                                    gachaController->GetGachaPawnTargetTokens()));
     }
 
-    // Asked each time, since the tutorial ends in a lobby that has been up for a while.
     if (OnboardingDAO().HasFinishedOnboarding())
         Show();
 }
@@ -60,18 +62,20 @@ Task<> GachaPawnView::OpenChest()
 {
     if (openning)
         co_return;
-    const QScopedValueRollback isOpening(openning, true);
+    const QScopedValueRollback oneAtATime(openning, true);
     const int chests = co_await gachaController->GetGachaAmount(GachaType);
     if (chests <= 0)
         co_return;
     ShowNotice("");
 
     std::optional<GachaApiClient::GachaChestRewardsResponse> rewards;
+    ShowOpening(true);
     try {
         rewards = co_await gachaController->OpenGachaChest(GachaType);
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+    ShowOpening(false);
     if (!rewards) {
         VNDebug::LogError("[GachaPawnView] Could not open gacha chest.");
         // The server may have opened it all the same, and only its answer was lost: what it holds now tells.
@@ -107,6 +111,16 @@ Task<> GachaPawnView::ShowNotice(std::string key)
     co_await Seconds(NoticeSeconds);
     if (notice == notices)
         noticeText->Object().SetActive(false);
+}
+
+// An answer may take as long as a request may, and a button that looked ready meanwhile would seem to have missed the
+// tap. The next refresh makes it ready again.
+void GachaPawnView::ShowOpening(bool opening)
+{
+    if (opening && claimButton)
+        claimButton->SetInteractable(false);
+    if (std::exchange(isOpening, opening) != opening)
+        Q_EMIT isOpeningChanged();
 }
 
 void GachaPawnView::Show()

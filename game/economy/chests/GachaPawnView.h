@@ -20,6 +20,8 @@ class GachaPawnView : public Engine::Behaviour {
     Q_PROPERTY(Engine::Button* claimButton MEMBER claimButton)
     /// Tells, with a TextLocalize, what became of an opening whose answer was lost.
     Q_PROPERTY(Engine::Label* noticeText MEMBER noticeText)
+    /// While the server has not yet answered an opening.
+    Q_PROPERTY(bool isOpening READ IsOpening NOTIFY isOpeningChanged)
 
 public:
     static constexpr auto GachaType = "pawn";
@@ -31,11 +33,17 @@ public:
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Hide();
 
+    bool IsOpening() const { return isOpening; }
+
+Q_SIGNALS:
+    void isOpeningChanged();
+
 private:
     void Start() override;
     void OnEnable() override;
     /// Shows the notice for a while, or hides it with an empty key.
     Task<> ShowNotice(std::string key);
+    void ShowOpening(bool opening);
 
     QPointer<Animator> animator;
     bool showAndHideAnimation = false;
@@ -49,6 +57,7 @@ private:
     /// None until the first refresh.
     std::optional<int> previewChestAmount;
     bool openning = false;
+    bool isOpening = false;
     int notices = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "game/core/flow/ILobby.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/PlayerProfile.h"
+#include "game/core/player/ProgressionModel.h"
 #include "game/economy/catalog/CatalogModel.h"
 #include "game/economy/catalog/CategoryConfigRepository.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr auto PopupScene = "PopupUI";
 constexpr double RoomSyncTimeout = 10;
+/// How often, and for how long, the counts are read again after an auction was given up.
+constexpr double LostAuctionRereadSeconds = 10;
+constexpr double LostAuctionWatchSeconds = 600;
 
 void UpdateCategoryConfigs(const IConfigDownloader& configDownloader)
 {
@@ -90,14 +94,40 @@ Task<bool> LoadScene(std::string name, std::string music)
     co_return true;
 }
 
+/// The server goes on with an auction that the game has given up, and pays it out when its last lot is sold, which may
+/// be minutes after the start flow read the player's counts. They are read again now and then, until they have
+/// changed, another auction is joined or no auction could still be running.
+Task<> ReadCountsUntilThePayout()
+{
+    const auto connections = GameServices::GetService<AuctionConnectionService>();
+    const auto currencyModel = GameServices::GetService<CurrencyModel>();
+    const std::shared_ptr<AuctionRoom> lostRoom = connections->GetConnectedRoom();
+    const std::optional<CurrencyAmounts> before = co_await currencyModel->Get();
+    for (double waited = 0; before && waited < LostAuctionWatchSeconds; waited += LostAuctionRereadSeconds) {
+        co_await Seconds(LostAuctionRereadSeconds);
+        if (connections->GetConnectedRoom() != lostRoom)
+            co_return;
+        currencyModel->InvalidateCache();
+        const std::optional<CurrencyAmounts> now = co_await currencyModel->Get();
+        if (now && (now->Trophies != before->Trophies || now->SoftCurrency != before->SoftCurrency)) {
+            const auto dispatcher = GameServices::GetService<SignalDispatcher>();
+            dispatcher->Dispatch(OnUpdateSoftCurrency{.currency = now->SoftCurrency});
+            dispatcher->Dispatch(OnUpdateProgression());
+            co_return;
+        }
+    }
+}
+
 // The flow that awaits this ends with the router's scene, which the lobby replaces, while this goes on.
 Task<bool> LoadLobbyScene()
 {
     if (!co_await LoadScene("LobbyUI", BgmManager::MenuMusic))
         co_return false;
     // The lobby alone would not say why the auction has gone.
-    if (GameServices::GetService<AuctionConnectionService>()->TakeLostAuction())
+    if (GameServices::GetService<AuctionConnectionService>()->TakeLostAuction()) {
         Scenes::Add(AuctionLostPopup::SceneName);
+        ReadCountsUntilThePayout();
+    }
     co_return true;
 }
 

@@ -15,6 +15,8 @@ void HudController::Awake()
     dispatcher->AddListener<OnUpdateSoftCurrency>(this, &HudController::OnSoftCurrency);
     dispatcher->AddListener<OnUpdatePlayerNameSignal>(this, &HudController::OnPlayerName);
     dispatcher->AddListener<OnCurrencyModelDaoSignal>(this, &HudController::SetupHud);
+    // Trophies change by a chest or a payout while the HUD is up, and only the money is announced with its amount.
+    dispatcher->AddListener<OnUpdateProgression>(this, &HudController::LoadCurrencies);
     SetupHud();
 }
 

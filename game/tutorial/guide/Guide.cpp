@@ -19,14 +19,44 @@ QRectF UnclippedPart(SceneObject target)
     return part;
 }
 
+/// Whether the player sees the object: a cell that is faded out keeps its place for the cells around it, but is no
+/// longer a thing to tap.
+bool IsShown(SceneObject object)
+{
+    if (!object.IsActive())
+        return false;
+    for (const QQuickItem* item = object.Item(); item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+/// The first descendant of that name that is shown, parents first.
+SceneObject FindShown(SceneObject parent, std::string_view name)
+{
+    for (const SceneObject& child : parent.Children()) {
+        if (child.Name() == name && IsShown(child))
+            return child;
+        if (const SceneObject found = FindShown(child, name))
+            return found;
+    }
+    return {};
+}
+
 } // namespace
 
 void Guide::Say(GuideLine* line)
 {
+    ForgetTarget();
+    currentLine = line;
+}
+
+void Guide::ForgetTarget()
+{
     if (Button* button = target ? target.Get<Button>() : nullptr)
         button->OnClick.Remove(this);
     target = nullptr;
-    currentLine = line;
 }
 
 void Guide::LateUpdate()
@@ -49,13 +79,16 @@ void Guide::LateUpdate()
         Q_EMIT changed();
 }
 
-// A target may come with a scene that is still loading, and when it is destroyed the next of its name takes over.
+// A target may come with a scene that is still loading, and when it is destroyed or faded out the next of its name
+// takes over, so that a sold item's empty place neither holds the spot nor keeps the player from the items beside it.
 void Guide::FindTarget()
 {
+    if (target && !IsShown(target))
+        ForgetTarget();
     if (target || currentLine->target.isEmpty())
         return;
 
-    target = SceneObject(&Stage::Current()).FindChild(currentLine->target.toStdString());
+    target = FindShown(&Stage::Current(), currentLine->target.toStdString());
     Button* button = target ? target.Get<Button>() : nullptr;
     if (button && currentLine->asks == GuideLine::OneTap)
         button->OnClick.Add(this, [this] { Say(nullptr); });

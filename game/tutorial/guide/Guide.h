@@ -48,6 +48,7 @@ private:
     void LateUpdate() override;
 
     void FindTarget();
+    void ForgetTarget();
     bool IsATimelineRunning() const;
 
     std::vector<QPointer<Timeline>> timelines;

@@ -6,6 +6,7 @@
 #include "game/auction/screens/sold/LotFinishedUI.h"
 #include "modules/audio/IAudioManager.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QJSValue>
 #include <QQmlProperty>
@@ -159,6 +160,14 @@ TEST_F(AuctionScreens, ABiddersNameOfWideLettersIsCutShortInReadableType)
     }
 }
 
+/// What a line of type shows of its text, once cut short to its width at the size that it was given.
+QString ShownText(const QQuickItem& text)
+{
+    QFont font = text.property("font").value<QFont>();
+    font.setPixelSize(QQmlProperty::read(&text, "fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    return QFontMetricsF(font).elidedText(text.property("text").toString(), Qt::ElideRight, text.width());
+}
+
 /// The letters of a label's text that no font on this system can draw.
 int MissingLetters(const QQuickItem& text)
 {
@@ -170,6 +179,25 @@ int MissingLetters(const QQuickItem& text)
     for (const QGlyphRun& run : layout.glyphRuns())
         missing += int(std::ranges::count(run.glyphIndexes(), 0u));
     return missing;
+}
+
+/// The emoji of a label's text that are drawn in a face without colour.
+int OutlineEmoji(const QQuickItem& text)
+{
+    QTextLayout layout(text.property("text").toString(), text.property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int outlined = 0;
+    const QString letters = layout.text();
+    for (int at = 0; at + 1 < letters.size(); ++at) {
+        const char32_t letter = QChar::surrogateToUcs4(letters[at], letters[at + 1]);
+        if (letters[at].isHighSurrogate() && letter >= 0x1f000 && letter < 0x1fb00) {
+            for (const QGlyphRun& run : layout.glyphRuns(at, 2))
+                outlined += !run.rawFont().familyName().contains("Color Emoji");
+        }
+    }
+    return outlined;
 }
 
 TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
@@ -188,6 +216,10 @@ TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
         "\u0e01\u0e34\u0e49\u0e48\u0e4a\u0e4b\u0e47\u0e34\u0e4c",  // Thai marks stacked on one letter
         "\u0e2a\u0e21\u0e0a\u0e32\u0e22\u0e4c \u0e19\u0e49\u0e33", // a Thai name
         "\u5c71\u7530 \ud55c\uad6d",
+        "\U0002070e\U00020731\U00020779\U00020c53\U00020c78", // beyond the first plane
+        "\ufdfdabc",                                          // a first letter wider than the row
+        "\ufdfd \u202btest\u202b \U0002070e\U00020731",       // and more after it, some right to left
+        "ab\U0001f600\U0001f44d\U0001f3fd",                   // emoji among letters
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
@@ -195,8 +227,11 @@ TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
         ASSERT_TRUE(label);
         const std::vector<const QQuickItem*> drawn = DrawnTexts(label);
         ASSERT_FALSE(drawn.empty());
-        for (const QQuickItem* text : drawn)
+        for (const QQuickItem* text : drawn) {
             EXPECT_EQ(MissingLetters(*text), 0);
+            EXPECT_NE(ShownText(*text).remove(u'\u2026').trimmed(), "") << "Only the ellipsis shows";
+            EXPECT_EQ(OutlineEmoji(*text), 0);
+        }
 
         const QImage after = Screenshot();
         int spilt = 0;

@@ -16,6 +16,8 @@ Item {
     scale: shown
 
     GachaPawnView {
+        id: view
+
         animator: animator
         showAndHideAnimation: true
         pawnGachaCounterText: count
@@ -92,7 +94,7 @@ Item {
         resource: "Art/chest_closed"
 
         SequentialAnimation on rotation {
-            running: open.interactable
+            running: open.interactable || view.isOpening
             alwaysRunToEnd: true
             loops: Animation.Infinite
 
@@ -155,6 +157,6 @@ Item {
         interactable: false
 
         Cue {}
-        TextLocalize { key: "GachaOpenButton" }
+        TextLocalize { key: view.isOpening ? "GachaOpening" : "GachaOpenButton" }
     }
 }

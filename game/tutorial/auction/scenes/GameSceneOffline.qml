@@ -69,7 +69,7 @@ Scene {
             EnemyBidPlayableAsset { start: 25; enemyIndex: 1 }
             EnemyBidPlayableAsset { start: 26; enemyIndex: 0 }
             EnemyBidPlayableAsset { start: 27; enemyIndex: 1 }
-            GuideLine { start: 28; duration: 4.2; key: "TutorialNoMoney"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56 }
+            GuideLine { start: 28; duration: 4.2; key: "TutorialNoMoney"; target: "bidButton"; asks: GuideLine.Tap; place: 0.56; aim: Qt.point(0.04, 0.62) }
             DolePlayableAsset { start: 30.2; dole: 1 }
             DolePlayableAsset { start: 31.6; dole: 2 }
             LotFinishPlayableAsset { start: 33; lotIndex: 1 }

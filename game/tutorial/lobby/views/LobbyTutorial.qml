@@ -33,7 +33,7 @@ GuideOverlay {
         GuideLine { start: 1.25; duration: 0.6; key: "TutorialPremise"; asks: GuideLine.TapAnywhere; place: 0.62 }
         WaitForClickPlayableAsset { start: 1.75; analyticsAction: OnboardingAction.WelcomeGame2 }
 
-        GuideLine { start: 1.9; key: "TutorialPlay"; target: "playButton"; asks: GuideLine.Tap; place: 0.62 }
+        GuideLine { start: 1.9; key: "TutorialPlay"; target: "playButton"; asks: GuideLine.Tap; place: 0.62; aim: Qt.point(0.87, 0.72) }
         PlayPlayableAsset { start: 1.9; playButton: root.playButton }
     }
 
@@ -51,7 +51,7 @@ GuideOverlay {
         GuideLine { start: 0.4; duration: 0.6; key: "TutorialReady"; asks: GuideLine.TapAnywhere; place: 0.62 }
         WaitForClickPlayableAsset { start: 0.9; analyticsAction: OnboardingAction.ReadyToPlay }
 
-        GuideLine { start: 1.05; key: "TutorialPlayOnline"; target: "playButton"; asks: GuideLine.Tap; place: 0.62 }
+        GuideLine { start: 1.05; key: "TutorialPlayOnline"; target: "playButton"; asks: GuideLine.Tap; place: 0.62; aim: Qt.point(0.87, 0.72) }
         GoToAuctionOnlinePlayableAsset { start: 1.05; playButton: root.playButton }
 
         GuideLine {
@@ -61,6 +61,7 @@ GuideOverlay {
             target: "cityPlayButton"
             asks: GuideLine.OneTap
             place: 0.24
+            aim: Qt.point(0.87, 0.72)
             isAside: true
         }
     }

@@ -24,13 +24,13 @@ Scene {
 
             GuideLine { start: 1; duration: 4.9; key: "TutorialSaleTime"; target: "slot0"; place: 0.7 }
             GuideLine { start: 6; duration: 4.9; key: "TutorialRareItems"; target: "slot0"; place: 0.7 }
-            GuideLine { start: 11; key: "TutorialClaim"; target: "slot0"; asks: GuideLine.Tap; place: 0.7 }
+            GuideLine { start: 11; key: "TutorialClaim"; target: "slot0"; asks: GuideLine.Tap; place: 0.7; aim: Qt.point(0.5, 0.4) }
             PlayerClaimPlayableAsset { start: 11 }
 
             GuideLine { start: 13; key: "TutorialSellAll"; target: "inventoryItem"; asks: GuideLine.Tap; aim: Qt.point(0.5, 0.6) }
             PlayerSellPlayableAsset { start: 13; allItems: true }
 
-            GuideLine { start: 13.4; key: "TutorialHurry"; target: "hurryAdButton"; asks: GuideLine.Tap; place: 0.97 }
+            GuideLine { start: 13.4; key: "TutorialHurry"; target: "hurryAdButton"; asks: GuideLine.Tap; place: 0.97; aim: Qt.point(0.07, 0.75) }
             PlayerHurryPlayableAsset { start: 13.4; button: true }
             GuideLine { start: 13.9; key: "TutorialHurried"; target: "hurryOkButton"; asks: GuideLine.OneTap; place: 0.02 }
             PlayerHurryPlayableAsset { start: 13.9; popup: true }
