@@ -158,7 +158,12 @@ const Damage Damages[]{
          fs::permissions(site.file, fs::perms::none);
          return true;
      },
-     false, false, true},
+     false, false, true,
+     // Kept aside or replaced, so that nothing is lost to it on later starts.
+     [](const Site& site) {
+         const auto status = fs::symlink_status(site.file);
+         EXPECT_TRUE(!fs::exists(status) || (status.permissions() & fs::perms::owner_read) != fs::perms::none);
+     }},
     {"in a folder that links outside",
      [](const Site& site) {
          const fs::path folder = site.file.parent_path();

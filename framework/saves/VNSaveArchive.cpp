@@ -8,12 +8,47 @@
 
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+
 namespace VNCore {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr auto CURRENT_SAVE_ID = "vn_currentSaveId";
+
+constexpr std::string_view RestorePrefix = "restore-";
+
+/// Removes the folders of restores that were killed before their end, which hold copies of a save's files. The
+/// process that staged a restore is in its folder's name, and one that still runs is left alone; earlier builds named
+/// no process.
+void RemoveLeftRestores()
+{
+    std::vector<std::string> names;
+    try {
+        names = Files::List(Device::DataFolder());
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const std::string& name : names) {
+        if (!name.starts_with(RestorePrefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(RestorePrefix.size());
+        const std::size_t dash = rest.find('-');
+        pid_t writer = 0;
+        const bool isNamed = dash != std::string_view::npos && dash > 0 && rest.size() - dash - 1 == 6 &&
+                             std::from_chars(rest.data(), rest.data() + dash, writer).ptr == rest.data() + dash;
+        const bool isGone = isNamed ? writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH
+                                    : rest.size() == 6 && rest.find('-') == std::string_view::npos;
+        std::error_code onlyWastesSpace;
+        if (isGone)
+            fs::remove_all(Device::DataFolder() / name, onlyWastesSpace);
+    }
+}
 
 /// A save's files, written under temporary names so that all can take their places, or none.
 class StagedFiles {
@@ -68,7 +103,8 @@ private:
             fs::remove(file.target);
     }
 
-    QTemporaryDir folder{QString::fromStdString(Device::DataFolder() / "restore-XXXXXX")};
+    QTemporaryDir folder{
+        QString::fromStdString(Device::DataFolder() / fmt::format("{}{}-XXXXXX", RestorePrefix, ::getpid()))};
     std::vector<File> files;
 };
 
@@ -80,6 +116,7 @@ VNSaveArchive::VNSaveArchive(std::shared_ptr<IGameSaveManager> game, std::shared
       fixtureVersionsProvider(Extensions::ThrowIfNull(std::move(versions), "fixtureVersionsProvider")),
       libraryPaths(std::move(libraryFilePaths))
 {
+    RemoveLeftRestores();
 }
 
 std::string VNSaveArchive::GetCurrentSaveId()

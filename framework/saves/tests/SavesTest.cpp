@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -68,6 +69,23 @@ TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
     EXPECT_EQ(Files::Read(outsideFile, 100), "someone else's");
     EXPECT_TRUE(std::filesystem::is_symlink(Device::DataFolder() / "linked.damaged"));
     EXPECT_TRUE(VNApp::IsInitialized());
+}
+
+TEST_F(Saves, WhatARestoreKilledBeforeItsEndStagedIsRemovedAtTheNextStart)
+{
+    // No process has a number this large.
+    const std::vector<std::string> left{"restore-99999999-a1B2c3", "restore-x1Y2z3"};
+    const std::vector<std::string> kept{fmt::format("restore-{}-a1B2c3", getppid()), "restore-notes", "restores"};
+    for (const auto& name : left)
+        Files::Write(Device::DataFolder() / name / "0.new", "a copy of the player's database");
+    for (const auto& name : kept)
+        Files::Write(Device::DataFolder() / name / "0.new", "in use");
+    Start();
+    StartUp();
+    for (const auto& name : left)
+        EXPECT_FALSE(std::filesystem::exists(Device::DataFolder() / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(Device::DataFolder() / name / "0.new")) << name;
 }
 
 TEST_F(Saves, AFailureHalfWayPutsTheEarlierFilesBack)
