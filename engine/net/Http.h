@@ -74,7 +74,8 @@ bool IsAllowed(const QUrl& url);
 bool MayPageLoad(const QUrl& url);
 
 /// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and
-/// headers with line breaks, as a network error.
+/// headers with line breaks, as a network error. Follows a few redirects, each to an address that it would open and no
+/// less safe than the last, and to the same server when the request carries headers; any other fails the request.
 HttpCall Send(HttpRequest request);
 
 /// Percent-encodes text as one path segment or query value. Nothing keeps "." or ".." one segment (Qt reads "%2E" as
