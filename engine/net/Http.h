@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,12 @@ struct HttpResponse {
     bool IsSuccess() const { return status >= 200 && status <= 299; }
     /// Whatever the case of its name.
     std::optional<std::string> Header(std::string_view name) const;
+};
+
+/// A request that never left, as an error of a caller that throws one: sending it again cannot help.
+class RefusedRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// A request under way. It never fails and is never done at once: every outcome is a response.
