@@ -21,6 +21,8 @@ HttpCall StandIn::Call(std::string method, std::string_view host, std::string_vi
 
 Json StandIn::ObjectOf(const HttpResponse& response)
 {
+    if (response.isRefused)
+        throw RefusedRequest(response.error);
     if (!response.error.empty())
         throw std::runtime_error(response.error);
 

@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/device/Settings.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNApp.h"
 #include "framework/saves/VNLocalSave.h"
@@ -248,6 +249,56 @@ TEST_F(StartFlow, EveryStepOutlastsABusyServer)
     StepToLobby();
     EXPECT_EQ(GetServer().PlayerIds().size(), 1u);
     EXPECT_NE(PlayerOnServer().profile.alias, "");
+}
+
+// Such a request would be refused again however often it were sent: the start ends at once, with the reason.
+TEST_F(StartFlow, ARequestRefusedBeforeItLeavesEndsTheStartOnceAndSaysWhy)
+{
+    const auto problemsLogged = [this](const std::string& text) {
+        return std::ranges::count_if(Logs(), [&](const LogLine& line) {
+            return line.kind >= LogKind::Error && line.text.find(text) != std::string::npos;
+        });
+    };
+    const auto startRefused = [&](const std::string& reason, const std::function<void()>& prepare) {
+        SCOPED_TRACE(reason);
+        ExpectLogged(reason);
+        const std::size_t booksAsked = CountRequests("/catalog");
+        prepare();
+        StepToStartFlow();
+        StepUntilShown("failurePanel");
+        const auto logged = problemsLogged(reason);
+        StepFor(20);
+        EXPECT_GE(logged, 1);
+        EXPECT_EQ(problemsLogged(reason), logged);
+        EXPECT_EQ(std::ranges::count_if(Logs(), [](const LogLine& line) { return line.text.empty(); }), 0);
+        EXPECT_FALSE(FindVisible("disconnectPopup"));
+        EXPECT_TRUE(FindVisible("failurePanel"));
+        EXPECT_EQ(CountRequests("/catalog"), booksAsked);
+    };
+    const auto offLoopback = [](const char* host) {
+        return [host] { Settings::Override({{"hosts", {{host, "http://example.invalid"}}}}); };
+    };
+
+    // A new player's sign-in and first profile, then a returning player's profile.
+    const std::string reason = "The address is not an HTTPS address";
+    startRefused(reason, offLoopback("identity"));
+    Start();
+    startRefused(reason, offLoopback("gameServices"));
+    Start();
+    StepToLobby();
+    Start();
+    startRefused(reason, offLoopback("gameServices"));
+
+    // A user id that cannot be one segment of the address of the player's book.
+    for (const char* id : {".", ".."}) {
+        Stop();
+        const auto file = options.dataFolder / "identity-game.json";
+        Json stored = ParseJson(Files::Read(file, 1 << 20).value()).value();
+        stored["userId"] = id;
+        Files::Write(file, ToText(stored));
+        Start();
+        startRefused("The address has a dot segment", [] {});
+    }
 }
 
 TEST_F(StartFlow, ARestoredSaveBringsNewServicesAndTheSamePlayer)

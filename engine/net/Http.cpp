@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace Engine {
 
@@ -23,6 +24,9 @@ struct HttpCall::Transfer {
 };
 
 namespace {
+
+/// Far more than an honest server sends, and few enough that a loop of redirects ends at once.
+constexpr int MostRedirects = 5;
 
 struct Network {
     QNetworkAccessManager manager;
@@ -48,13 +52,19 @@ bool HasLineBreak(const HttpHeaders::value_type& header)
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+bool IsSameOrigin(const QUrl& url, const QUrl& other)
+{
+    return url.scheme() == other.scheme() && url.host() == other.host() && url.port() == other.port();
+}
+
 QNetworkReply* Open(const HttpRequest& request, const QUrl& url)
 {
     QNetworkRequest outgoing(url);
-    // Headers carry identity, which must not follow a redirect to another host.
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.headers.empty()
-                                                                        ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                                        : QNetworkRequest::SameOriginRedirectPolicy);
+    // Exchange follows redirects itself, checking each address that one leads to as it checks the first.
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Qt's own guard fails a well compressed answer only past a size of its choosing and without saying why; the bound
+    // on what the body holds once it is decompressed takes its place (Answer).
+    outgoing.setDecompressedSafetyCheckThreshold(-1);
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(QByteArray::fromStdString(name), QByteArray(value.c_str()));
 
@@ -67,16 +77,29 @@ QNetworkReply* Open(const HttpRequest& request, const QUrl& url)
     return manager.sendCustomRequest(outgoing, request.method.c_str(), QByteArray::fromStdString(request.body));
 }
 
-HttpResponse Read(QNetworkReply& reply)
+/// Whether Qt reports the error only because of the answer's status, which the response carries anyway. Qt gives these
+/// numbers to error statuses; given to any other answer, as for a body that could not be decompressed, they are
+/// failures of the exchange, as are all others (a broken framing, a connection lost midway).
+bool RestatesStatus(QNetworkReply::NetworkError error, int status)
 {
-    // Qt numbers the failures of the connection below those that merely restate the status.
-    const bool isBroken = reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (isBroken || status == 0)
-        return {.error = fmt::format("Cannot connect to destination host ({})",
-                                     QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()))};
+    const bool isContentOrServerError =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        error == QNetworkReply::ProtocolInvalidOperationError ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    return status >= 400 && isContentOrServerError;
+}
 
-    HttpResponse response{.status = status, .body = reply.readAll().toStdString()};
+HttpResponse Read(QNetworkReply& reply, std::string body)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const char* errorName = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+        return {.error = fmt::format("Cannot connect to destination host ({})", errorName)};
+    if (error != QNetworkReply::NoError && !RestatesStatus(error, status))
+        return {.error = fmt::format("The answer is broken ({})", errorName)};
+
+    HttpResponse response{.status = status, .body = std::move(body)};
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.emplace_back(name.toStdString(), value.toStdString());
     if (response.IsHttpError())
@@ -84,9 +107,79 @@ HttpResponse Read(QNetworkReply& reply)
     return response;
 }
 
+/// One request to one address, and its answer as it came, a redirect too.
+Task<HttpResponse> Answer(HttpRequest request, QUrl url, std::shared_ptr<HttpCall::Transfer> transfer, double deadline)
+{
+    *transfer = {.isAborted = transfer->isAborted};
+    std::string body;
+    const std::unique_ptr<QNetworkReply> reply(Open(request, url));
+    RunState<Network>().replies.push_back(reply.get());
+    const auto forget = qScopeGuard([&] { std::erase(RunState<Network>().replies, reply.get()); });
+    // Qt's network thread reads on while this one draws a frame, and it would keep all that came meanwhile: it may
+    // hold no more than the bound, and one byte over it shows that the answer is too large.
+    const std::int64_t limit = request.largestAnswer;
+    reply->setReadBufferSize(limit + 1);
+    const auto tooLarge = [transfer, reply = reply.get()] {
+        transfer->isTooLarge = true;
+        reply->abort();
+    };
+    // What has come is taken at once, and decompressed as it is taken, a piece at a time, so that neither a body
+    // without end nor a small one that swells holds more than the bound.
+    const auto take = [&body, transfer, reply = reply.get(), limit, tooLarge] {
+        constexpr std::int64_t Piece = 64 << 10;
+        while (!transfer->isTooLarge && reply->isOpen()) {
+            const std::size_t held = body.size();
+            body.resize(held + std::size_t(std::min(Piece, limit + 1 - std::int64_t(held))));
+            const qint64 taken = reply->read(body.data() + held, qint64(body.size() - held));
+            body.resize(held + std::size_t(std::max<qint64>(taken, 0)));
+            if (std::int64_t(body.size()) > limit)
+                tooLarge();
+            else if (taken <= 0)
+                return;
+        }
+    };
+    const auto bound = [transfer, limit, tooLarge] {
+        if (!transfer->isTooLarge && std::max(transfer->expected, transfer->received) > limit)
+            tooLarge();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
+                     [transfer, bound](qint64 received, qint64 expected) {
+                         transfer->received = received;
+                         transfer->expected = expected;
+                         bound();
+                     });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [transfer, reply = reply.get(), bound] {
+        transfer->expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        bound();
+    });
+
+    const auto isLate = [&] { return request.timeout > 0 && Time::Unscaled() >= deadline; };
+    const std::int64_t frame = Time::Frame();
+    co_await Until([&] { return Time::Frame() > frame && (reply->isFinished() || transfer->isAborted || isLate()); });
+
+    if (reply->isFinished() && !transfer->isAborted)
+        take();
+    if (transfer->isTooLarge)
+        co_return {.error = fmt::format("The answer is larger than {} bytes", limit), .isTooLarge = true};
+    if (reply->isFinished() && !transfer->isAborted)
+        co_return Read(*reply, std::move(body));
+    reply->abort();
+    co_return {.error = transfer->isAborted ? "Request aborted" : "Request timeout"};
+}
+
+/// Where a redirect leads, if the response is one.
+std::optional<QUrl> RedirectTarget(const HttpResponse& response, const QUrl& url)
+{
+    const std::optional<std::string> location = response.Header("Location");
+    if (!location || !std::set{301, 302, 303, 307, 308}.contains(response.status))
+        return std::nullopt;
+    return url.resolved(QUrl(QString::fromStdString(*location)));
+}
+
 Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Transfer> transfer)
 {
-    const QUrl url(QString::fromStdString(request.url));
+    QUrl url(QString::fromStdString(request.url));
     if (const char* refusal = !Http::IsAllowed(url)  ? "The address is not an HTTPS address"
                               : HasDotSegment(url)   ? "The address has a dot segment"
                               : HasEmptySegment(url) ? "The address has an empty segment"
@@ -96,42 +189,26 @@ Task<HttpResponse> Exchange(HttpRequest request, std::shared_ptr<HttpCall::Trans
         co_return {.error = refusal, .isRefused = true};
     }
 
-    const std::unique_ptr<QNetworkReply> reply(Open(request, url));
-    RunState<Network>().replies.push_back(reply.get());
-    const auto forget = qScopeGuard([&] { std::erase(RunState<Network>().replies, reply.get()); });
-    // What has come is kept until the end, so an answer without end would take all memory. The buffer counts what has
-    // been decompressed, which the progress may not.
-    const auto bound = [transfer, reply = reply.get(), limit = request.largestAnswer] {
-        const std::int64_t buffered = reply->bytesAvailable();
-        if (!transfer->isTooLarge && std::max({transfer->expected, transfer->received, buffered}) > limit) {
-            transfer->isTooLarge = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
-                     [transfer, bound](qint64 received, qint64 expected) {
-                         transfer->received = received;
-                         transfer->expected = expected;
-                         bound();
-                     });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, bound);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [transfer, reply = reply.get(), bound] {
-        transfer->expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        bound();
-    });
-
     const double deadline = Time::Unscaled() + request.timeout;
-    const auto isLate = [&] { return request.timeout > 0 && Time::Unscaled() >= deadline; };
-    const std::int64_t frame = Time::Frame();
-    co_await Until([&] { return Time::Frame() > frame && (reply->isFinished() || transfer->isAborted || isLate()); });
-
-    if (transfer->isTooLarge)
-        co_return {.error = fmt::format("The answer is larger than {} bytes", request.largestAnswer),
-                   .isTooLarge = true};
-    if (reply->isFinished() && !transfer->isAborted)
-        co_return Read(*reply);
-    reply->abort();
-    co_return {.error = transfer->isAborted ? "Request aborted" : "Request timeout"};
+    for (int redirects = 0;; ++redirects) {
+        HttpResponse response = co_await Answer(request, url, transfer, deadline);
+        const std::optional<QUrl> target = RedirectTarget(response, url);
+        if (!target)
+            co_return response;
+        if (redirects == MostRedirects)
+            co_return {.error = "The answer leads on through too many redirects"};
+        // No redirect may lead to an address that the game would not open itself, nor from HTTPS to loopback HTTP;
+        // and headers carry identity, which must not follow one to another server.
+        const bool isLessSafe = url.scheme() == "https" && target->scheme() != "https";
+        if (!Http::IsAllowed(*target) || isLessSafe || (!request.headers.empty() && !IsSameOrigin(url, *target)))
+            co_return {.error = "The answer leads to an address that the game does not open"};
+        // As browsers do: only these two send the same request again.
+        if (response.status != 307 && response.status != 308 && request.method != "GET") {
+            request.method = "GET";
+            request.body.clear();
+        }
+        url = *target;
+    }
 }
 
 } // namespace

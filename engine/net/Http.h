@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
+/// A request that never left, as an error of a caller that throws one: sending it again cannot help.
+class RefusedRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A request under way. It never fails and is never done at once: every outcome is a response.
 class HttpCall : public Task<HttpResponse> {
 public:
@@ -74,7 +81,8 @@ bool IsAllowed(const QUrl& url);
 bool MayPageLoad(const QUrl& url);
 
 /// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and
-/// headers with line breaks, as a network error.
+/// headers with line breaks, as a network error. Follows a few redirects, each to an address that it would open and no
+/// less safe than the last, and to the same server when the request carries headers; any other fails the request.
 HttpCall Send(HttpRequest request);
 
 /// Percent-encodes text as one path segment or query value. Nothing keeps "." or ".." one segment (Qt reads "%2E" as

@@ -5,6 +5,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -124,6 +133,49 @@ TEST_F(Requests, AnAnswerLargerThanItsKindMayHoldFailsTheRequest)
     EXPECT_EQ(download(16).body, "sixteen bytes...");
 }
 
+std::string Gzip(const std::string& text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, uLong(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST_F(Requests, ACompressedAnswerIsReadWholeAndABrokenOrSwollenOneFailsTheRequest)
+{
+    const auto gzipped = [](const std::string& text) {
+        const std::string packed = Gzip(text);
+        return QByteArray::fromStdString(fmt::format(
+            "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}", packed.size(), packed));
+    };
+    std::string document = "[";
+    while (document.size() < (3 << 20))
+        document += fmt::format(R"({{"id":"item{}","price":{}}},)", document.size(), document.size() % 977);
+    document.back() = ']';
+    answer = gzipped(document);
+    EXPECT_EQ(Post().body, document);
+
+    const std::map<std::string, QByteArray> broken = {
+        {"bomb", gzipped(std::string(20 << 20, '\0'))},
+        {"cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{}"},
+        {"not gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 8\r\n\r\nnot gzip"},
+    };
+    for (const auto& [name, bytes] : broken) {
+        answer = bytes;
+        const HttpResponse response = Post();
+        EXPECT_EQ(std::tuple(response.status, response.body), std::tuple(0, "")) << name;
+        EXPECT_NE(response.error, "") << name;
+        EXPECT_EQ(response.isTooLarge, name == "bomb") << name << ": " << response.error;
+    }
+}
+
 TEST_F(Requests, UnsafeRequestsNeverLeave)
 {
     EXPECT_TRUE(Post({{"Group", "a\r\nAdmin: yes"}}).IsNetworkError());
@@ -131,6 +183,189 @@ TEST_F(Requests, UnsafeRequestsNeverLeave)
                             "qrc:/scenes/KitFixture.qml", ""})
         EXPECT_EQ(Await(Http::Send({.url = url})).error, "The address is not an HTTPS address") << url;
     EXPECT_EQ(received, "");
+}
+
+/// A server on a thread of its own, which writes as fast as the client's network thread takes it: an answer's head,
+/// then a body without end, until the client goes or `Cap` bytes have gone.
+class Flood {
+public:
+    static constexpr std::int64_t Cap = 512 << 20;
+
+    Flood(std::string head, std::function<std::string()> nextPiece)
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("The flood has no port");
+        port = ntohs(address.sin_port);
+        writer = std::thread([this, head = std::move(head), nextPiece = std::move(nextPiece)] {
+            client = accept(listener, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::string request(4096, '\0');
+            for (std::size_t read = 0; request.substr(0, read).find("\r\n\r\n") == std::string::npos;) {
+                const ssize_t more = recv(client, request.data() + read, request.size() - read, 0);
+                if (more <= 0)
+                    break;
+                read += std::size_t(more);
+            }
+            for (std::string piece = head; written < Cap && !piece.empty(); piece = nextPiece()) {
+                if (send(client, piece.data(), piece.size(), MSG_NOSIGNAL) != ssize_t(piece.size()))
+                    break;
+                written += std::int64_t(piece.size());
+            }
+            shutdown(client, SHUT_WR);
+        });
+    }
+
+    ~Flood()
+    {
+        // A client that neither reads nor leaves would hold the writer for ever.
+        shutdown(listener, SHUT_RDWR);
+        shutdown(client, SHUT_RDWR);
+        writer.join();
+        close(client);
+        close(listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/lockerfray/v1/configs", port); }
+
+    std::atomic<std::int64_t> written = 0;
+
+private:
+    int listener = -1;
+    std::atomic<int> client = -1;
+    int port = 0;
+    std::thread writer;
+};
+
+/// Pieces of a gzip stream of zeros without end.
+std::function<std::string()> GzippedZeros()
+{
+    const std::shared_ptr<z_stream> stream(new z_stream{}, [](z_stream* done) {
+        deflateEnd(done);
+        delete done;
+    });
+    deflateInit2(stream.get(), Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    return [stream, zeros = std::string(1 << 20, '\0')]() mutable {
+        std::string piece(64 << 10, '\0');
+        do {
+            stream->next_in = reinterpret_cast<Bytef*>(zeros.data());
+            stream->avail_in = uInt(zeros.size());
+            stream->next_out = reinterpret_cast<Bytef*>(piece.data());
+            stream->avail_out = uInt(piece.size());
+            deflate(stream.get(), Z_NO_FLUSH);
+        } while (stream->avail_out == piece.size());
+        piece.resize(piece.size() - stream->avail_out);
+        return piece;
+    };
+}
+
+std::string Chunk(const std::string& piece)
+{
+    return fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+}
+
+/// A figure of /proc/self/status in bytes, such as the resident size VmRSS or its peak VmHWM.
+std::int64_t ProcessMemory(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key))
+            return std::stoll(line.substr(key.size() + 1)) << 10;
+    }
+    return 0;
+}
+
+/// Measures how far the resident size rises above what it is now.
+struct PeakMemory {
+    // Writing 5 there starts the peak again from the present size.
+    PeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+    std::int64_t Growth() const { return ProcessMemory("VmHWM") - start; }
+
+    std::int64_t start = ProcessMemory("VmRSS");
+};
+
+using Floods = EngineTest;
+
+TEST_F(Floods, AnAnswerWithoutEndOfAnyFramingEndsTheRequestWithLittleMemory)
+{
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+    const std::string text(64 << 10, '1');
+    const auto chunked = [](std::function<std::string()> next) { return [next] { return Chunk(next()); }; };
+    const std::pair<std::string, std::function<std::string()>> floods[] = {
+        {head + "\r\n[", [&] { return text; }},
+        {head + "Transfer-Encoding: chunked\r\n\r\n", [&] { return Chunk(text); }},
+        {head + "Content-Encoding: gzip\r\n\r\n", GzippedZeros()},
+        {head + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n", chunked(GzippedZeros())},
+    };
+    for (const auto& [answer, next] : floods) {
+        SCOPED_TRACE(answer);
+        Flood flood(answer, next);
+        const PeakMemory memory;
+        const HttpCall call = Http::Send({.url = flood.Url(), .timeout = 60});
+        // The game's thread is busy for whole frames, while Qt's network thread reads on.
+        while (flood.written == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const HttpResponse response = Await(call);
+        const std::int64_t growth = memory.Growth();
+        EXPECT_EQ(response.error, fmt::format("The answer is larger than {} bytes", LargestAnswer));
+        EXPECT_EQ(std::tuple(response.status, response.body, response.isTooLarge), std::tuple(0, "", true));
+        EXPECT_LT(flood.written, 4 * LargestAnswer);
+        EXPECT_LT(growth, 64 << 20);
+    }
+}
+
+TEST_F(EngineTest, ARedirectIsFollowedOnlyToAnAddressThatTheGameOpensAndNotForLong)
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const std::string origin = fmt::format("http://127.0.0.1:{}", server.serverPort());
+    const std::map<std::string, std::string> locations = {
+        {"/moved", "/ok"},
+        {"/away", "http://example.invalid/ok"},
+        {"/loop", "/loop"},
+        {"/elsewhere", fmt::format("http://localhost:{}/ok", server.serverPort())},
+    };
+    std::vector<std::string> paths;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket, request = std::string()]() mutable {
+            request += socket->readAll().toStdString();
+            if (!request.ends_with("\r\n\r\n"))
+                return;
+            const std::string path = request.substr(4, request.find(' ', 4) - 4);
+            request.clear();
+            paths.push_back(path);
+            socket->write(QByteArray::fromStdString(
+                locations.contains(path)
+                    ? fmt::format("HTTP/1.1 307 Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", locations.at(path))
+                    : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfine"));
+        });
+    });
+    const auto get = [&](const std::string& path, HttpHeaders headers = {}) {
+        paths.clear();
+        return Await(Http::Send({.url = origin + path, .headers = headers, .timeout = 15}));
+    };
+
+    EXPECT_EQ(get("/moved").body, "fine");
+    EXPECT_EQ(get("/elsewhere").body, "fine");
+    EXPECT_THAT(paths, testing::ElementsAre("/elsewhere", "/ok"));
+    // Identity goes no farther than the server that it was meant for.
+    for (const auto& [path, headers] :
+         std::map<std::string, HttpHeaders>{{"/away", {}}, {"/elsewhere", {{"Token", "secret"}}}}) {
+        const HttpResponse refused = get(path, headers);
+        EXPECT_EQ(std::tuple(refused.status, refused.error),
+                  std::tuple(0, "The answer leads to an address that the game does not open"))
+            << path;
+        EXPECT_THAT(paths, testing::ElementsAre(path));
+    }
+    EXPECT_EQ(get("/loop").error, "The answer leads on through too many redirects");
+    EXPECT_LE(paths.size(), 6u);
 }
 
 TEST(PageRequests, APageLoadsWhatTheGameMayOpenAndWhatItHoldsItself)

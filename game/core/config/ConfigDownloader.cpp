@@ -114,6 +114,9 @@ Task<> ConfigDownloader::DownloadCurrentConfig()
             }
             Log::Error("The configuration's answer holds no document");
         } catch (const RequestFailureException& failure) {
+            // One refused before it left would be refused again.
+            if (failure.WasRefused)
+                throw;
             Log::Error(failure.ToString());
         }
         co_await retryDelay.Next();

@@ -48,6 +48,9 @@ Task<std::map<std::string, CatalogItemEntry>> CatalogDao::GetCatalogItems()
         try {
             pairs = co_await CatalogApiClient::GetCatalogedItems(VNApp::Auth()->GetGameUserId());
         } catch (const RequestFailureException& failure) {
+            // As with a player id that cannot be one segment of the address: asking again cannot help.
+            if (failure.WasRefused)
+                throw;
             Log::Error(failure.ToString());
         }
         if (!pairs)

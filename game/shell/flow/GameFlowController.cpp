@@ -213,6 +213,9 @@ Task<> GameFlowController::LoginAsGuest()
         try {
             co_await VNApp::Auth()->LoginWithInstallation();
             co_return;
+        } catch (const RefusedRequest&) {
+            // Refused before it left, it would be refused again: it ends the flow, which says why.
+            throw;
         } catch (const std::exception& error) {
             Log::Error("Login Failed! :{}", error.what());
         }
@@ -227,15 +230,19 @@ Task<> GameFlowController::CreateInitialProfile()
 {
     const ProfileInfo profile = PlayerProfile::InitialProfileInfo();
     for (RetryDelay delay(1000);;) {
-        std::string refusal;
+        std::string reason;
         try {
             co_await GameServices::GetService<GameApiClient>()->PostProfileInfo(profile.Alias(), profile.PictureUrl());
             co_return;
         } catch (const RequestFailureException& failure) {
-            refusal = failure.RequestMessage;
+            // A request refused before it left would be refused again: it ends the flow, which says why.
+            if (failure.WasRefused)
+                throw;
+            // The body alone is empty when no answer came.
+            reason = failure.ToString();
         }
         co_await delay.Next();
-        Log::Error(refusal);
+        Log::Error(reason);
         OpenDisconnectPopUp();
     }
 }
@@ -249,6 +256,8 @@ Task<> GameFlowController::ValidateProfile()
             co_await GameServices::GetService<GameApiClient>()->GetProfileInfo();
             co_return;
         } catch (const RequestFailureException& failure) {
+            if (failure.WasRefused)
+                throw;
             isMissing = failure.StatusCode == 404;
         } catch (const std::exception&) {
             // The identity service signs out a user whose token it refuses to renew, which is the first request's.
@@ -305,6 +314,10 @@ Task<> GameFlowController::UpdatePawnShop()
             throw;
         } catch (const ServerMaintenanceException&) {
             throw;
+        } catch (const RequestFailureException& failure) {
+            if (failure.WasRefused)
+                throw;
+            Log::Error(failure.what());
         } catch (const std::exception& error) {
             Log::Error(error.what());
         }

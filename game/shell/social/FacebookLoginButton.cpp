@@ -27,7 +27,7 @@ Task<> UpdateProfile(std::shared_ptr<FacebookClient> client)
             co_return;
         } catch (const RequestFailureException& failure) {
             // The login stands; only the name on the profile stays as it was.
-            if (HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
+            if (failure.WasRefused || HttpStatusCodeUtils::IsStatusCodeClientRequestError(failure.StatusCode)) {
                 Log::Error(failure.what());
                 co_return;
             }

@@ -1,6 +1,8 @@
 #include "game/core/config/ConfigDownloader.h"
 
+#include "engine/device/Settings.h"
 #include "game/core/art/Content.h"
+#include "game/core/backend/RequestErrors.h"
 #include "game/core/config/CharacterRepository.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/tests/CoreTest.h"
@@ -78,6 +80,15 @@ TEST_F(Configuration, FailuresAndEmptyAnswersAreAskedForAgainAfterAPause)
     EXPECT_TRUE(download.IsRunning());
     Await(download, 1);
     EXPECT_EQ(CountRequests("/configs"), 5u);
+
+    // One refused before it left would be refused again.
+    Settings::Override({{"hosts", {{"gameServices", "http://example.invalid"}}}});
+    try {
+        Await(Service<IConfigDownloader>()->DownloadCurrentConfig(), 1);
+        ADD_FAILURE() << "a refused download succeeded";
+    } catch (const RequestFailureException& failure) {
+        EXPECT_TRUE(failure.WasRefused) << failure.ToString();
+    }
 }
 
 TEST_F(Configuration, AnItemKeepsItsPlaceAndOutlivesItsDocument)
