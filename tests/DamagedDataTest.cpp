@@ -406,7 +406,10 @@ TEST_P(DamagedTables, StillStartsToATappableLobbyAndRemakesThemOnce)
 {
     const fs::path name = FileName();
     Restore();
-    const double bound = StartToLobby() + 0.5;
+    const Started plain = StartToLobby();
+    // Remaking a table takes a few frames, and no more time than the sweep's other damages.
+    const double frameBound = plain.gameSeconds + 0.5;
+    const double bound = 3 * plain.seconds + 5;
     const std::pair<std::string_view, std::string_view> shapes[]{
         // Numeric text in them turns into numbers, and whole numbers into fractions.
         {"real", ""},
@@ -420,9 +423,10 @@ TEST_P(DamagedTables, StillStartsToATappableLobbyAndRemakesThemOnce)
         Reshape(options.dataFolder / name, type, rule);
 
         const int remade = CountLogged("has another shape");
-        double seconds = 0;
-        ASSERT_NO_THROW(seconds = StartToLobby());
-        EXPECT_LE(seconds, bound);
+        Started started{};
+        ASSERT_NO_THROW(started = StartToLobby());
+        EXPECT_LE(started.gameSeconds, frameBound);
+        EXPECT_LE(started.seconds, bound);
         EXPECT_GT(CountLogged(name.string() + " has another shape"), 0);
         EXPECT_EQ(CountLogged("cannot be made anew"), 0);
         const int afterwards = CountLogged("has another shape");
