@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -217,6 +219,9 @@ const StoredFile StoredFiles[]{
     {"LocalizationDB.db", {"empty"}},
     // SQLite plays back only a journal whose header it knows, and deletes any other.
     {"VNDatabase.db-journal", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
+    // Likewise a write-ahead log, and its shared memory is made anew from the log.
+    {"VNDatabase.db-wal", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
+    {"VNDatabase.db-shm", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
     {"LocalSaves/*"},
     // Journals are only ever appended to.
     {"analytics.jsonl", {"empty", "cut in half", "random bytes", "a huge sparse file"}},
@@ -361,6 +366,86 @@ TEST_P(DamagedData, StillStartsToATappableLobbyOnceAndLeavesWhatIsOutsideAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedData, DamagedData, testing::ValuesIn(StoredFiles),
+                         [](const testing::TestParamInfo<StoredFile>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+/// Makes each table of a database anew in another shape, each column but its key declared with the type given and
+/// the table held to the rule given, and keeps its rows.
+void Reshape(const fs::path& file, std::string_view type, std::string_view rule)
+{
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    // The rule is broken by the rows that are there, and by every row written from now on.
+    database.exec("PRAGMA ignore_check_constraints = ON");
+    std::vector<std::string> tables;
+    SQLite::Statement names(database,
+                            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (names.executeStep())
+        tables.push_back(names.getColumn(0).getString());
+    for (const std::string& table : tables) {
+        std::vector<std::string> columns;
+        std::string key;
+        SQLite::Statement info(database, "SELECT name, pk FROM pragma_table_info(?)");
+        info.bind(1, table);
+        while (info.executeStep()) {
+            const std::string column = info.getColumn(0).getString();
+            const bool isKey = info.getColumn(1).getInt() != 0;
+            if (isKey)
+                key = column;
+            columns.push_back(fmt::format("\"{}\" {}", column, isKey ? "varchar primary key not null" : type));
+        }
+        database.exec(fmt::format(R"(ALTER TABLE "{0}" RENAME TO "{0}.old";
+                                     CREATE TABLE "{0}" ({1}{2});
+                                     INSERT INTO "{0}" SELECT * FROM "{0}.old"; DROP TABLE "{0}.old")",
+                                  table, fmt::join(columns, ", "),
+                                  rule.empty() ? "" : ", " + fmt::format(fmt::runtime(rule), key)));
+    }
+}
+
+/// Each database with its tables of another shape.
+struct DamagedTables : DamagedData {};
+
+TEST_P(DamagedTables, StillStartsToATappableLobbyAndRemakesThemOnce)
+{
+    const fs::path name = FileName();
+    Restore();
+    const Started plain = StartToLobby();
+    // Remaking a table takes a few frames, and no more time than the sweep's other damages.
+    const double frameBound = plain.gameSeconds + 0.5;
+    const double bound = 3 * plain.seconds + 5;
+    const std::pair<std::string_view, std::string_view> shapes[]{
+        // Numeric text in them turns into numbers, and whole numbers into fractions.
+        {"real", ""},
+        {"varchar", R"(check ("{}" is null))"},
+    };
+    for (const auto& [type, rule] : shapes) {
+        SCOPED_TRACE(fmt::format("{} {}", type, rule));
+        Stop();
+        Restore();
+        const auto untouched = Picture(beside, options.dataFolder);
+        Reshape(options.dataFolder / name, type, rule);
+
+        const int remade = CountLogged("has another shape");
+        Started started{};
+        ASSERT_NO_THROW(started = StartToLobby());
+        EXPECT_LE(started.gameSeconds, frameBound);
+        EXPECT_LE(started.seconds, bound);
+        EXPECT_GT(CountLogged(name.string() + " has another shape"), 0);
+        EXPECT_EQ(CountLogged("cannot be made anew"), 0);
+        const int afterwards = CountLogged("has another shape");
+        EXPECT_GT(afterwards, remade);
+        Stop();
+        ASSERT_NO_THROW(StartToLobby());
+        EXPECT_EQ(CountLogged("has another shape"), afterwards) << "The tables are made anew once";
+        EXPECT_EQ(Picture(beside, options.dataFolder), untouched);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedTables, DamagedTables,
+                         testing::Values(StoredFile{"VNDatabase.db"}, StoredFile{"ClientPersistence.db"},
+                                         StoredFile{"LocalizationDB.db"}),
                          [](const testing::TestParamInfo<StoredFile>& info) {
                              std::string name = info.param.name;
                              std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');

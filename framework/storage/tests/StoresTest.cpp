@@ -170,6 +170,13 @@ TEST_F(Stores, DamageThatComesBackAfterTheKeyReadsOrIsWrittenCleanlyIsReportedAg
         }
     }
     EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT count(*) FROM VNUnreadableRow").getInt(), 0);
+
+    // A text that reads cleanly as another type is still the damage that was reported.
+    write("[1]", "[1]");
+    EXPECT_EQ(VNPlayerPrefs::Read("k", 7), 7);
+    EXPECT_THAT(VNPlayerPrefs::Read<std::vector<int>>("k"), ElementsAre(1));
+    EXPECT_EQ(VNPlayerPrefs::Read("k", 7), 7);
+    EXPECT_EQ(CountLogged("The preference k, stored as System.Int32, cannot be read"), reported + 1);
 }
 
 TEST_F(Stores, AMissingTableReadsAsEmptyAndComesWithItsFirstRow)
