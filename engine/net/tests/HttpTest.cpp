@@ -316,7 +316,8 @@ TEST_F(Floods, AnAnswerWithoutEndOfAnyFramingEndsTheRequestWithLittleMemory)
         EXPECT_EQ(response.error, fmt::format("The answer is larger than {} bytes", LargestAnswer));
         EXPECT_EQ(std::tuple(response.status, response.body, response.isTooLarge), std::tuple(0, "", true));
         EXPECT_LT(flood.written, 4 * LargestAnswer);
-        EXPECT_LT(growth, 64 << 20);
+        // Each piece is copied on its way from the socket, and the address sanitizer keeps freed memory for a while.
+        EXPECT_LT(growth, 128 << 20);
     }
 }
 
@@ -325,26 +326,35 @@ TEST_F(EngineTest, ARedirectIsFollowedOnlyToAnAddressThatTheGameOpensAndNotForLo
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     const std::string origin = fmt::format("http://127.0.0.1:{}", server.serverPort());
-    const std::map<std::string, std::string> locations = {
-        {"/moved", "/ok"},
-        {"/away", "http://example.invalid/ok"},
-        {"/loop", "/loop"},
-        {"/elsewhere", fmt::format("http://localhost:{}/ok", server.serverPort())},
+    const std::map<std::string, std::pair<int, std::string>> redirects = {
+        {"/moved", {307, "/ok"}},
+        {"/seen", {303, "/ok"}},
+        {"/away", {307, "http://example.invalid/ok"}},
+        {"/loop", {307, "/loop"}},
+        {"/elsewhere", {307, fmt::format("http://localhost:{}/ok", server.serverPort())}},
     };
     std::vector<std::string> paths;
+    std::vector<std::string> requests;
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = server.nextPendingConnection();
         QObject::connect(socket, &QTcpSocket::readyRead, [&, socket, request = std::string()]() mutable {
             request += socket->readAll().toStdString();
-            if (!request.ends_with("\r\n\r\n"))
+            const std::size_t headEnd = request.find("\r\n\r\n");
+            const std::size_t length = request.find("Content-Length: ") < headEnd
+                                           ? std::stoul(request.substr(request.find("Content-Length: ") + 16))
+                                           : 0;
+            if (headEnd == std::string::npos || request.size() < headEnd + 4 + length)
                 return;
-            const std::string path = request.substr(4, request.find(' ', 4) - 4);
-            request.clear();
+            const std::string method = request.substr(0, request.find(' '));
+            const std::string path =
+                request.substr(method.size() + 1, request.find(' ', method.size() + 1) - method.size() - 1);
             paths.push_back(path);
+            requests.push_back(fmt::format("{} {} {}", method, path, request.substr(headEnd + 4, length)));
+            request.clear();
             socket->write(QByteArray::fromStdString(
-                locations.contains(path)
-                    ? fmt::format("HTTP/1.1 307 Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", locations.at(path))
-                    : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfine"));
+                redirects.contains(path) ? fmt::format("HTTP/1.1 {} Moved\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n",
+                                                       redirects.at(path).first, redirects.at(path).second)
+                                         : "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfine"));
         });
     });
     const auto get = [&](const std::string& path, HttpHeaders headers = {}) {
@@ -366,6 +376,15 @@ TEST_F(EngineTest, ARedirectIsFollowedOnlyToAnAddressThatTheGameOpensAndNotForLo
     }
     EXPECT_EQ(get("/loop").error, "The answer leads on through too many redirects");
     EXPECT_LE(paths.size(), 6u);
+
+    // A 307 sends the same request again; a 303 asks for the address that it names.
+    for (const std::string path : {"/moved", "/seen"}) {
+        requests.clear();
+        const std::string url = origin + path;
+        EXPECT_EQ(Await(Http::Send({.method = "POST", .url = url, .body = "hello", .timeout = 15})).body, "fine");
+        EXPECT_THAT(requests,
+                    testing::ElementsAre("POST " + path + " hello", path == "/moved" ? "POST /ok hello" : "GET /ok "));
+    }
 }
 
 TEST(PageRequests, APageLoadsWhatTheGameMayOpenAndWhatItHoldsItself)
