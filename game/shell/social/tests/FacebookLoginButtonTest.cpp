@@ -1,5 +1,6 @@
 #include "game/shell/social/FacebookLoginButton.h"
 
+#include "engine/device/Settings.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/app/VNApp.h"
 #include "modules/login/IVNLogin.h"
@@ -30,6 +31,28 @@ TEST_P(SocialLogin, GetsThroughWhenTheServerRefusesTheNewName)
     const auto posts = GetServer().Requests("/profile");
     // It is not sent again.
     EXPECT_EQ(std::ranges::count(posts, "POST", &Server::Request::method), 1);
+}
+
+using RefusedSocialLogin = HarnessTest<GameHarness>;
+
+// A name that could not leave would be refused again: the login stands, and the start that follows says why it stops.
+TEST_F(RefusedSocialLogin, GoesOnToTheStartWithoutSendingTheNameAgain)
+{
+    const std::string reason = "The address is not an HTTPS address";
+    ExpectLogged(reason);
+    StepToLobby();
+    Settings::Override({{"hosts", {{"gameServices", "http://example.invalid"}}}});
+
+    Tap("settingsButton");
+    StepUntilScene("SettingsUI", 5);
+    Tap("loginButton");
+    Tap("socialLoginConfirm");
+    StepUntil([this] { return bool(FindVisible("failurePanel")); }, 30);
+    EXPECT_TRUE(VNApp::Login()->IsLoggedIntoSocial());
+    const auto warned = std::ranges::count_if(Logs(), [&](const LogLine& line) {
+        return line.kind == LogKind::Warning && line.text.find(reason) != std::string::npos;
+    });
+    EXPECT_EQ(warned, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
