@@ -5,12 +5,33 @@
 #include "framework/logging/StackTraceSanitizer.h"
 #include "platform/crashes/CrashReporter.h"
 
+#include <mutex>
+#include <unordered_set>
+
 namespace VNCore::VNDebug {
 namespace {
 
 struct Handler {
     bool isRegistered = false;
     Event<> refreshRequested;
+};
+
+/// The reports filed in this run. A fault met again and again, as a request retried or a statement on a locked file,
+/// then files one report rather than one each time, and its later errors stay in the log alone.
+struct FiledReports {
+    /// Past this many, reports are no longer told apart, so a run of many distinct errors costs no more memory.
+    static constexpr std::size_t Remembered = 4096;
+
+    bool IsNew(const std::string& message, const std::string& stack)
+    {
+        const std::scoped_lock lock(mutex);
+        if (hashes.size() >= Remembered)
+            return true;
+        return hashes.insert(std::hash<std::string>()(message + '\n' + stack)).second;
+    }
+
+    std::mutex mutex;
+    std::unordered_set<std::size_t> hashes;
 };
 
 void LogHandler(LogKind kind, const std::string& message)
@@ -91,7 +112,8 @@ Event<>& RefreshRequested()
 void RecordCustomException(const std::string& str, std::string_view stack)
 {
     const CustomStackException report(StackTraceSanitizer::ClearStack(stack), str);
-    Platform::Sdk<Platform::CrashReporter>().LogException(report.what(), report.StackTrace());
+    if (RunState<FiledReports>().IsNew(report.what(), report.StackTrace()))
+        Platform::Sdk<Platform::CrashReporter>().LogException(report.what(), report.StackTrace());
 }
 
 } // namespace VNCore::VNDebug

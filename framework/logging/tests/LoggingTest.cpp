@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <sstream>
 #include <thread>
 
 namespace VNCore {
@@ -116,6 +117,26 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
     VNDebug::LogError("broken again");
     EXPECT_TRUE(std::filesystem::is_fifo(journal.string() + ".damaged"));
     EXPECT_EQ(ParseJson(Files::Read(journal, 1 << 20).value()).value()["message"], "VNLogs:broken again");
+}
+
+TEST_F(Logging, AFaultMetAgainInARunFilesOneReportAndStaysInTheLog)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    const auto logAt = [](std::string_view message) { VNDebug::LogError(message); };
+    for (int attempt = 0; attempt < 5; ++attempt)
+        logAt("Error on request: retrying. 503");
+    logAt("Error on request: retrying. 500");
+    VNDebug::LogError("Error on request: retrying. 503");
+
+    std::vector<std::string> filed;
+    std::istringstream journal(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value());
+    for (std::string line; std::getline(journal, line);)
+        filed.push_back(ParseJson(line).value()["message"].get<std::string>());
+    // The same text logged from another place is another fault.
+    EXPECT_THAT(filed, ElementsAre("VNLogs:Error on request: retrying. 503", "VNLogs:Error on request: retrying. 500",
+                                   "VNLogs:Error on request: retrying. 503"));
+    EXPECT_EQ(CountLogged("retrying. 503"), 6);
 }
 
 TEST_F(Logging, StoredFilesAreNamedWithinTheDataFolderInEveryRecordAndReport)
