@@ -10,7 +10,8 @@ constexpr auto SelectedCharacterKey = "SelectedCharacter";
 std::string CharacterModel::GetSelectedCharacter()
 {
     std::string id = VNPlayerPrefs::Read(SelectedCharacterKey, std::string());
-    if (repository->GetConfig(id))
+    // A new player has chosen nothing yet, which is no unknown id to report.
+    if (!id.empty() && repository->GetConfig(id))
         return id;
 
     id = GetRandomCharacter().Id;

@@ -229,6 +229,17 @@ TEST_F(Progression, WhatTheLobbyHasYetToShowSurvivesARestart)
     EXPECT_EQ(model->GetNewRank(), -1);
 }
 
+TEST_F(Characters, ANewPlayerIsGivenOneWithoutAnErrorAndAnUnknownSelectionIsLogged)
+{
+    const auto model = Service<CharacterModel>();
+    EXPECT_TRUE(Service<ICharacterRepository>()->GetConfig(model->GetSelectedCharacter()));
+    EXPECT_EQ(CountLogged("Invalid Character Id!"), 0);
+
+    model->SelectCharacter("retired");
+    model->GetSelectedCharacter();
+    EXPECT_EQ(CountLogged("Invalid Character Id! retired"), 1);
+}
+
 TEST_F(Characters, AnUnknownSelectionIsReplacedOnce)
 {
     const auto model = Service<CharacterModel>();
