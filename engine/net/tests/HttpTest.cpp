@@ -119,7 +119,10 @@ TEST_F(Requests, AnAnswerLargerThanItsKindMayHoldFailsTheRequest)
     const HttpResponse endless = Post();
     EXPECT_EQ(endless.error, fmt::format("The answer is larger than {} bytes", LargestAnswer));
     EXPECT_EQ(std::tuple(endless.status, endless.body, endless.isTooLarge), std::tuple(0, "", true));
-    EXPECT_LT(flooded, 4 * LargestAnswer);
+    // This server shares the test's thread, so how far it writes ahead of the client's end depends on the socket
+    // buffers and the order of events; the memory that an endless answer costs is shown by the floods from another
+    // thread. Here the request only has to end long before the flood runs out.
+    EXPECT_LT(flooded, FloodLimit);
 
     floods = false;
     const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
