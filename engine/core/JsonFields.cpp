@@ -1,5 +1,7 @@
 #include "engine/core/JsonFields.h"
 
+#include "engine/core/Utf8.h"
+
 #include <QByteArray>
 
 #include <fmt/format.h>
@@ -10,17 +12,6 @@
 
 namespace Engine::JsonFields {
 namespace {
-
-/// Cuts by characters, never inside one.
-std::string FirstCharacters(std::string_view text, int count)
-{
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool beginsCharacter = (text[at] & 0xC0) != 0x80;
-        if (beginsCharacter && count-- <= 0)
-            return std::string(text.substr(0, at));
-    }
-    return std::string(text);
-}
 
 [[noreturn]] void Refuse(const Json& value, std::string_view expected)
 {

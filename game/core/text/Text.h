@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Utf8.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,6 @@ std::vector<std::int64_t> CountUpSteps(float endValue, float steps);
 /// Fills in a placeholder such as "{VALUE}" wherever it stands.
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
 
-/// Cuts by characters, never inside one.
-std::string FirstCharacters(std::string_view text, int count);
+using Engine::FirstCharacters;
 
 } // namespace Zarvex
