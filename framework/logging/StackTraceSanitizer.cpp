@@ -163,6 +163,11 @@ public:
             return false;
         bool isRead = true;
         const auto read = [&](const auto&... children) { isRead = (isRead && ... && Add(children)); };
+        // A scope and what it holds, read outside in.
+        const auto readBoth = [&](const auto* pair) {
+            pair->match([&](const Node* outer, const Node* inner) { read(outer, inner); });
+            return isRead;
+        };
         switch (node->getKind()) {
         case KFunctionEncoding:
             static_cast<const FunctionEncoding*>(node)->match([&](const Node*, const Node* name, auto&&...) {
@@ -185,21 +190,13 @@ public:
             static_cast<const DotSuffix*>(node)->match([&](const Node* prefix, auto) { read(prefix); });
             return isRead;
         case KNestedName:
-            static_cast<const NestedName*>(node)->match(
-                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
-            return isRead;
+            return readBoth(static_cast<const NestedName*>(node));
         case KLocalName:
-            static_cast<const LocalName*>(node)->match(
-                [&](const Node* encoding, const Node* entity) { read(encoding, entity); });
-            return isRead;
+            return readBoth(static_cast<const LocalName*>(node));
         case KMemberLikeFriendName:
-            static_cast<const MemberLikeFriendName*>(node)->match(
-                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
-            return isRead;
+            return readBoth(static_cast<const MemberLikeFriendName*>(node));
         case KQualifiedName:
-            static_cast<const QualifiedName*>(node)->match(
-                [&](const Node* qualifier, const Node* name) { read(qualifier, name); });
-            return isRead;
+            return readBoth(static_cast<const QualifiedName*>(node));
         case KNameWithTemplateArgs:
             static_cast<const NameWithTemplateArgs*>(node)->match([&](const Node* name, const Node* arguments) {
                 read(name);
