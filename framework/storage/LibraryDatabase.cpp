@@ -59,8 +59,7 @@ std::string HashOf(std::string_view text)
 bool LibraryDatabase::IsNewlyUnreadable(const std::string& id, std::string_view text)
 {
     const VNUnreadableRow row{id, HashOf(text)};
-    const auto logged = LoadById<VNUnreadableRow>(id);
-    if (logged && logged->textHash == row.textHash)
+    if (const auto reported = Unreadable().find(id); reported != Unreadable().end() && reported->second == row.textHash)
         return false;
     if (InsertData(row))
         Unreadable()[id] = row.textHash;
