@@ -1,9 +1,9 @@
 #include "game/auction/room/AuctionConnectionService.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/app/VNApp.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/backend/Endpoints.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/core/rooms/MatchMakingClient.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
@@ -31,12 +31,12 @@ Task<std::shared_ptr<AuctionRoom>> JoinThroughMatchmaking(std::string cityId)
     std::erase(group, '"');
     const std::string character = GameServices::GetService<CharacterModel>()->GetSelectedCharacter();
     const auto matchMaking = GameServices::GetService<MatchMakingClient>();
-    const Json answer = JsonFields::Parse(co_await matchMaking->ReserveAuctionRoom(cityId, character, group));
+    const Json answer = Engine::JsonFields::Parse(co_await matchMaking->ReserveAuctionRoom(cityId, character, group));
 
-    const Json& host = JsonFields::Member(answer, "host");
+    const Json& host = Engine::JsonFields::Member(answer, "host");
     const std::string endpoint =
-        fmt::format("ws://{}:{}", JsonFields::Text(host, "ip"), JsonFields::Integer(host, "port"));
-    const std::string reservation = ToText(JsonFields::Member(answer, "reservation"));
+        fmt::format("ws://{}:{}", Engine::JsonFields::Text(host, "ip"), Engine::JsonFields::Integer(host, "port"));
+    const std::string reservation = ToText(Engine::JsonFields::Member(answer, "reservation"));
 
     // The room may take the seat although its answer never comes, or comes garbled. If the room then misses the word
     // that the seat is given back, too, it plays the auction out and pays it. So the auction is saved as the one to

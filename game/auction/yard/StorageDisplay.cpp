@@ -1,11 +1,11 @@
 #include "game/auction/yard/StorageDisplay.h"
 
+#include "engine/core/JsonFields.h"
 #include "engine/device/Resources.h"
 #include "engine/world/Camera.h"
 #include "game/auction/room/AuctionSignals.h"
 #include "game/auction/screens/collect/ItemInfo.h"
 #include "game/auction/yard/LotLayout.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/config/ItemRepository.h"
 
@@ -73,7 +73,7 @@ SceneObject StorageDisplay::InstantiateItemPrefab(const Auction::ItemData& item)
     const std::string archive = config ? config->Archive : Placeholder;
     const SceneObject prop = InstantiateModel(ITEM_PREFAB_BASE_PATH, archive, "MissingResource", propGroup);
     if (ItemInfo* info = prop.Get<ItemInfo>(); info && config)
-        info->price = float(JsonFields::Number(config->Price));
+        info->price = float(Engine::JsonFields::Number(config->Price));
     LotItem* lotItem = prop.Add<LotItem>(item);
     lotItem->OnItemClicked.Add(this, &StorageDisplay::OnItemClicked);
     lotItems.insert(lotItem);

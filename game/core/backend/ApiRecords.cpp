@@ -1,10 +1,10 @@
 #include "game/core/backend/ApiRecords.h"
 
-#include "game/core/backend/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 namespace Zarvex {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 
 ProfileInfo ProfileInfo::FromJson(const Json& json)
 {

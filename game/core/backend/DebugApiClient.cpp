@@ -1,8 +1,8 @@
 #include "game/core/backend/DebugApiClient.h"
 
+#include "engine/core/JsonFields.h"
 #include "engine/core/Random.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/player/ItemData.h"
 #include "game/core/text/Text.h"
 
@@ -14,7 +14,7 @@ Task<Json> GetAdminProfiles(std::string getGameUserId)
 {
     const std::string path = ReplaceAll(ADMIN_PROFILES_PATH, GAME_USER_ID_REPLACE, Http::Escape(getGameUserId));
     const auto request = co_await GameServices::GetService<GameApiClient>()->GetRequest(path);
-    co_return JsonFields::Parse(ReadAnswer(*request));
+    co_return Engine::JsonFields::Parse(ReadAnswer(*request));
 }
 
 Task<> PostAdminRewards(std::string gameUserId, int trophies, ItemQuantities itemIds, int price)

@@ -1,9 +1,9 @@
 #include "game/core/backend/GameApiClient.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/analytics/GameApiAnalytics.h"
 #include "game/core/backend/Endpoints.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/backend/PerseveringRequestTask.h"
 #include "game/core/backend/RequestHeader.h"
 #include "game/core/flow/RouterService.h"
@@ -18,7 +18,7 @@ Task<ProfileInfo> GameApiClient::GetProfileInfo()
     const auto request = co_await GetRequest(PROFILE_PATH);
     const std::string answer =
         ReadAnswer(*request, GameApiAnalytics::LogGetProfileInfoSuccess, GameApiAnalytics::LogGetProfileInfoFailed);
-    co_return ProfileInfo::FromJson(JsonFields::Parse(answer));
+    co_return ProfileInfo::FromJson(Engine::JsonFields::Parse(answer));
 }
 
 Task<bool> GameApiClient::PostProfileInfo(std::string name, std::optional<std::string> pictureUrl)
@@ -41,7 +41,7 @@ Task<std::string> GameApiClient::GetProfile()
 
 Task<InventoryItemList> GameApiClient::GetInventoryItems()
 {
-    co_return InventoryItemList::FromJson(JsonFields::Parse(co_await GetProfile()));
+    co_return InventoryItemList::FromJson(Engine::JsonFields::Parse(co_await GetProfile()));
 }
 
 Task<Json> GameApiClient::GetConfigJson()
@@ -49,7 +49,7 @@ Task<Json> GameApiClient::GetConfigJson()
     const auto request = co_await GetRequest(CONFIGS_PATH);
     const std::string answer =
         ReadAnswer(*request, GameApiAnalytics::LogConfigsDownloaded, GameApiAnalytics::LogConfigsDownloadFailed);
-    co_return answer.empty() ? Json() : JsonFields::Parse(answer);
+    co_return answer.empty() ? Json() : Engine::JsonFields::Parse(answer);
 }
 
 Task<> GameApiClient::ClaimVideoAdReward()

@@ -1,14 +1,14 @@
 #include "game/core/config/ConfigDownloader.h"
 
+#include "engine/core/JsonFields.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/backend/RetryDelay.h"
 #include "game/core/config/ItemRepository.h"
 
 namespace Zarvex {
 namespace {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 
 /// Null when the list is too short.
 Json EntryAt(const Json& object, std::string_view key, std::size_t index)

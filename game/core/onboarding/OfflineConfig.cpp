@@ -1,9 +1,9 @@
 #include "game/core/onboarding/OfflineConfig.h"
 
+#include "engine/core/JsonFields.h"
 #include "engine/device/Resources.h"
 #include "framework/logging/VNDebug.h"
 #include "game/core/Zarvex.h"
-#include "game/core/backend/JsonFields.h"
 
 namespace Zarvex::Onboarding {
 namespace {
@@ -11,9 +11,10 @@ namespace {
 /// None for a row whose state this build cannot name: read as the default state, it could hide the row of that state.
 std::optional<OfflineItemConfig> ReadRow(const Json& json)
 {
-    OfflineItemConfig row{.Id = JsonFields::Text(json, "Id"), .Price = JsonFields::Integer(json, "Price")};
+    OfflineItemConfig row{.Id = Engine::JsonFields::Text(json, "Id"),
+                          .Price = Engine::JsonFields::Integer(json, "Price")};
     if (json.contains("State")) {
-        const std::string name = JsonFields::Text(json, "State");
+        const std::string name = Engine::JsonFields::Text(json, "State");
         const auto state = FindItemQualityState(name);
         if (!state) {
             VNDebug::LogError(fmt::format("The tutorial's prices name no state \"{}\"", name));
@@ -32,7 +33,7 @@ OfflineConfig OfflineConfig::Load(std::string_view path)
     if (!table)
         throw std::runtime_error(fmt::format("There is no price table \"{}\"", path));
     OfflineConfig config;
-    for (const std::optional<OfflineItemConfig>& row : JsonFields::List(*table, "ItemConfigs", ReadRow)) {
+    for (const std::optional<OfflineItemConfig>& row : Engine::JsonFields::List(*table, "ItemConfigs", ReadRow)) {
         if (row)
             config.ItemConfigs.push_back(*row);
     }

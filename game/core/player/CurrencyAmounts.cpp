@@ -1,6 +1,6 @@
 #include "game/core/player/CurrencyAmounts.h"
 
-#include "game/core/backend/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -9,7 +9,7 @@
 
 namespace Zarvex {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 
 SerializedCurrencies SerializedCurrencies::FromJson(const Json& json)
 {

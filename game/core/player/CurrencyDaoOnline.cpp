@@ -1,7 +1,7 @@
 #include "game/core/player/CurrencyDaoOnline.h"
 
+#include "engine/core/JsonFields.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/backend/PerseveringRequestTask.h"
 
 namespace Zarvex {
@@ -56,7 +56,7 @@ std::optional<CurrencyAmounts> CurrencyDaoOnline::ParseCurrencies(const std::str
     }
 
     try {
-        if (const Json& currencies = JsonFields::Member(*record, "currencies"); !currencies.is_null())
+        if (const Json& currencies = Engine::JsonFields::Member(*record, "currencies"); !currencies.is_null())
             return CurrencyAmounts(SerializedCurrencies::FromJson(currencies));
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());

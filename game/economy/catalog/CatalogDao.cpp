@@ -1,8 +1,8 @@
 #include "game/economy/catalog/CatalogDao.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/app/VNApp.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/backend/RequestErrors.h"
 #include "game/core/backend/RetryDelay.h"
 #include "game/core/config/ItemRepository.h"
@@ -17,7 +17,7 @@ constexpr int FirstRetryMilliseconds = 400;
 Task<std::optional<std::vector<CatalogApiClient::ItemStatePair>>>
 CatalogApiClient::GetCatalogedItems(std::string gameUserId)
 {
-    using namespace JsonFields;
+    using namespace Engine::JsonFields;
     const auto request = co_await GameServices::GetService<GameApiClient>()->GetRequest(
         ReplaceAll(CATALOG_GET, PLAYER_ID_REPLACE_PATTERN, Http::Escape(gameUserId)));
     const std::string body = ReadAnswer(*request);

@@ -1,8 +1,8 @@
 #include "game/economy/chests/GachaApiClient.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/logging/VNDebug.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/text/Text.h"
 
 namespace Zarvex::Gacha {
@@ -31,13 +31,13 @@ Task<GachaApiClient::ChestList> GachaApiClient::GetGachaChests()
 
     std::vector<GachaChestResponse> chests;
     for (const auto& [id, amount] : answer->items())
-        chests.push_back({id, amount.is_number() ? JsonFields::Integer(amount) : 0});
+        chests.push_back({id, amount.is_number() ? Engine::JsonFields::Integer(amount) : 0});
     co_return chests;
 }
 
 Task<GachaApiClient::OpenGachaChestResult> GachaApiClient::OpenGachaChest(std::string gachaId)
 {
-    using namespace JsonFields;
+    using namespace Engine::JsonFields;
     const auto request = co_await GameServices::GetService<GameApiClient>()->PostRequest(
         ReplaceAll(GACHA_OPEN_POST, GACHA_ID_KEY, Http::Escape(gachaId)), "{}");
     const std::string body = ReadAnswer(*request);

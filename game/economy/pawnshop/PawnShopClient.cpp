@@ -1,8 +1,8 @@
 #include "game/economy/pawnshop/PawnShopClient.h"
 
+#include "engine/core/JsonFields.h"
 #include "game/core/analytics/GameApiAnalytics.h"
 #include "game/core/backend/GameApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/text/Text.h"
 
 #include <stdexcept>
@@ -34,14 +34,14 @@ Task<IdQuantityPair> PawnShopClient::ClaimItem(std::string timerId)
     const auto request =
         co_await client->PostRequest(ReplaceAll(PAWN_CLAIM_ITEM_PATH, TIMER_ID_REPLACE, Http::Escape(timerId)), "{}");
     const std::string answer = ReadAnswer(*request, Analytics::LogClaimItemSuccess, Analytics::LogClaimItemFailed);
-    co_return IdQuantityPair::FromJson(JsonFields::ParseRecord(answer, {"id", "quantity"}));
+    co_return IdQuantityPair::FromJson(Engine::JsonFields::ParseRecord(answer, {"id", "quantity"}));
 }
 
 Task<std::vector<std::string>> PawnShopClient::ClaimAllItems()
 {
     const auto request = co_await client->PostRequest("/pawn/actions/claim-all", "{}");
     const std::string answer = ReadAnswer(*request, Analytics::LogClaimItemSuccess, Analytics::LogClaimItemFailed);
-    co_return StringArray::FromJson(JsonFields::ParseRecord(answer, {"claimedPawnIds"})).claimedPawnIds;
+    co_return StringArray::FromJson(Engine::JsonFields::ParseRecord(answer, {"claimedPawnIds"})).claimedPawnIds;
 }
 
 Task<PawnTimerStatusList> PawnShopClient::HurryPawnShopTimers()
@@ -53,7 +53,7 @@ Task<PawnTimerStatusList> PawnShopClient::HurryPawnShopTimers()
 
 PawnTimerStatusList PawnShopClient::ParsePawnTimers(const IWebRequestWrapper& request)
 {
-    using namespace JsonFields;
+    using namespace Engine::JsonFields;
     PawnTimerStatusList list{.serverDate = request.GetResponseHeader("X-Vendrel-ISO-Date")};
     const Json answer = Parse(request.GetResponseText());
     // A member that is absent or null reads as an empty list, but a whole answer of null is no list at all: taken

@@ -1,6 +1,6 @@
 #include "game/economy/prices/ItemPriceCalculator.h"
 
-#include "game/core/backend/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/config/ItemRepository.h"
 
@@ -39,7 +39,7 @@ Task<int> ItemPriceCalculator::CalculateItemPrice(std::string itemId, ItemQualit
 int ItemPriceCalculator::CalculateItemTokens(const std::string& itemId) const
 {
     const auto item = itemRepository->TryGetConfig(itemId);
-    return isOffline || !item || item->PawnTokens.empty() ? 0 : JsonFields::Integer(item->PawnTokens);
+    return isOffline || !item || item->PawnTokens.empty() ? 0 : Engine::JsonFields::Integer(item->PawnTokens);
 }
 
 void ItemPriceCalculator::SwitchToOfflineDao(OfflineConfig config)
@@ -55,8 +55,8 @@ Task<int> ItemPriceCalculator::CalculateItemPriceOnline(std::string itemId, Item
     if (!item)
         co_return 0;
 
-    const double basePrice = std::floor(float(JsonFields::Number(item->Price)));
-    co_return JsonFields::Integer(std::trunc(basePrice * ModifierOf(itemDataState, game)));
+    const double basePrice = std::floor(float(Engine::JsonFields::Number(item->Price)));
+    co_return Engine::JsonFields::Integer(std::trunc(basePrice * ModifierOf(itemDataState, game)));
 }
 
 int ItemPriceCalculator::CalculateItemPriceOffline(const std::string& itemId, ItemQualityState itemDataState) const

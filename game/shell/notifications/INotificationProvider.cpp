@@ -1,7 +1,7 @@
 #include "game/shell/notifications/INotificationProvider.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/app/VNApp.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/text/Text.h"
 #include "modules/localization/Localization.h"
@@ -12,7 +12,7 @@ namespace Zarvex {
 void INotificationProvider::ReadRemoteRules(const std::string& key, const std::function<void(const Json&)>& read)
 {
     try {
-        read(JsonFields::Parse(VNApp::RemoteConfig()->GetValue(key)));
+        read(Engine::JsonFields::Parse(VNApp::RemoteConfig()->GetValue(key)));
     } catch (const std::runtime_error& error) {
         Log::Error("The remote value {} is unusable: {}", key, error.what());
     }

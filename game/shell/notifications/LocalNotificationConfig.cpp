@@ -1,12 +1,12 @@
 #include "game/shell/notifications/LocalNotificationConfig.h"
 
+#include "engine/core/JsonFields.h"
 #include "engine/device/Resources.h"
-#include "game/core/backend/JsonFields.h"
 
 namespace Zarvex {
 
 using namespace std::chrono;
-using JsonFields::Integer;
+using Engine::JsonFields::Integer;
 
 std::optional<LocalNotificationConfig> LocalNotificationConfig::Load()
 {

@@ -1,14 +1,14 @@
 #include "game/shell/notifications/PawnShopNotification.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/logging/VNDebug.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/economy/pawnshop/PawnShopDAO.h"
 #include "modules/localization/Localization.h"
 
 namespace Zarvex {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 using namespace std::chrono;
 
 PawnShopNotification::PawnShopNotification()

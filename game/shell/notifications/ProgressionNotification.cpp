@@ -1,11 +1,11 @@
 #include "game/shell/notifications/ProgressionNotification.h"
 
-#include "game/core/backend/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "game/core/player/ProgressionModel.h"
 
 namespace Zarvex {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 
 constexpr int NoCity = -1;
 constexpr int DaysToTrigger = 2;

@@ -1,15 +1,15 @@
 #include "game/shell/notifications/RetentionDaysNotification.h"
 
+#include "engine/core/JsonFields.h"
 #include "framework/app/BuildConfig.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/storage/VNPlayerPrefs.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/player/PlayerProfile.h"
 
 namespace Zarvex {
 namespace {
 
-using namespace JsonFields;
+using namespace Engine::JsonFields;
 
 constexpr auto FirstSessionKey = "localNotification_firstSessionDt";
 constexpr auto LastSessionKey = "localNotification_lastSessionDt";

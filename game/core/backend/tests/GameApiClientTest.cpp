@@ -1,8 +1,8 @@
 #include "game/core/backend/GameApiClient.h"
 
+#include "engine/core/JsonFields.h"
 #include "engine/device/Settings.h"
 #include "game/core/backend/DebugApiClient.h"
-#include "game/core/backend/JsonFields.h"
 #include "game/core/backend/PerseveringRequestTask.h"
 #include "game/core/tests/CoreTest.h"
 
@@ -128,16 +128,17 @@ TEST_F(Backend, AnExchangeTellsEachHandlerOnceOfItsEnd)
 
 TEST(JsonFields, NumbersMayComeAsTextButNothingElseIsGuessed)
 {
-    const Json answer = JsonFields::Parse(R"({"n": "12", "f": 1.5, "huge": 1e12, "word": "many", "list": [1]})");
-    EXPECT_EQ(JsonFields::Integer(answer, "n"), 12);
-    EXPECT_EQ(JsonFields::Text(answer, "f"), "1.5");
-    EXPECT_EQ(JsonFields::Integer(answer, "absent"), 0);
+    const Json answer =
+        Engine::JsonFields::Parse(R"({"n": "12", "f": 1.5, "huge": 1e12, "word": "many", "list": [1]})");
+    EXPECT_EQ(Engine::JsonFields::Integer(answer, "n"), 12);
+    EXPECT_EQ(Engine::JsonFields::Text(answer, "f"), "1.5");
+    EXPECT_EQ(Engine::JsonFields::Integer(answer, "absent"), 0);
 
     for (const char* key : {"f", "huge", "word", "list"})
-        EXPECT_THROW(JsonFields::Integer(answer, key), std::runtime_error) << key;
-    EXPECT_THROW(JsonFields::Text(answer, "list"), std::runtime_error);
-    EXPECT_THROW(JsonFields::Entries(answer, "word"), std::runtime_error);
-    EXPECT_THROW(JsonFields::Text(answer["list"], "key"), std::runtime_error);
+        EXPECT_THROW(Engine::JsonFields::Integer(answer, key), std::runtime_error) << key;
+    EXPECT_THROW(Engine::JsonFields::Text(answer, "list"), std::runtime_error);
+    EXPECT_THROW(Engine::JsonFields::Entries(answer, "word"), std::runtime_error);
+    EXPECT_THROW(Engine::JsonFields::Text(answer["list"], "key"), std::runtime_error);
 }
 
 struct AdminCalls : CoreTest {
