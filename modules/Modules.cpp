@@ -1,9 +1,9 @@
 #include "modules/Modules.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/clocks/VNRealWorldClocks.h"
 #include "framework/saves/VNLocalSave.h"
 #include "framework/timers/VNTimer.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/appevents/Rating.h"
 #include "modules/appevents/Session.h"
@@ -39,6 +39,7 @@ class AppModules final : public IAppModules {
     void CreateModules(const VNArguments& arguments) override
     {
         VNModules& app = VNApp::Modules();
+        VNCoreModules& core = VNApp::CoreModules();
         const auto analytics = VNAnalytics::Instance();
         const auto appAnalytics = std::make_shared<AppAnalytics>(analytics);
 
@@ -53,13 +54,14 @@ class AppModules final : public IAppModules {
         app.Auth = VNApp::Register(VNAuthFactory::Create());
         app.CloudStorage = CloudStorageFactory::Create(app.Auth, arguments.CloudStorageCustomParams);
 
-        app.SaveArchive = VNApp::CreateSaveArchive(arguments);
+        core.SaveArchive = VNApp::CreateSaveArchive(arguments);
         const auto encoder = std::make_shared<SaveFileEncoder>();
-        app.LocalSave = Add<VNLocalSave>(app.SaveArchive, encoder, VNApp::LocalSaveFilePath());
-        app.CloudSave = CloudSaveFactory::Create(arguments.GameSaveManager, app.CloudStorage, app.SaveArchive, encoder);
+        core.LocalSave = Add<VNLocalSave>(core.SaveArchive, encoder, VNApp::LocalSaveFilePath());
+        app.CloudSave =
+            CloudSaveFactory::Create(arguments.GameSaveManager, app.CloudStorage, core.SaveArchive, encoder);
 
         app.Audio = Add<VNAudio>();
-        app.Clocks = VNApp::Register(VNRealWorldClocks::Create());
+        core.Clocks = VNApp::Register(VNRealWorldClocks::Create());
 
         const auto socialAnalytics = std::make_shared<SocialAnalytics>(analytics);
         app.Social = VNApp::Register(VNSocialFactory::Create(socialAnalytics));

@@ -1,8 +1,8 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/testing/gtest/Permissions.h"
-#include "framework/app/VNApp.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/saves/VNLocalSave.h"
+#include "modules/VNApp.h"
 #include "tests/harness/game/GameHarness.h"
 
 #include <QTemporaryDir>

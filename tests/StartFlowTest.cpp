@@ -2,7 +2,6 @@
 #include "engine/device/Files.h"
 #include "engine/device/Settings.h"
 #include "engine/testing/gtest/EngineTest.h"
-#include "framework/app/VNApp.h"
 #include "framework/saves/VNLocalSave.h"
 #include "framework/storage/LibraryDatabase.h"
 #include "game/core/backend/GameApiClient.h"
@@ -10,6 +9,7 @@
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/flow/RouterService.h"
 #include "game/shell/startup/AppController.h"
+#include "modules/VNApp.h"
 #include "modules/login/IVNLogin.h"
 #include "tests/harness/game/GameHarness.h"
 

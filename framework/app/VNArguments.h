@@ -49,11 +49,11 @@ struct ICloudStorageCustomParams {
 
 /// The game's own reactions to the save archive. An empty one leaves the library's.
 struct ISaveArchiveEvents {
-    /// In place of VNApp::ForcePersist.
+    /// In place of VNAppCore::ForcePersist.
     std::function<void()> ArchiveStarting;
-    /// In place of VNApp::Shutdown.
+    /// In place of VNAppCore::Shutdown.
     std::function<void()> SaveRestoring;
-    /// In place of VNApp::LaunchApp.
+    /// In place of VNAppCore::LaunchApp.
     std::function<void()> SaveRestored;
 };
 
@@ -62,7 +62,8 @@ class IAppModules {
 public:
     virtual ~IAppModules() = default;
 
-    /// Creates the modules in their order, registers them and fills VNApp::Modules. It is called once a run.
+    /// Creates the modules in their order, registers them and fills the modules that VNApp hands out. It is called once
+    /// a run.
     virtual void CreateModules(const VNArguments& arguments) = 0;
     /// Comes before CreateModules.
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;

@@ -7,7 +7,7 @@
 
 namespace VNCore {
 
-/// Creates and destroys objects from templates, and remembers those kept across scene loads for VNApp::Shutdown.
+/// Creates and destroys objects from templates, and remembers those kept across scene loads for VNAppCore::Shutdown.
 ///
 /// It reuses the instances of the templates that the resources of the folder "VNInstanceManager" list:
 /// `{"entries": [{"template": "Effects/Coin", "max": 20, "init": 5}]}`.

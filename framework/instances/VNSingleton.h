@@ -6,7 +6,7 @@
 
 namespace VNCore {
 
-/// Second base of a behaviour that exists once, outlives scene loads and ends with VNApp::Shutdown.
+/// Second base of a behaviour that exists once, outlives scene loads and ends with VNAppCore::Shutdown.
 ///
 ///     class Jukebox : public Engine::Behaviour, public VNSingleton<Jukebox> {
 ///         void Awake() override { BecomeInstance(); }

@@ -2,7 +2,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/objects/Group.h"
-#include "framework/app/VNApp.h"
+#include "framework/app/VNAppCore.h"
 #include "framework/utilities/Errors.h"
 
 namespace VNCore {
@@ -18,7 +18,7 @@ void VNScreenResizeWatcher::LateUpdate()
     ForceScreenResize = false;
     currentScreenSize = size;
     currentSafeArea = Screen::SafeArea();
-    VNApp::OnScreenSizeChanged();
+    VNAppCore::OnScreenSizeChanged();
 }
 
 QMargins VNSafeArea::GetSafeAreaOffsets()
@@ -33,13 +33,13 @@ void VNSafeArea::OnEnable()
 {
     // Fitted at once too, so that what lies inside is laid out before anything measures it.
     UpdateDimensions();
-    VNApp::ScreenSizeChangedEvent().Add(this, &VNSafeArea::UpdateDimensions);
-    VNApp::ForceScreenResizeEvent();
+    VNAppCore::ScreenSizeChangedEvent().Add(this, &VNSafeArea::UpdateDimensions);
+    VNAppCore::ForceScreenResizeEvent();
 }
 
 void VNSafeArea::OnDisable()
 {
-    VNApp::ScreenSizeChangedEvent().Remove(this);
+    VNAppCore::ScreenSizeChangedEvent().Remove(this);
 }
 
 QQuickItem& VNSafeArea::Canvas() const

@@ -1,9 +1,9 @@
 #include "modules/analytics/VNAnalytics.h"
 
 #include "engine/core/RunState.h"
-#include "framework/app/VNApp.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Utils.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/AnalyticsSystems.h"
 
 namespace VNCore {

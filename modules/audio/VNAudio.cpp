@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/device/Resources.h"
-#include "framework/app/VNApp.h"
 #include "framework/instances/VNInstanceManager.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/storage/ObjectJson.h"
+#include "modules/VNApp.h"
 
 #include <set>
 

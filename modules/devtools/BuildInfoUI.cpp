@@ -1,9 +1,9 @@
 #include "modules/devtools/BuildInfoUI.h"
 
 #include "framework/app/BuildConfig.h"
-#include "framework/app/VNApp.h"
 #include "framework/timers/VNTimer.h"
 #include "framework/utilities/Extensions.h"
+#include "modules/VNApp.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
 namespace VNCore {

@@ -4,10 +4,10 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "framework/app/BuildConfig.h"
-#include "framework/app/VNApp.h"
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/Utils.h"
 #include "framework/web/WebRequests.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/login/IVNLogin.h"
 

@@ -3,11 +3,11 @@
 #include "engine/core/RunState.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
-#include "framework/app/VNApp.h"
 #include "framework/instances/VNInstanceManager.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/storage/VNObjectSerializer.h"
 #include "framework/utilities/Utils.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "platform/notifications/NotificationSdk.h"
 

@@ -1,7 +1,7 @@
 #include "modules/remoteconfig/VNRemoteConfig.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/timers/VNTimer.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/remoteconfig/RemoteConfigFallbackStrategy.h"
 

@@ -1,9 +1,9 @@
 #include "modules/shop/ShopManager.h"
 
 #include "engine/core/RunState.h"
-#include "framework/app/VNApp.h"
 #include "framework/storage/VNObjectSerializer.h"
 #include "framework/utilities/Extensions.h"
+#include "modules/VNApp.h"
 #include "modules/shop/VNProductConfig.h"
 
 namespace VNCore {

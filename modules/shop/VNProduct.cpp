@@ -1,6 +1,6 @@
 #include "modules/shop/VNProduct.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/shop/VNProductConfig.h"
 
 namespace VNCore {

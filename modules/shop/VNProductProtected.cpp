@@ -1,7 +1,7 @@
 #include "modules/shop/VNProductProtected.h"
 
 #include "engine/core/RunState.h"
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/shop/ShopManager.h"
 

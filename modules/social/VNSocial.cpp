@@ -1,11 +1,11 @@
 #include "modules/social/VNSocial.h"
 
 #include "engine/net/Http.h"
-#include "framework/app/VNApp.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/text/JsonLookup.h"
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/Utils.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/login/IVNLogin.h"
 #include "modules/social/SocialCalls.h"

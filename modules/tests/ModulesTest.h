@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/testing/gtest/EngineTest.h"
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "tests/harness/server/RecordedAnalytics.h"
 #include "tests/harness/server/ServerHarness.h"
 

@@ -41,10 +41,10 @@ std::string NameOf(const std::shared_ptr<IVNAppComponent>& module)
                                                                      {Identity(app.RemoteConfig), "RemoteConfig"},
                                                                      {Identity(app.Session), "Session"},
                                                                      {Identity(app.Auth), "Auth"},
-                                                                     {Identity(app.SaveArchive), "SaveArchive"},
-                                                                     {Identity(app.LocalSave), "LocalSave"},
+                                                                     {Identity(VNApp::SaveArchive()), "SaveArchive"},
+                                                                     {Identity(VNApp::LocalSave()), "LocalSave"},
                                                                      {Identity(app.Audio), "Audio"},
-                                                                     {Identity(app.Clocks), "Clocks"},
+                                                                     {Identity(VNApp::Clocks()), "Clocks"},
                                                                      {Identity(app.Social), "Social"},
                                                                      {Identity(app.Login), "Login"},
                                                                      {Identity(app.Credits), "Credits"},
@@ -77,9 +77,10 @@ TEST_F(StartUp, SixteenModulesTakeTheirTurnsInOrderAndEachIsHandedOut)
 
     const VNModules& app = VNApp::Modules();
     const std::vector<std::shared_ptr<void>> modules{
-        app.Audio,        app.Auth,        app.Clocks,    app.CloudSave, app.CloudStorage,  app.Credits,
-        app.DevTools,     app.DLC,         app.LocalSave, app.Login,     app.PrivacyPolicy, app.Rating,
-        app.RemoteConfig, app.SaveArchive, app.Session,   app.Shop,      app.Social};
+        app.Audio,         app.Auth,     VNApp::Clocks(),  app.CloudSave,        app.CloudStorage,
+        app.Credits,       app.DevTools, app.DLC,          VNApp::LocalSave(),   app.Login,
+        app.PrivacyPolicy, app.Rating,   app.RemoteConfig, VNApp::SaveArchive(), app.Session,
+        app.Shop,          app.Social};
     EXPECT_THAT(modules, testing::Each(testing::NotNull()));
 
     // Every later lifecycle call follows this order; the two cloud clients take no part.

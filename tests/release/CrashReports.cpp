@@ -2,11 +2,11 @@
 // crash_reports. It runs in the build that players run as well, whose optimiser may take frames away.
 
 #include "engine/device/Device.h"
-#include "framework/app/VNApp.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
 #include "framework/utilities/Extensions.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 #include "platform/crashes/CrashReporter.h"
 #include "tests/harness/game/GameHarness.h"

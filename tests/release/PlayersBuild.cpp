@@ -3,8 +3,8 @@
 
 #include "ads/networks/ironsource/IronSourceInitializer.h"
 #include "framework/app/BuildConfig.h"
-#include "framework/app/VNApp.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/dlc/DLCManager.h"
 #include "modules/localization/Localization.h"

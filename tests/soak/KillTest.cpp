@@ -1,4 +1,4 @@
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 #include "tests/soak/Soak.h"
 

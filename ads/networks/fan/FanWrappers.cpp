@@ -1,6 +1,6 @@
 #include "ads/networks/fan/FanWrappers.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 
 namespace VNCore::Ads {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/testing/gtest/EngineTest.h"
-#include "framework/app/VNApp.h"
+#include "framework/app/VNAppCore.h"
 #include "framework/fixtures/Fixtures.h"
 #include "framework/saves/VNLocalSave.h"
 #include "platform/StandIns.h"
@@ -31,12 +31,12 @@ struct RecordingModule : IVNAppComponent {
 struct TestGame : IAppModules, IFixturesProvider, IGameSaveManager {
     void CreateModules(const VNArguments& arguments) override
     {
-        VNApp::Register(a);
-        VNApp::Register(b);
-        VNModules& app = VNApp::Modules();
-        app.SaveArchive = VNApp::CreateSaveArchive(arguments);
-        app.LocalSave = VNApp::Register(std::make_shared<VNLocalSave>(
-            app.SaveArchive, std::make_shared<SaveFileEncoder>(), VNApp::LocalSaveFilePath()));
+        VNAppCore::Register(a);
+        VNAppCore::Register(b);
+        VNCoreModules& app = VNAppCore::CoreModules();
+        app.SaveArchive = VNAppCore::CreateSaveArchive(arguments);
+        app.LocalSave = VNAppCore::Register(std::make_shared<VNLocalSave>(
+            app.SaveArchive, std::make_shared<SaveFileEncoder>(), VNAppCore::LocalSaveFilePath()));
     }
 
     void SetUserProperty(const std::string& name, const std::string& value) override { properties[name] = value; }
@@ -71,8 +71,8 @@ protected:
 
     void StartUp()
     {
-        VNApp::Initialize(arguments);
-        StepUntil(VNApp::IsInitialized);
+        VNAppCore::Initialize(arguments);
+        StepUntil(VNAppCore::IsInitialized);
         StepUntilScene("FirstScene");
     }
 

@@ -13,9 +13,9 @@ using App = Testing::AppTest;
 TEST_F(App, StartUpReportsItsProgressAndEndsInTheFirstScene)
 {
     std::vector<float> progress;
-    VNApp::InitializationProgressEvent().Add([&](float value) { progress.push_back(value); });
+    VNAppCore::InitializationProgressEvent().Add([&](float value) { progress.push_back(value); });
     StartUp();
-    VNApp::Initialize(arguments);
+    VNAppCore::Initialize(arguments);
 
     const std::vector<float> expected{0, 0.05f, 0.1f, 0.15f, 0.2f, 0.2f, 0.375f, 0.55f, 0.725f, 0.9f, 1, 0};
     EXPECT_THAT(progress, Pointwise(FloatEq(), expected));
@@ -29,10 +29,10 @@ TEST_F(App, StartUpReportsItsProgressAndEndsInTheFirstScene)
 TEST_F(App, AModuleThatIsNotReadyHoldsTheLine)
 {
     game->a->isReady = false;
-    VNApp::Initialize(arguments);
+    VNAppCore::Initialize(arguments);
     StepFor(5);
     EXPECT_EQ(game->calls, "initA ");
-    EXPECT_THROW(VNApp::Initialize(arguments), std::logic_error);
+    EXPECT_THROW(VNAppCore::Initialize(arguments), std::logic_error);
 
     game->a->isReady = true;
     StepUntilScene("FirstScene");
@@ -43,7 +43,7 @@ TEST_F(App, AFailedDependencyCheckStopsTheStartUp)
 {
     options.settings["device"]["dependencyStatus"] = "UnavailableMissing";
     Start();
-    VNApp::Initialize(arguments);
+    VNAppCore::Initialize(arguments);
     StepFor(30);
     EXPECT_EQ(game->calls, "");
     EXPECT_EQ(CountLogged("Dependency Status: UnavailableMissing"), 1);
@@ -54,15 +54,16 @@ TEST_F(App, LeavingReachesModulesInReverseAndReturningInOrder)
 {
     StartUp();
     game->calls.clear();
-    VNApp::KestrelEventProxy()->PauseEvent.Add([&](bool paused) { game->calls += paused ? "paused " : "resumed "; });
-    VNApp::KestrelEventProxy()->ShutdownEvent.Add([&] { game->calls += "quit "; });
+    VNAppCore::KestrelEventProxy()->PauseEvent.Add(
+        [&](bool paused) { game->calls += paused ? "paused " : "resumed "; });
+    VNAppCore::KestrelEventProxy()->ShutdownEvent.Add([&] { game->calls += "quit "; });
 
     Application& app = Application::Current();
     app.SetPaused(true);
     app.SetPaused(false);
     app.SetFocused(false);
     app.SetFocused(true);
-    VNApp::ForcePersist();
+    VNAppCore::ForcePersist();
     app.Quit();
     EXPECT_EQ(game->calls, "pauseB pauseA paused resumeA resumeB resumed blurB blurA focusA focusB "
                            "persistA persistB quit shutdownB shutdownA ");
@@ -71,7 +72,7 @@ TEST_F(App, LeavingReachesModulesInReverseAndReturningInOrder)
 TEST_F(App, ARelaunchInitialisesTheSameModulesAndRepeatsNothingElse)
 {
     StartUp();
-    VNApp::Reset();
+    VNAppCore::Reset();
     StepUntilScene("EmptyBootstrap");
     StartUp();
     Promise<>::Rejected(std::runtime_error("nobody listens"));

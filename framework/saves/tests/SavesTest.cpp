@@ -23,7 +23,7 @@ struct Saves : Testing::AppTest {
         game->files = {Own()};
         StartUp();
         Store("saved");
-        SaveFile save = VNApp::SaveArchive()->CreateSave();
+        SaveFile save = VNAppCore::SaveArchive()->CreateSave();
         Store("later");
         return save;
     }
@@ -44,10 +44,10 @@ struct Saves : Testing::AppTest {
 TEST_F(Saves, ARestoreShutsDownReplacesTheFilesAndRelaunches)
 {
     const SaveFile save = SaveAndPlayOn();
-    VNApp::SaveArchive()->RestoreSave(save);
+    VNAppCore::SaveArchive()->RestoreSave(save);
     EXPECT_EQ(game->calls, "initA initB persistA persistB shutdownB shutdownA ");
     EXPECT_EQ(Stored(), "saved saved");
-    EXPECT_EQ(VNApp::SaveArchive()->GetCurrentSaveId(), save.Header.CloudSaveID);
+    EXPECT_EQ(VNAppCore::SaveArchive()->GetCurrentSaveId(), save.Header.CloudSaveID);
     StepUntilScene("EmptyBootstrap", 1);
 }
 
@@ -64,11 +64,11 @@ TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
     std::filesystem::create_symlink(outside.path().toStdString(), Device::DataFolder() / "linked");
     saves[3].FilesInSave[Device::DataFolder() / "linked/file"] = "x";
     for (const SaveFile& save : saves)
-        EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::exception);
+        EXPECT_THROW(VNAppCore::SaveArchive()->RestoreSave(save), std::exception);
     EXPECT_EQ(Stored(), "later later");
     EXPECT_EQ(Files::Read(outsideFile, 100), "someone else's");
     EXPECT_TRUE(std::filesystem::is_symlink(Device::DataFolder() / "linked.damaged"));
-    EXPECT_TRUE(VNApp::IsInitialized());
+    EXPECT_TRUE(VNAppCore::IsInitialized());
 }
 
 TEST_F(Saves, WhatARestoreKilledBeforeItsEndStagedIsRemovedAtTheNextStart)
@@ -96,7 +96,7 @@ TEST_F(Saves, AFailureHalfWayPutsTheEarlierFilesBack)
     SaveFile save = SaveAndPlayOn();
     save.FilesInSave[options.dataFolder / "new"] = save.FilesInSave[folder / "last"] = "x";
 
-    EXPECT_THROW(VNApp::SaveArchive()->RestoreSave(save), std::runtime_error);
+    EXPECT_THROW(VNAppCore::SaveArchive()->RestoreSave(save), std::runtime_error);
     EXPECT_EQ(Stored(), "later later");
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "new"));
     // The modules were shut down for the restore, so the app starts again on the files that it had.
@@ -108,33 +108,33 @@ TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamage
     StartUp();
     for (const char* information : {"first", "second"}) {
         game->information = information;
-        VNApp::LocalSave()->Save();
+        VNAppCore::LocalSave()->Save();
     }
     const auto onlyTheSecond = ElementsAre(Field(&SaveFileInfo::GameInformation, "second"));
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(), onlyTheSecond);
 
-    const auto damaged = VNApp::LocalSaveFilePath() / "damaged.vnsavearchive";
+    const auto damaged = VNAppCore::LocalSaveFilePath() / "damaged.vnsavearchive";
     Files::Write(damaged, "{");
     Start();
     StartUp();
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
-    EXPECT_THROW(VNApp::LocalSave()->Load({"", damaged}), ArgumentException);
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_THROW(VNAppCore::LocalSave()->Load({"", damaged}), ArgumentException);
     EXPECT_EQ(Files::Read(damaged.string() + ".damaged", 64 << 20), "{");
     EXPECT_EQ(CountLogged("Skipping the save"), 1);
     // Kept aside, it is met once.
     Start();
     StartUp();
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), onlyTheSecond);
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(), onlyTheSecond);
     EXPECT_EQ(CountLogged("Skipping the save"), 1);
 }
 
 TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromise)
 {
     StartUp();
-    const std::string saved = VNApp::LocalSave()->Save().ArchivePath;
+    const std::string saved = VNAppCore::LocalSave()->Save().ArchivePath;
     const std::string archive = Files::Read(saved, 64 << 20).value();
     const std::size_t headerLength = archive.find("}SQLite format 3") + 1;
-    const auto folder = VNApp::LocalSaveFilePath();
+    const auto folder = VNAppCore::LocalSaveFilePath();
 
     ASSERT_EQ(mkfifo((folder / "pipe.vnsavearchive").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", folder / "zeros.vnsavearchive");
@@ -160,11 +160,11 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     StartUp();
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "kilobytes";
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(),
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(),
                 UnorderedElementsAre(Field(&SaveFileInfo::ArchivePath, saved),
                                      Field(&SaveFileInfo::ArchivePath, padded.string()),
                                      Field(&SaveFileInfo::ArchivePath, large.string())));
-    VNApp::LocalSave()->Load({"", padded});
+    VNAppCore::LocalSave()->Load({"", padded});
     EXPECT_THAT(game->calls, EndsWith("initA initB shutdownB shutdownA "));
     EXPECT_EQ(CountLogged("Skipping the save"), 4);
     for (const char* name : {"pipe", "zeros", "folder", "hole"})
@@ -179,7 +179,7 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
     std::filesystem::create_symlink(outside, saves);
     Start();
     StartUp();
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), IsEmpty());
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(), IsEmpty());
     EXPECT_EQ(CountLogged("Skipping the save"), 4);
     EXPECT_TRUE(std::filesystem::is_regular_file(outside / std::filesystem::path(saved).filename()));
 }
@@ -187,11 +187,11 @@ TEST_F(Saves, TheStartReadsOnlyRegularFilesAndNoMoreOfThemThanTheirHeadersPromis
 TEST_F(Saves, AHeaderTooLongOrWithTooManyFilesIsRefusedAtOnceAndOneCutShortIsNotQuoted)
 {
     StartUp();
-    const std::string saved = VNApp::LocalSave()->Save().ArchivePath;
+    const std::string saved = VNAppCore::LocalSave()->Save().ArchivePath;
     const std::string archive = Files::Read(saved, 64 << 20).value();
     const std::size_t headerLength = archive.find("}SQLite format 3") + 1;
     const Json header = ParseJson(archive.substr(0, headerLength)).value();
-    const auto folder = VNApp::LocalSaveFilePath();
+    const auto folder = VNAppCore::LocalSaveFilePath();
     const auto write = [&](const std::string& name, const std::string& start) {
         Files::Write(folder / (name + ".vnsavearchive"), start + archive.substr(headerLength));
     };
@@ -215,7 +215,7 @@ TEST_F(Saves, AHeaderTooLongOrWithTooManyFilesIsRefusedAtOnceAndOneCutShortIsNot
 
     Start();
     StartUp();
-    EXPECT_THAT(VNApp::LocalSave()->GetSaveFiles(), ElementsAre(Field(&SaveFileInfo::ArchivePath, saved)));
+    EXPECT_THAT(VNAppCore::LocalSave()->GetSaveFiles(), ElementsAre(Field(&SaveFileInfo::ArchivePath, saved)));
     EXPECT_EQ(CountLogged("Skipping the save"), 5);
     EXPECT_EQ(CountLogged(fmt::format("The header is longer than {} bytes", SaveFileEncoder::LARGEST_HEADER)), 2);
     EXPECT_EQ(CountLogged(fmt::format("The header lists more than {} files", SaveFileEncoder::MOST_FILES)), 2);
@@ -227,7 +227,7 @@ TEST_F(Saves, TheLocalSavesNameTheirFirstMissingArgument)
 {
     StartUp();
     EXPECT_THAT([] { VNLocalSave(nullptr, nullptr, ""); }, ThrowsMessage<ArgumentException>(HasSubstr("saveArchive")));
-    EXPECT_THAT([] { VNLocalSave(VNApp::SaveArchive(), nullptr, ""); },
+    EXPECT_THAT([] { VNLocalSave(VNAppCore::SaveArchive(), nullptr, ""); },
                 ThrowsMessage<ArgumentException>(HasSubstr("saveFilesPath")));
 }
 

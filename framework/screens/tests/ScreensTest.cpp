@@ -83,7 +83,7 @@ TEST_F(Screens, TheSafeAreaFollowsEachResizeWhichIsReportedOnce)
     options.settings["device"]["safeAreaInsets"] = {10, 40, 0, 20};
     Start();
     Await<void>(Scenes::Load("SafeAreaScene"));
-    VNApp::ScreenSizeChangedEvent().Add(Noting('r'));
+    VNAppCore::ScreenSizeChangedEvent().Add(Noting('r'));
     Resize(540, 1080);
     Step(5);
 

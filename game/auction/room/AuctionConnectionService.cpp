@@ -1,11 +1,11 @@
 #include "game/auction/room/AuctionConnectionService.h"
 
 #include "engine/core/JsonFields.h"
-#include "framework/app/VNApp.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/backend/Endpoints.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/core/rooms/MatchMakingClient.h"
+#include "modules/VNApp.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
 namespace Zarvex {

@@ -1,10 +1,10 @@
 #include "game/auction/room/AuctionRoom.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/timers/ConditionalAwaiter.h"
 #include "game/auction/protocol/Protocol.h"
 #include "game/auction/room/AuctionSignals.h"
 #include "game/core/player/CharacterModel.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 
 namespace Zarvex {

@@ -1,6 +1,5 @@
 #include "game/core/analytics/AnalyticsService.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/art/Content.h"
 #include "game/core/config/ConfigDownloader.h"
@@ -8,6 +7,7 @@
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/ProgressionModel.h"
 #include "game/core/text/Text.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/audio/Sounds.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/audio/IAudioManager.h"
 
 namespace Zarvex {

@@ -1,9 +1,9 @@
 #include "game/core/backend/RequestHeader.h"
 
 #include "engine/core/Json.h"
-#include "framework/app/VNApp.h"
 #include "framework/utilities/Utils.h"
 #include "framework/web/WebRequests.h"
+#include "modules/VNApp.h"
 #include "modules/login/IVNLogin.h"
 
 namespace Zarvex {

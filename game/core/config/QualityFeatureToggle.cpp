@@ -1,6 +1,6 @@
 #include "game/core/config/QualityFeatureToggle.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
 namespace Zarvex {

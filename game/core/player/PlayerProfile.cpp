@@ -1,10 +1,10 @@
 #include "game/core/player/PlayerProfile.h"
 
-#include "framework/app/VNApp.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/PerseveringRequestTask.h"
 #include "game/core/social/FacebookClient.h"
 #include "game/core/text/Text.h"
+#include "modules/VNApp.h"
 
 namespace Zarvex {
 

@@ -1,6 +1,6 @@
 #include "game/core/social/FacebookClient.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/login/IVNLogin.h"
 #include "modules/social/ISocialNetwork.h"
 

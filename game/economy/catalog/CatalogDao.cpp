@@ -1,13 +1,13 @@
 #include "game/economy/catalog/CatalogDao.h"
 
 #include "engine/core/JsonFields.h"
-#include "framework/app/VNApp.h"
 #include "game/core/backend/GameApiClient.h"
 #include "game/core/backend/RequestErrors.h"
 #include "game/core/backend/RetryDelay.h"
 #include "game/core/config/ItemRepository.h"
 #include "game/core/text/Text.h"
 #include "game/economy/catalog/CategoryConfigRepository.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 
 namespace Zarvex::Catalog {

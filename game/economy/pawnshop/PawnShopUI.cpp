@@ -1,6 +1,5 @@
 #include "game/economy/pawnshop/PawnShopUI.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/logging/VNDebug.h"
 #include "game/core/audio/Sounds.h"
 #include "game/core/backend/PerseveringRequestTask.h"
@@ -9,6 +8,7 @@
 #include "game/core/player/InventoryModel.h"
 #include "game/economy/pawnshop/HurryAdPopups.h"
 #include "game/economy/prices/ItemPriceCalculator.h"
+#include "modules/VNApp.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
 #include <algorithm>

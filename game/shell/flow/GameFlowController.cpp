@@ -1,6 +1,5 @@
 #include "game/shell/flow/GameFlowController.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/timers/ConditionalAwaiter.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/ads/AdLoader.h"
@@ -20,6 +19,7 @@
 #include "game/economy/catalog/CategoryConfigRepository.h"
 #include "game/economy/pawnshop/IPawnShopModel.h"
 #include "game/shell/flow/PopUpUI.h"
+#include "modules/VNApp.h"
 #include "modules/analytics/VNAnalytics.h"
 #include "modules/identity/IAuthProvider.h"
 #include "modules/login/IVNLogin.h"

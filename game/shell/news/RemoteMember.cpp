@@ -1,7 +1,7 @@
 #include "game/shell/news/RemoteMember.h"
 
-#include "framework/app/VNApp.h"
 #include "game/core/Zarvex.h"
+#include "modules/VNApp.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 
 namespace Zarvex {

@@ -1,9 +1,9 @@
 #include "game/shell/notifications/INotificationProvider.h"
 
 #include "engine/core/JsonFields.h"
-#include "framework/app/VNApp.h"
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/text/Text.h"
+#include "modules/VNApp.h"
 #include "modules/localization/Localization.h"
 #include "modules/remoteconfig/IRemoteConfig.h"
 

@@ -1,7 +1,7 @@
 #include "game/shell/qa/QAPanelsTool.h"
 
 #include "engine/device/Resources.h"
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 
 #include <QRegularExpression>
 

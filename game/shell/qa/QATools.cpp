@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/device/Settings.h"
 #include "engine/scene/Scenes.h"
-#include "framework/app/VNApp.h"
 #include "framework/text/TryParseWithDefault.h"
 #include "framework/utilities/Extensions.h"
 #include "game/auction/offline/OfflineAuctionController.h"
@@ -20,6 +19,7 @@
 #include "game/shell/notifications/PawnShopNotification.h"
 #include "game/shell/notifications/ProgressionNotification.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 #include "modules/notifications/VNNotificationSystem.h"
 

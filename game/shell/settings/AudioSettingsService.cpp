@@ -1,8 +1,8 @@
 #include "game/shell/settings/AudioSettingsService.h"
 
-#include "framework/app/VNApp.h"
 #include "framework/storage/VNPlayerPrefs.h"
 #include "game/core/Zarvex.h"
+#include "modules/VNApp.h"
 #include "modules/audio/IAudioManager.h"
 
 namespace Zarvex {

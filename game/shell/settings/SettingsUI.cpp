@@ -1,9 +1,9 @@
 #include "game/shell/settings/SettingsUI.h"
 
-#include "framework/app/VNApp.h"
 #include "game/shell/notifications/LocalNotificationController.h"
 #include "game/shell/settings/AudioSettingsService.h"
 #include "game/shell/settings/LanguageSelector.h"
+#include "modules/VNApp.h"
 #include "modules/localization/Localization.h"
 #include "modules/privacy/IPrivacyPolicy.h"
 

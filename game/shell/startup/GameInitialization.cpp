@@ -4,7 +4,6 @@
 #include "ads/networks/AdNetworks.h"
 #include "engine/device/Settings.h"
 #include "framework/app/BuildConfig.h"
-#include "framework/app/VNApp.h"
 #include "framework/console/VNDebugUI.h"
 #include "game/auction/room/AuctionConnectionService.h"
 #include "game/core/ads/AdsService.h"
@@ -39,6 +38,7 @@
 #include "game/shell/qa/QAPanelsTool.h"
 #include "game/shell/settings/AudioSettingsService.h"
 #include "game/shell/startup/AppController.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 #include "modules/localization/Localization.h"
 

@@ -1,6 +1,6 @@
 #include "game/shell/startup/SplashScreen.h"
 
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 
 namespace Zarvex {
 

@@ -1,8 +1,8 @@
 #include "game/shell/startup/VNInitialization.h"
 
-#include "framework/app/VNApp.h"
 #include "game/shell/startup/StartupHooks.h"
 #include "modules/Modules.h"
+#include "modules/VNApp.h"
 
 namespace Zarvex {
 

@@ -1,9 +1,9 @@
 #include "tests/harness/game/GameHarness.h"
 
 #include "app/Launch.h"
-#include "framework/app/VNApp.h"
 #include "game/core/flow/RouterService.h"
 #include "game/core/onboarding/OnboardingDAO.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 #include "platform/webview/RecordingWebView.h"
 

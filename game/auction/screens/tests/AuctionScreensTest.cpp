@@ -1,9 +1,9 @@
 #include "engine/testing/Inspection.h"
 #include "engine/world/ScreenRect.h"
-#include "framework/app/VNApp.h"
 #include "game/auction/room/AuctionSignals.h"
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
 #include "game/auction/screens/sold/LotFinishedUI.h"
+#include "modules/VNApp.h"
 #include "modules/audio/IAudioManager.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "game/core/audio/BgmManager.h"
 
-#include "framework/app/VNApp.h"
 #include "game/core/tests/CoreTest.h"
+#include "modules/VNApp.h"
 #include "modules/audio/IAudioManager.h"
 
 namespace Zarvex {

@@ -1,4 +1,3 @@
-#include "framework/app/VNApp.h"
 #include "game/core/config/ConfigDownloader.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/core/player/CurrencyModel.h"
@@ -6,6 +5,7 @@
 #include "game/core/player/PlayerProfile.h"
 #include "game/core/player/ProgressionModel.h"
 #include "game/core/tests/CoreTest.h"
+#include "modules/VNApp.h"
 #include "modules/identity/IAuthProvider.h"
 
 namespace Zarvex {

@@ -2,7 +2,7 @@
 
 #include "engine/device/Settings.h"
 #include "engine/testing/gtest/EngineTest.h"
-#include "framework/app/VNApp.h"
+#include "modules/VNApp.h"
 #include "modules/login/IVNLogin.h"
 #include "tests/harness/game/GameHarness.h"
 

@@ -1,6 +1,5 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/widgets/Slider.h"
-#include "framework/app/VNApp.h"
 #include "framework/saves/VNLocalSave.h"
 #include "framework/storage/SQLDatabase.h"
 #include "framework/storage/VNPlayerPrefs.h"
@@ -33,6 +32,7 @@
 #include "game/shell/notifications/ProgressionNotification.h"
 #include "game/shell/notifications/RetentionDaysNotification.h"
 #include "game/shell/settings/AudioSettingsService.h"
+#include "modules/VNApp.h"
 #include "tests/harness/game/GameHarness.h"
 
 namespace Zarvex {

@@ -1,4 +1,4 @@
-#include "framework/app/VNApp.h"
+#include "framework/app/VNAppCore.h"
 
 #include "engine/device/Device.h"
 #include "framework/app/BuildConfig.h"
@@ -27,7 +27,7 @@ constexpr float MODULES_LOADED_PROGRESS = 0.9f;
 constexpr float FINISH_INITIALIZATION_PROGRESS = 1;
 
 struct AppState {
-    VNModules modules;
+    VNCoreModules modules;
     /// The one that created the modules; a relaunch keeps it.
     std::shared_ptr<IAppModules> moduleCreator;
     std::shared_ptr<FixtureManager> fixtures;
@@ -115,7 +115,7 @@ void CreateModules(const VNArguments& arguments)
 void FinishInitialization(const VNArguments& arguments, const std::function<void()>& gameCallback)
 {
     if (BuildConfig::Get().debugTools)
-        VNDebugTools::InstantiateVNCanvas(*VNApp::InstanceManager());
+        VNDebugTools::InstantiateVNCanvas(*VNAppCore::InstanceManager());
     VNDebug::LogColor("[VNApp] initialization time = " + FormatDuration(LoadingTime()), "#31ce3e");
     if (!std::exchange(State().hasFinishedBefore, true) && Install::IsInstall())
         State().moduleCreator->LogInstall(WebRequests::GetInternetStatus(), false, LoadingTime());
@@ -138,7 +138,7 @@ Task<> InitializeLibrary(VNArguments arguments, std::function<void()> gameCallba
     CreateModules(arguments);
     ReportProgress(MODULES_CREATED_PROGRESS);
 
-    co_await VNApp::CoroutineManager()->InitializeModules();
+    co_await VNAppCore::CoroutineManager()->InitializeModules();
     ReportProgress(FINISH_INITIALIZATION_PROGRESS);
     State().isInitialized = true;
     FinishInitialization(arguments, gameCallback);
@@ -146,7 +146,7 @@ Task<> InitializeLibrary(VNArguments arguments, std::function<void()> gameCallba
 
 } // namespace
 
-void VNApp::Initialize(VNArguments arguments, Template* splashLoadingScreen, std::function<void()> gameCallback)
+void VNAppCore::Initialize(VNArguments arguments, Template* splashLoadingScreen, std::function<void()> gameCallback)
 {
     AppState& state = ConnectedState();
     ReportProgress(START_PROGRESS);
@@ -169,83 +169,83 @@ void VNApp::Initialize(VNArguments arguments, Template* splashLoadingScreen, std
                               std::bind_front(InitializeLibrary, std::move(arguments), std::move(gameCallback)));
 }
 
-bool VNApp::IsInitialized()
+bool VNAppCore::IsInitialized()
 {
     return State().isInitialized;
 }
 
-Event<float>& VNApp::InitializationProgressEvent()
+Event<float>& VNAppCore::InitializationProgressEvent()
 {
     return State().initializationProgress;
 }
 
-void VNApp::ShowSplashScreen(Template* splash)
+void VNAppCore::ShowSplashScreen(Template* splash)
 {
     VNLoadingScreenManager::WaitScreen(0, splash);
 }
 
-void VNApp::Shutdown()
+void VNAppCore::Shutdown()
 {
     CoroutineManager()->ShutdownModules();
     State().isInitialized = false;
     InstanceManager()->Shutdown();
 }
 
-void VNApp::LaunchApp()
+void VNAppCore::LaunchApp()
 {
     InstanceManager()->Initialize();
     // What Shutdown destroyed goes at the end of the frame, and the new bootstrap must not find it.
     VNTimer::RunAsync(GoToInitializationScene);
 }
 
-void VNApp::Reset()
+void VNAppCore::Reset()
 {
     Shutdown();
     LaunchApp();
 }
 
-void VNApp::GoToInitializationScene()
+void VNAppCore::GoToInitializationScene()
 {
     Scenes::Load(0);
 }
 
-void VNApp::ForcePersist()
+void VNAppCore::ForcePersist()
 {
     CoroutineManager()->ForcePersist();
 }
 
-Event<>& VNApp::ScreenSizeChangedEvent()
+Event<>& VNAppCore::ScreenSizeChangedEvent()
 {
     return ConnectedState().screenSizeChanged;
 }
 
-void VNApp::OnScreenSizeChanged()
+void VNAppCore::OnScreenSizeChanged()
 {
     State().screenSizeChanged.Raise();
 }
 
-void VNApp::ForceScreenResizeEvent()
+void VNAppCore::ForceScreenResizeEvent()
 {
     if (VNScreenResizeWatcher* watcher = State().screenResizeWatcher)
         watcher->ForceScreenResize = true;
 }
 
-VNAppLifecycleManager* VNApp::CoroutineManager()
+VNAppLifecycleManager* VNAppCore::CoroutineManager()
 {
     return ConnectedState().lifecycleManager;
 }
 
-std::shared_ptr<IKestrelEventProxy> VNApp::KestrelEventProxy()
+std::shared_ptr<IKestrelEventProxy> VNAppCore::KestrelEventProxy()
 {
     return ConnectedState().eventProxy;
 }
 
-VNModules& VNApp::Modules()
+VNCoreModules& VNAppCore::CoreModules()
 {
     return State().modules;
 }
 
-std::shared_ptr<ISaveArchive> VNApp::CreateSaveArchive(const VNArguments& arguments)
+std::shared_ptr<ISaveArchive> VNAppCore::CreateSaveArchive(const VNArguments& arguments)
 {
     const std::vector<std::string> libraryFiles{LibraryDatabase::Instance().DBPath()};
     const auto archive =
@@ -258,7 +258,7 @@ std::shared_ptr<ISaveArchive> VNApp::CreateSaveArchive(const VNArguments& argume
     return archive;
 }
 
-std::filesystem::path VNApp::LocalSaveFilePath()
+std::filesystem::path VNAppCore::LocalSaveFilePath()
 {
     return Device::DataFolder() / "LocalSaves/";
 }
