@@ -3,8 +3,12 @@
 #include "engine/testing/gtest/EngineTest.h"
 #include "engine/world/ScreenRect.h"
 #include "game/auction/room/AuctionConnectionService.h"
+#include "game/auction/room/AuctionSignals.h"
+#include "game/auction/screens/collect/CollectUI.h"
 #include "game/auction/yard/CameraMover.h"
+#include "game/auction/yard/LotBox.h"
 #include "game/auction/yard/LotController.h"
+#include "game/auction/yard/StorageDisplay.h"
 #include "game/core/player/CurrencyModel.h"
 #include "game/core/player/InventoryModel.h"
 #include "game/core/rooms/MatchMakingClient.h"
@@ -112,6 +116,71 @@ TEST_F(OnlineAuction, WhatIsWonAndCollectedByTapsIsWhatTheServerRecords)
     EXPECT_EQ(RecordedAnalytics::Events("match_started").size(), 1u);
     EXPECT_EQ(RecordedAnalytics::Events("match_finished").at(0).at("total_cash_paid"), paid);
     EXPECT_EQ(RecordedAnalytics::UserProperty("lockers_bought_total"), "2");
+}
+
+TEST_F(OnlineAuction, TheCollectScreenPlaysItsFindsApartInTheirOrderAndASkipOpensOneBoxAfterAnother)
+{
+    StepUntilScene("MatchmakingUI");
+    TakeTheLead(0);
+    const auto beingCollected = []() -> StorageDisplay* {
+        for (StorageDisplay* unit : FindAll<StorageDisplay>())
+            if (unit->collecting && !unit->IsEmpty())
+                return unit;
+        return nullptr;
+    };
+    StepUntil([&] { return beingCollected() != nullptr; }, 400);
+    StepFor(1);
+    const StorageDisplay& unit = *beingCollected();
+    const Animator& screen = *Find<CollectUI>()->property("animator").value<Animator*>();
+
+    // The game time at which the screen took each new state, from now.
+    const auto statesFor = [&](double seconds) {
+        std::vector<std::pair<double, std::string>> states;
+        const double start = Time::Now();
+        for (std::string last = screen.CurrentState(); Time::Now() - start < seconds; Step()) {
+            if (screen.CurrentState() != last)
+                states.emplace_back(Time::Now() - start, last = screen.CurrentState());
+        }
+        return states;
+    };
+    const auto find = [](int count) {
+        for (int item = 0; item < count; ++item)
+            GameServices::GetService<SignalDispatcher>()->Dispatch(
+                OnCollectItemSignal{.Item = {.Id = "toaster", .State = "NEW"}});
+    };
+
+    // Three finds in one frame play after one empty beat, a fifth of a second apart, in their order; a fourth and later
+    // ones play the largest heap, and a find after a pause starts with a beat of its own.
+    find(3);
+    const auto burst = statesFor(1);
+    ASSERT_EQ(burst.size(), 3u);
+    const std::array<std::string, 3> heaps{"One", "Two", "Three"};
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(burst[step].second, heaps[step]);
+        EXPECT_NEAR(burst[step].first, 0.2 * (step + 1), 1 / 60.0 + 1e-6) << burst[step].second;
+    }
+    find(1);
+    const auto later = statesFor(0.5);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].second, "Many");
+    EXPECT_NEAR(later[0].first, 0.2, 1 / 60.0 + 1e-6);
+
+    // A skip opens each box that is left a tenth of a second after the one before.
+    std::map<const LotBox*, double> opened;
+    const double skipped = Time::Now();
+    Tap("skipCollectButton");
+    for (const double end = Time::Now() + 5; Time::Now() < end && !unit.IsEmpty(); Step()) {
+        for (const LotBox* box : FindAll<LotBox>())
+            if (box->collected && !opened.contains(box))
+                opened[box] = Time::Now() - skipped;
+    }
+    std::vector<double> times;
+    for (const auto& [box, time] : opened)
+        times.push_back(time);
+    std::ranges::sort(times);
+    ASSERT_GE(times.size(), 2u) << "The unit should hold boxes to open";
+    for (std::size_t box = 1; box < times.size(); ++box)
+        EXPECT_NEAR(times[box] - times[box - 1], 0.1, 1 / 60.0 + 1e-6) << box;
 }
 
 TEST_F(OnlineAuction, NothingLandsOnTheNamesOrTrophiesOfTheSplash)

@@ -80,8 +80,23 @@ TEST_F(Economy, ItemsAreSoldInOneBatchAndClaimedSinglyAndAllAtOnce)
     const int afterOne = PlayerOnServer().currencies.softCurrency;
 
     Tap("claimAllButton");
-    StepFor(2);
-    EXPECT_EQ(TextOf("scValueText"), fmt::format("$ {}", PlayerOnServer().currencies.softCurrency - afterOne));
+    // The claim counts its money up in thirty steps a thirtieth of a second apart, each value at least the last.
+    std::vector<std::pair<double, int>> counted;
+    for (const double end = Time::Now() + 2; Time::Now() < end; Step()) {
+        const SceneObject label = FindVisible("scValueText");
+        const std::optional<std::string> text = label ? Inspection::TextOf(label) : std::nullopt;
+        const int value = text && text->starts_with("$ ") ? std::stoi(text->substr(2)) : -1;
+        if (value > 0 && (counted.empty() || counted.back().second != value))
+            counted.emplace_back(Time::Now(), value);
+    }
+    const int claimed = PlayerOnServer().currencies.softCurrency - afterOne;
+    ASSERT_GE(claimed, 60) << "Smaller sums repeat values, which this count of steps cannot tell apart";
+    ASSERT_EQ(counted.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(counted, {}, &std::pair<double, int>::second));
+    EXPECT_NEAR(counted.front().second, claimed / 30.0, 0.5);
+    EXPECT_EQ(counted.back().second, claimed);
+    EXPECT_NEAR(counted.back().first - counted.front().first, 29 / 30.0, 1 / 60.0 + 1e-6);
+    EXPECT_EQ(TextOf("scValueText"), fmt::format("$ {}", claimed));
     ExpectHudToMatchServer();
     EXPECT_GT(afterOne, before);
     EXPECT_THAT(PlayerOnServer().sales, IsEmpty());

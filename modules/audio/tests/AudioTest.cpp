@@ -1,6 +1,8 @@
 #include "modules/audio/VNAudioPlayer.h"
 #include "modules/tests/ModulesTest.h"
 
+#include <numeric>
+
 namespace VNCore {
 namespace {
 
@@ -94,6 +96,46 @@ TEST_F(Audio, TheMixerAndItsSnapshotsSetTheVolumeInRealTime)
     EXPECT_GT(Loudness(), 0);
     StepFor(0.3);
     EXPECT_EQ(Loudness(), 0);
+}
+
+TEST_F(Audio, APitchIsDrawnAcrossItsRangeUnlessTheRangeIsNarrowerThanAHundredth)
+{
+    const auto entry = [](const char* name, FloatRange pitch) {
+        return VNAudioConfigEntry{.soundName = name,
+                                  .audioClips = {"TestSounds/second"},
+                                  .audioGroup = "Master",
+                                  .isLoop = false,
+                                  .Pitch = pitch};
+    };
+    const VNAudioConfig custom{
+        {entry("wide", {0.8f, 1.2f}), entry("narrow", {1, 1.005f}), entry("reversed", {1.2f, 0.8f})}};
+    VNApp::Audio()->AddCustomConfig(&custom);
+    // The pitch of each of a hundred plays, one at a time.
+    const auto pitches = [](const std::string& name) {
+        std::vector<float> drawn;
+        for (int play = 0; play < 100; ++play) {
+            const AudioHandle handle = Play(name);
+            for (const AudioSource* source : FindAll<AudioSource>())
+                if (source->IsPlaying())
+                    drawn.push_back(source->pitch);
+            handle->Stop();
+        }
+        return drawn;
+    };
+
+    const std::vector<float> wide = pitches("wide");
+    ASSERT_EQ(wide.size(), 100u);
+    EXPECT_THAT(wide, testing::Each(testing::AllOf(testing::Ge(0.8f), testing::Le(1.2f))));
+    const auto [lowest, highest] = std::ranges::minmax(wide);
+    EXPECT_LT(lowest, 0.85f);
+    EXPECT_GT(highest, 1.15f);
+    EXPECT_NEAR(std::accumulate(wide.begin(), wide.end(), 0.0) / 100, 1, 0.05);
+
+    EXPECT_THAT(pitches("narrow"), testing::Each(1.005f));
+    EXPECT_EQ(CountLogged("Assertion Failed!"), 0);
+    EXPECT_THAT(pitches("reversed"), testing::Each(0.8f));
+    EXPECT_EQ(CountLogged("Assertion Failed!"), 100);
+    VNApp::Audio()->RemoveCustomConfig(&custom);
 }
 
 TEST_F(Audio, BadRequestsAreLoggedAndStartNothing)

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/testing/Inspection.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "game/auction/screens/collect/ItemInfo.h"
 #include "game/auction/screens/money/MoneyStacksCanvasController.h"
@@ -53,8 +54,24 @@ TEST_F(Effects, ThePileCountsItsAmountUpAndLeavesNothingBehind)
     PressKey(Qt::Key_Space);
     StepFor(0.4);
     Find<MoneyStacksCanvasController>()->ResetMoney();
-    StepFor(1.2);
-    EXPECT_EQ(TextOf("moneyPileValue"), "$ 1000");
+    // Each value that the label takes, with the game time at which it first shows.
+    std::vector<std::pair<double, std::string>> shown;
+    for (const double end = Time::Now() + 1.2; Time::Now() < end; Step()) {
+        const SceneObject label = FindVisible("moneyPileValue");
+        const std::optional<std::string> text = label ? Inspection::TextOf(label) : std::nullopt;
+        if (text && (shown.empty() || shown.back().second != *text))
+            shown.emplace_back(Time::Now(), *text);
+    }
+    std::vector<std::string> values;
+    for (const auto& [time, text] : shown)
+        values.push_back(text);
+    EXPECT_THAT(values, testing::IsSupersetOf({"$ 67", "$ 133", "$ 200", "$ 267", "$ 333", "$ 400", "$ 467", "$ 533",
+                                               "$ 600", "$ 667", "$ 733", "$ 800", "$ 867", "$ 933", "$ 1000"}));
+    ASSERT_EQ(values.back(), "$ 1000");
+    // Fifteen steps a thirtieth of a second apart: the first value to the last takes fourteen of them.
+    const auto first = std::ranges::find(shown, "$ 67", &std::pair<double, std::string>::second);
+    ASSERT_NE(first, shown.end());
+    EXPECT_NEAR(shown.back().first - first->first, 14 / 30.0, 1 / 60.0 + 1e-6);
     StepFor(3);
     EXPECT_FALSE(FindVisible("moneyPileValue"));
 }
@@ -78,9 +95,14 @@ TEST(MoneyEffects, StacksAreCountedDealtAndCountedUpByTheirRules)
     EXPECT_THAT(MoneyPiles::Deal(1, {1, 1, 1}).places, ElementsAre(Place{1, 1}));
     EXPECT_EQ(MoneyPiles::Deal(5, {1, 1}).places[2], (Place{0, 3})) << "Targets of 2.5 round to 2, and the fifth wraps";
 
-    EXPECT_EQ(CountUpSteps(1000, 15).size(), 15);
-    EXPECT_EQ(CountUpSteps(100, 15).back(), 100);
-    EXPECT_THAT(CountUpSteps(5, 2), ElementsAre(2, 5));
+    EXPECT_THAT(CountUpSteps(1000, 15),
+                ElementsAre(67, 133, 200, 267, 333, 400, 467, 533, 600, 667, 733, 800, 867, 933, 1000));
+    // The fifteenth step falls a rounding short of 100, so a sixteenth writes it again.
+    EXPECT_THAT(CountUpSteps(100, 15), ElementsAre(7, 13, 20, 27, 33, 40, 47, 53, 60, 67, 73, 80, 87, 93, 100, 100));
+    EXPECT_THAT(CountUpSteps(5, 2), ElementsAre(2, 5)) << "Halves round to the even neighbour";
+    EXPECT_THAT(CountUpSteps(7, 2), ElementsAre(4, 7));
+    EXPECT_THAT(CountUpSteps(0, 15), testing::IsEmpty());
+    EXPECT_THAT(CountUpSteps(-5, 15), testing::IsEmpty());
 }
 
 TEST(ItemInfo, DearerItemsAreCollectedMoreSlowly)
