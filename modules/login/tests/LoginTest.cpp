@@ -485,6 +485,68 @@ TEST_F(Login, ALoginCutShortBeforeItsCrossAppUserWasStoredIsUndoneAtTheNextStart
     EXPECT_TRUE(GameToken().Success);
 }
 
+TEST_F(Login, ASocialSignInCountsAtTheNextStartOnlyWhenAllThatItStoredIsThere)
+{
+    const auto path = [this](std::string_view name) { return options.dataFolder / fmt::format("{}.json", name); };
+    const auto read = [&](std::string_view name) { return Files::Read(path(name), 64 << 20).value(); };
+    const std::string guest = LogInAsGuest();
+    const std::string guestFile = read("identity-game");
+    ASSERT_TRUE(LogInSocially().success);
+    const std::map<std::string, std::string> signedIn{{"social-login", read("social-login")},
+                                                      {"identity-authServer", read("identity-authServer")},
+                                                      {"identity-game", read("identity-game")}};
+
+    // What a sign-in had written when it was cut, in the order in which it writes; and the same set with a file that
+    // cannot be read.
+    enum Damage { None, Link, Garbage };
+    struct Case {
+        std::vector<std::string> written;
+        Damage crossAppUser;
+        bool isSignedIn;
+    };
+    const Case cases[]{
+        {{"social-login"}, None, false},
+        {{"social-login", "identity-authServer"}, None, false},
+        {{"identity-authServer"}, None, false},
+        {{"social-login", "identity-authServer", "identity-game"}, Link, false},
+        {{"social-login", "identity-authServer", "identity-game"}, Garbage, false},
+        {{"social-login", "identity-authServer", "identity-game"}, None, true},
+    };
+    for (const auto& [written, damage, isSignedIn] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", fmt::join(written, ", "), int(damage)));
+        Stop();
+        for (const char* name : {"social-login", "identity-authServer", "identity-game"})
+            Files::Remove(path(name));
+        Files::Write(path("identity-game"), guestFile, Files::Access::OwnerOnly);
+        for (const std::string& name : written)
+            Files::Write(path(name), signedIn.at(name), Files::Access::OwnerOnly);
+        if (damage == Link) {
+            std::filesystem::remove(path("identity-authServer"));
+            std::filesystem::create_symlink(path("identity-game"), path("identity-authServer"));
+        } else if (damage == Garbage) {
+            Files::Write(path("identity-authServer"), signedIn.at("identity-authServer").substr(0, 20));
+        }
+        const std::size_t logged = Logs().size();
+
+        Start();
+        Step(10);
+        const bool isWhole = std::ranges::count(written, "identity-game") == 1;
+        EXPECT_EQ(VNApp::Login()->IsLoggedIntoSocial(), isSignedIn);
+        EXPECT_EQ(VNApp::Auth()->GetServerUserId().has_value(), isSignedIn);
+        EXPECT_EQ(VNApp::Login()->LoggedUser().has_value(), isSignedIn);
+        EXPECT_EQ(UserId(), guest);
+        EXPECT_EQ(VNApp::Auth()->IsAnonymous(), !isWhole);
+        EXPECT_TRUE(GameToken().Success);
+        // Only the file that cannot be read is reported.
+        std::vector<std::string> errors;
+        for (auto line = Logs().begin() + std::ptrdiff_t(logged); line != Logs().end(); ++line) {
+            if (line->kind >= LogKind::Error)
+                errors.push_back(line->text);
+        }
+        EXPECT_THAT(errors, testing::SizeIs(damage == None ? 0 : 1)) << fmt::format("{}", fmt::join(errors, "\n"));
+    }
+}
+
 TEST_F(Login, WhatComesBeforeTheIdentityModulesTurnWaitsForItsUsers)
 {
     ASSERT_TRUE(LogInSocially().success);
