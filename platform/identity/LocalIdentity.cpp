@@ -15,9 +15,9 @@ constexpr auto RefusedToken = "errors/40100";
 /// and five minutes at most. An hour's token is used for 55 minutes, one of five minutes for 3:45 and one of a minute
 /// for 45 s, so that however long the service lets a token live, a few requests share it and none is sent with a
 /// token that is about to end.
-std::chrono::seconds RenewalMargin(std::chrono::seconds lifetime)
+std::chrono::milliseconds RenewalMargin(std::chrono::seconds lifetime)
 {
-    return std::min<std::chrono::seconds>(lifetime / 4, std::chrono::minutes(5));
+    return std::min<std::chrono::milliseconds>(std::chrono::milliseconds(lifetime) / 4, std::chrono::minutes(5));
 }
 /// A renewal that fails for a reason that may pass is tried this often in all, the waits between doubling from the
 /// first, before whoever asked for the token hears of the failure.
