@@ -508,6 +508,8 @@ TEST_F(Login, ASocialSignInCountsAtTheNextStartOnlyWhenAllThatItStoredIsThere)
         {{"social-login"}, None, false},
         {{"social-login", "identity-authServer"}, None, false},
         {{"identity-authServer"}, None, false},
+        // A social login that is lost on its own.
+        {{"identity-authServer", "identity-game"}, None, false},
         {{"social-login", "identity-authServer", "identity-game"}, Link, false},
         {{"social-login", "identity-authServer", "identity-game"}, Garbage, false},
         {{"social-login", "identity-authServer", "identity-game"}, None, true},
