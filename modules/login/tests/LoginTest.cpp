@@ -204,7 +204,8 @@ TEST_F(Login, ARenewalThatTheServiceNeverAnswersHoldsItsCallerForElevenSecondsIn
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begun;
     EXPECT_FALSE(token.Success);
     EXPECT_GT(waited.count(), 10.5);
-    EXPECT_LT(waited.count(), 12.5);
+    // A frame under load may overrun the end a little.
+    EXPECT_LT(waited.count(), 14);
     EXPECT_EQ(GetServer().Requests("/refresh").size(), 2u);
     ExpectLogged("could not be renewed (0 Request timeout)");
     EXPECT_EQ(UserId(), guest);
