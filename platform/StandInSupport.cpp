@@ -6,17 +6,15 @@
 
 namespace Platform {
 
-constexpr double TimeoutSeconds = 30;
-
 HttpCall StandIn::Call(std::string method, std::string_view host, std::string_view path, const Json& body,
-                       HttpHeaders headers)
+                       HttpHeaders headers, double timeout)
 {
     headers.emplace_back("Content-Type", "application/json");
     return Http::Send({.method = std::move(method),
                        .url = Settings::Host(host).append(path),
                        .headers = std::move(headers),
                        .body = body.is_null() ? "" : ToText(body),
-                       .timeout = TimeoutSeconds});
+                       .timeout = timeout});
 }
 
 Json StandIn::ObjectOf(const HttpResponse& response)

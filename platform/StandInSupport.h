@@ -9,9 +9,12 @@
 /// What the stand-ins share: calls to the local server, and a memory in the data folder.
 namespace Platform::StandIn {
 
+/// Real seconds that a call waits for its answer, unless it says otherwise.
+constexpr double CallTimeoutSeconds = 30;
+
 /// The setting `host` gives the beginning of the address. A null body sends none.
 HttpCall Call(std::string method, std::string_view host, std::string_view path, const Json& body = {},
-              HttpHeaders headers = {});
+              HttpHeaders headers = {}, double timeout = CallTimeoutSeconds);
 /// The JSON object of a successful answer; anything else throws std::runtime_error.
 Json ObjectOf(const HttpResponse& response);
 

@@ -47,6 +47,8 @@ struct Switches {
     BotPlay bots = BotPlay::Normal;
     /// Laid over the built-in remote values; an empty text removes one.
     std::map<std::string, std::string> remoteValues;
+    /// How long the id tokens issued from now on last.
+    std::chrono::seconds idTokenLifetime = std::chrono::hours(1);
 };
 
 } // namespace Server

@@ -168,6 +168,27 @@ TEST_F(StartFlow, ATokenWhoseAnswerCameLongAfterItWasIssuedIsRenewedAgain)
     EXPECT_EQ(CountRequests("/identity/v1/game/refresh"), 2u);
 }
 
+TEST_F(StartFlow, AStartRenewsATokenOnlyWhenItsLifeIsAlmostOverHoweverLongItLasts)
+{
+    for (const std::chrono::seconds lifetime :
+         {std::chrono::seconds(60), std::chrono::seconds(300), std::chrono::seconds(3600)}) {
+        SCOPED_TRACE(lifetime.count());
+        GetServer().GetSwitches().idTokenLifetime = lifetime;
+        options.dataFolder /= "next";
+        for (const bool isFirst : {true, false}) {
+            Start();
+            GetServer().ClearRequests();
+            const DateTime begun = Time::UtcNow();
+            StepToLobby();
+            const std::size_t renewals = CountRequests("/identity/v1/game/refresh");
+            // A stored user has no id token, so a later start renews once first.
+            const auto expected = (isFirst ? 0 : 1) + (Time::UtcNow() - begun) / (lifetime * 3 / 4);
+            EXPECT_EQ(renewals, std::size_t(expected)) << isFirst;
+            EXPECT_GT(CountRequests("/") - renewals, 10u) << isFirst;
+        }
+    }
+}
+
 TEST_F(StartFlow, ARenewalThatFailsForAMomentIsTriedAgainAndATokenThatCannotBeSentFailsOnlyOnce)
 {
     StepToLobby();

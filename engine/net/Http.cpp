@@ -19,6 +19,8 @@ namespace Engine {
 struct HttpCall::Transfer {
     bool isAborted = false;
     bool isTooLarge = false;
+    /// The request has gone whole, so that a failure after it is the server's.
+    bool isSent = false;
     std::int64_t received = 0;
     std::int64_t expected = 0;
 };
@@ -89,13 +91,23 @@ bool RestatesStatus(QNetworkReply::NetworkError error, int status)
     return status >= 400 && isContentOrServerError;
 }
 
-HttpResponse Read(QNetworkReply& reply, std::string body)
+/// Qt reports a closed connection for an answer that it cannot read as much as for none at all: a status line that is
+/// not HTTP, or a body shorter than its length, ends the exchange as the server's close does. What had come by then
+/// tells them apart from a server that was never reached.
+HttpResponse Read(QNetworkReply& reply, std::string body, bool isSent)
 {
     const QNetworkReply::NetworkError error = reply.error();
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const char* errorName = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-    if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+    if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)) {
+        if (!reply.rawHeaderList().isEmpty())
+            return {.error =
+                        fmt::format("The answer is broken, as the connection closed before its end ({})", errorName)};
+        if (isSent && error == QNetworkReply::RemoteHostClosedError)
+            return {.error = fmt::format("The server closed the connection without an answer that can be read ({})",
+                                         errorName)};
         return {.error = fmt::format("Cannot connect to destination host ({})", errorName)};
+    }
     if (error != QNetworkReply::NoError && !RestatesStatus(error, status))
         return {.error = fmt::format("The answer is broken ({})", errorName)};
 
@@ -149,6 +161,7 @@ Task<HttpResponse> Answer(HttpRequest request, QUrl url, std::shared_ptr<HttpCal
                          bound();
                      });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, take);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, [transfer] { transfer->isSent = true; });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [transfer, reply = reply.get(), bound] {
         transfer->expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         bound();
@@ -163,7 +176,7 @@ Task<HttpResponse> Answer(HttpRequest request, QUrl url, std::shared_ptr<HttpCal
     if (transfer->isTooLarge)
         co_return {.error = fmt::format("The answer is larger than {} bytes", limit), .isTooLarge = true};
     if (reply->isFinished() && !transfer->isAborted)
-        co_return Read(*reply, std::move(body));
+        co_return Read(*reply, std::move(body), transfer->isSent);
     reply->abort();
     co_return {.error = transfer->isAborted ? "Request aborted" : "Request timeout"};
 }

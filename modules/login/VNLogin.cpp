@@ -21,11 +21,8 @@ VNLogin::VNLogin(std::shared_ptr<IAuthProvider> auth, std::shared_ptr<ISocialNet
 void VNLogin::Initialize()
 {
     ActivateSocialApp();
-    // Whoever is logged into the network is taken to have a cross-app user. An app that ended between the two logins
-    // has only half of one, with which no request could be sent, so it is undone as a failed login would have been.
-    if (IsLoggedIntoSocial() && !authProvider->GetServerUserId())
-        socialNetwork->Logout();
-    else if (IsLoggedIntoSocial())
+    UndoPartialSignIn();
+    if (IsLoggedIntoSocial())
         RestoreLoggedUser();
     UpdateCloudSaveUserId();
     isInitialized = true;
@@ -69,6 +66,24 @@ Task<> VNLogin::RestoreLoggedUser()
         loggedUser = VNLoginUser{*user, token->userId, token->tokenString};
         VNDebug::Log("LoggedUser: " + loggedUser->ToString(), LogSource);
     }
+}
+
+void VNLogin::UndoPartialSignIn()
+{
+    const std::string gameUser = authProvider->GetGameUserId();
+    const bool hasSocialLogin = IsLoggedIntoSocial();
+    const bool hasCrossAppUser = authProvider->GetServerUserId().has_value();
+    // A game user that is gone while both others are there is signed in again (RestoreGameUser).
+    const bool isWhole = hasSocialLogin && hasCrossAppUser && (gameUser.empty() || !authProvider->IsAnonymous());
+    if (isWhole || (!hasSocialLogin && !hasCrossAppUser))
+        return;
+
+    VNDebug::LogWarning("Only part of a social login was stored, so it is undone", LogSource);
+    // The network's logout would be reported as the player's, with friends that it could no longer fetch.
+    if (hasSocialLogin)
+        Platform::Sdk<Platform::SocialSdk>().LogOut();
+    if (hasCrossAppUser)
+        authProvider->LogoutCrossUser();
 }
 
 Task<bool> VNLogin::RestoreGameUser()

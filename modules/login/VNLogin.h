@@ -32,6 +32,11 @@ private:
         std::string message;
     };
 
+    /// A social login stores three users one after the other: the social login, the cross-app user and then the
+    /// account's game user, and each may be lost on its own, as a file that cannot be read is. It counts when all three
+    /// are there; anything less is undone at the start, and the game user, a guest unless the account's was stored,
+    /// stays.
+    void UndoPartialSignIn();
     Task<> RestoreLoggedUser();
     Task<> LoginWithInstallation(IVNLoginResult callback);
     Task<> LoginWithFacebook(IVNLoginResult callback);

@@ -11,7 +11,7 @@ const std::string GameApp = "game";
 const std::string CrossApp = "authServer";
 constexpr auto GameTokenHeader = "X-Vendrel-Game-User-Id-Token";
 constexpr auto CrossAppTokenHeader = "X-Vendrel-Cross-App-User-Id-Token";
-constexpr std::chrono::seconds TokenLifetime = 1h;
+constexpr std::chrono::seconds CustomTokenLifetime = 1h;
 
 /// Users of both apps: {"account": the social account's id, or empty for an anonymous user}.
 constexpr auto Users = "users";
@@ -41,10 +41,11 @@ const std::string& AppOf(const Request& request)
 
 Json Session(Backend& backend, const std::string& app, const std::string& userId, const std::string& refreshToken)
 {
+    const std::chrono::seconds lifetime = backend.switches.idTokenLifetime;
     return {{"userId", userId},
             {"anonymous", AccountOf(backend, userId).empty()},
-            {"idToken", backend.IssueToken(app + "/id", userId, TokenLifetime)},
-            {"expiresIn", TokenLifetime.count()},
+            {"idToken", backend.IssueToken(app + "/id", userId, lifetime)},
+            {"expiresIn", lifetime.count()},
             {"refreshToken", refreshToken}};
 }
 
@@ -87,7 +88,7 @@ Response LogInWithSocialToken(Backend& backend, const Request& request)
     if (!backend.store.Find(Links, account))
         backend.store.Put(Links, account, {{"crossAppId", CreateUser(backend, CrossApp, account)}});
     const std::string userId = backend.store.Find(Links, account)->at("crossAppId");
-    return Json{{"token", backend.IssueToken(CrossApp + "/custom", userId, TokenLifetime)}};
+    return Json{{"token", backend.IssueToken(CrossApp + "/custom", userId, CustomTokenLifetime)}};
 }
 
 /// The caller's guest keeps its progress and becomes the account's user; without a guest the account starts anew.
@@ -118,7 +119,7 @@ Response LogIntoGame(Backend& backend, const Request& request)
     }
     const std::string gameId = link.at("gameId");
     return Json{{"save", ""},
-                {"token", backend.IssueToken(GameApp + "/custom", gameId, TokenLifetime)},
+                {"token", backend.IssueToken(GameApp + "/custom", gameId, CustomTokenLifetime)},
                 {"game_user_id", gameId}};
 }
 

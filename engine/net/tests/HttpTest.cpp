@@ -112,6 +112,31 @@ TEST_F(Requests, SilenceTimesOutOnTheEngineClockAndACutAnswerIsNoSuccess)
     EXPECT_TRUE(Post().IsNetworkError());
 }
 
+TEST_F(Requests, AnAnswerThatCannotBeReadIsNotTakenForAServerThatWasNeverReached)
+{
+    // Qt reports each of these as the server's close.
+    const std::pair<QByteArray, std::string> answers[]{
+        {"garbage\r\n\r\n", "The server closed the connection without an answer that can be read"},
+        {"HTTP/1.1 2x0 OK\r\n\r\n", "The server closed the connection without an answer that can be read"},
+        // Nothing but blank lines, which Qt skips.
+        {"\r\n", "The server closed the connection without an answer that can be read"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nshort",
+         "The answer is broken, as the connection closed before its end"},
+    };
+    for (const auto& [bytes, error] : answers) {
+        answer = bytes;
+        const HttpResponse response = Post();
+        EXPECT_EQ(std::tuple(response.status, response.error), std::tuple(0, error + " (RemoteHostClosedError)"))
+            << bytes.toStdString();
+    }
+
+    // A server that is not there at all.
+    const std::string url = fmt::format("http://127.0.0.1:{}/", server.serverPort());
+    server.close();
+    EXPECT_EQ(Await(Http::Send({.url = url, .timeout = 15})).error,
+              "Cannot connect to destination host (ConnectionRefusedError)");
+}
+
 TEST_F(Requests, AnAnswerLargerThanItsKindMayHoldFailsTheRequest)
 {
     floods = true;

@@ -132,7 +132,8 @@ TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuestAndWhatMayPassIsA
         {{.path = "/refresh", .count = Always, .status = 429}, false, 3},
         {{.path = "/refresh", .count = Always, .status = 500}, false, 3},
         {{.path = "/refresh", .count = Always, .status = 503}, false, 3},
-        {{.path = "/refresh", .kind = Fault::Kind::Silence, .count = Always}, false, 3},
+        // Silence leaves time for two tries.
+        {{.path = "/refresh", .kind = Fault::Kind::Silence, .count = Always}, false, 2},
     };
     std::string token = GameToken().Token;
     for (const auto& [fault, isRenewed, requests] : others) {
@@ -163,6 +164,53 @@ TEST_F(Login, OnlyTheRefusalOfTheRefreshTokenItselfEndsTheGuestAndWhatMayPassIsA
     ExpectLogged("does not know the user " + guest);
 }
 
+TEST_F(Login, ATokenIsKeptForThreeQuartersOfItsLifeAndFiveMinutesBeforeItsEndAtMost)
+{
+    // Lifetimes, and how long each token is used for.
+    const std::pair<std::chrono::seconds, std::chrono::seconds> lifetimes[]{
+        {60s, 45s}, {300s, 225s}, {1h, 55min}, {std::chrono::days(3650), std::chrono::days(1) - 5min}};
+    for (const auto& [lifetime, use] : lifetimes) {
+        SCOPED_TRACE(lifetime.count());
+        GetServer().GetSwitches().idTokenLifetime = lifetime;
+        options.dataFolder /= "next";
+        Start();
+        LogInAsGuest();
+        GetServer().ClearRequests();
+        // Requests come twelve times in each span of use; each is checked against the token's end as the server has it.
+        const TimeSpan step = TimeSpan(use) / 12;
+        std::string token = GameToken().Token;
+        for (int i = 1; i <= 36; ++i) {
+            SkipTime(step);
+            const VNAuthResult now = GameToken();
+            ASSERT_TRUE(now.Success) << i;
+            if (now.Token != token)
+                EXPECT_EQ(i % 12, 0) << "renewed after " << i << " steps";
+            token = now.Token;
+        }
+        EXPECT_EQ(GetServer().Requests("/refresh").size(), 3u);
+    }
+}
+
+TEST_F(Login, ARenewalThatTheServiceNeverAnswersHoldsItsCallerForElevenSecondsInAll)
+{
+    keepsRealTime = true;
+    Start();
+    const std::string guest = LogInAsGuest();
+    SkipTime(1h);
+    GetServer().Inject({.path = "/refresh", .kind = Fault::Kind::Silence, .count = Fault::Always});
+    GetServer().ClearRequests();
+    const auto begun = std::chrono::steady_clock::now();
+    const VNAuthResult token = GameToken();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - begun;
+    EXPECT_FALSE(token.Success);
+    EXPECT_GT(waited.count(), 10.5);
+    // A frame under load may overrun the end a little.
+    EXPECT_LT(waited.count(), 14);
+    EXPECT_EQ(GetServer().Requests("/refresh").size(), 2u);
+    ExpectLogged("could not be renewed (0 Request timeout)");
+    EXPECT_EQ(UserId(), guest);
+}
+
 TEST_F(Login, AnAnswerWhoseLifetimeOrTokensCannotBeUsedFailsTheSignInOrRenewalAndIsNotAskedAgain)
 {
     const auto answer = [](std::string_view member, std::string_view value) {
@@ -183,6 +231,8 @@ TEST_F(Login, AnAnswerWhoseLifetimeOrTokensCannotBeUsedFailsTheSignInOrRenewalAn
         answer("expiresIn", "\"1e30\""),
         answer("expiresIn", "-3600"),
         answer("expiresIn", "3600.5"),
+        answer("expiresIn", "0"),
+        answer("expiresIn", "null"),
         answer("idToken", "\"id\\r\\nX-Injected: 1\""),
         answer("idToken", "\"" + std::string(200 << 10, 'a') + "\""),
         answer("refreshToken", "\"refresh\\u0000\""),
@@ -193,6 +243,17 @@ TEST_F(Login, AnAnswerWhoseLifetimeOrTokensCannotBeUsedFailsTheSignInOrRenewalAn
         EXPECT_ANY_THROW(LogInAsGuest());
         EXPECT_EQ(UserId(), "");
     }
+
+    // A member that is missing is named, while the answer, which holds tokens, is never shown.
+    for (const char* member : {"userId", "anonymous", "idToken", "expiresIn", "refreshToken"}) {
+        Json session = ParseJson(answer("idToken", R"("secret-id")")).value();
+        session["refreshToken"] = "secret-refresh";
+        session.erase(member);
+        GetServer().Inject({.path = "/anonymous", .status = 200, .body = ToText(session)});
+        EXPECT_THAT([&] { LogInAsGuest(); }, testing::ThrowsMessage<std::exception>(testing::StrEq(
+                                                 fmt::format("The identity service's answer has no \"{}\"", member))));
+    }
+    EXPECT_EQ(CountLogged("secret"), 0);
 
     const std::string guest = LogInAsGuest();
     for (const std::string& body : unusable) {
@@ -423,6 +484,70 @@ TEST_F(Login, ALoginCutShortBeforeItsCrossAppUserWasStoredIsUndoneAtTheNextStart
     EXPECT_FALSE(VNApp::Login()->IsLoggedIntoSocial());
     EXPECT_EQ(UserId(), accountUser);
     EXPECT_TRUE(GameToken().Success);
+}
+
+TEST_F(Login, ASocialSignInCountsAtTheNextStartOnlyWhenAllThatItStoredIsThere)
+{
+    const auto path = [this](std::string_view name) { return options.dataFolder / fmt::format("{}.json", name); };
+    const auto read = [&](std::string_view name) { return Files::Read(path(name), 64 << 20).value(); };
+    const std::string guest = LogInAsGuest();
+    const std::string guestFile = read("identity-game");
+    ASSERT_TRUE(LogInSocially().success);
+    const std::map<std::string, std::string> signedIn{{"social-login", read("social-login")},
+                                                      {"identity-authServer", read("identity-authServer")},
+                                                      {"identity-game", read("identity-game")}};
+
+    // What a sign-in had written when it was cut, in the order in which it writes; and the same set with a file that
+    // cannot be read.
+    enum Damage { None, Link, Garbage };
+    struct Case {
+        std::vector<std::string> written;
+        Damage crossAppUser;
+        bool isSignedIn;
+    };
+    const Case cases[]{
+        {{"social-login"}, None, false},
+        {{"social-login", "identity-authServer"}, None, false},
+        {{"identity-authServer"}, None, false},
+        // A social login that is lost on its own.
+        {{"identity-authServer", "identity-game"}, None, false},
+        {{"social-login", "identity-authServer", "identity-game"}, Link, false},
+        {{"social-login", "identity-authServer", "identity-game"}, Garbage, false},
+        {{"social-login", "identity-authServer", "identity-game"}, None, true},
+    };
+    for (const auto& [written, damage, isSignedIn] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", fmt::join(written, ", "), int(damage)));
+        Stop();
+        for (const char* name : {"social-login", "identity-authServer", "identity-game"})
+            Files::Remove(path(name));
+        Files::Write(path("identity-game"), guestFile, Files::Access::OwnerOnly);
+        for (const std::string& name : written)
+            Files::Write(path(name), signedIn.at(name), Files::Access::OwnerOnly);
+        if (damage == Link) {
+            std::filesystem::remove(path("identity-authServer"));
+            std::filesystem::create_symlink(path("identity-game"), path("identity-authServer"));
+        } else if (damage == Garbage) {
+            Files::Write(path("identity-authServer"), signedIn.at("identity-authServer").substr(0, 20));
+        }
+        const std::size_t logged = Logs().size();
+
+        Start();
+        Step(10);
+        const bool isWhole = std::ranges::count(written, "identity-game") == 1;
+        EXPECT_EQ(VNApp::Login()->IsLoggedIntoSocial(), isSignedIn);
+        EXPECT_EQ(VNApp::Auth()->GetServerUserId().has_value(), isSignedIn);
+        EXPECT_EQ(VNApp::Login()->LoggedUser().has_value(), isSignedIn);
+        EXPECT_EQ(UserId(), guest);
+        EXPECT_EQ(VNApp::Auth()->IsAnonymous(), !isWhole);
+        EXPECT_TRUE(GameToken().Success);
+        // Only the file that cannot be read is reported.
+        std::vector<std::string> errors;
+        for (auto line = Logs().begin() + std::ptrdiff_t(logged); line != Logs().end(); ++line) {
+            if (line->kind >= LogKind::Error)
+                errors.push_back(line->text);
+        }
+        EXPECT_THAT(errors, testing::SizeIs(damage == None ? 0 : 1)) << fmt::format("{}", fmt::join(errors, "\n"));
+    }
 }
 
 TEST_F(Login, WhatComesBeforeTheIdentityModulesTurnWaitsForItsUsers)
