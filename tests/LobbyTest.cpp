@@ -255,16 +255,22 @@ TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
-    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all, and letters
-    // that no face draws, of the third plane or for private use, as boxes.
+    // Blanks, a no-break space, a zero-width space, a Hangul filler and marks with no letter would all show as no name
+    // at all, and letters that no face draws or shapes, of the third plane, for private use or Thaana, as boxes, and a
+    // keycap as a digit beside an empty key.
     const std::pair<const char*, const char*> refused[] = {
         {"", "Please enter a name."},
         {"   ", "Please enter a name."},
         {"\u00a0\u00a0", "Please enter a name."},
         {"\u200b", "Please enter a name."},
         {"\u3164 ", "Please enter a name."},
+        {"\u034f", "Please enter a name."},
+        {"\ufe0f\ufe0f", "Please enter a name."},
+        {"\u0300\u0301\u0302", "Please enter a name."},
         {"\U00030000\U00030001", "Some of these letters cannot be shown."},
         {"Al\ue000", "Some of these letters cannot be shown."},
+        {"\u078b\u07a8\u0788\u07ac\u0780\u07a8", "Some of these letters cannot be shown."},
+        {"1\ufe0f\u20e3", "Some of these letters cannot be shown."},
     };
     for (const auto& [name, alert] : refused) {
         TypeName(name);
