@@ -1,6 +1,7 @@
 #include "engine/widgets/TextField.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 
@@ -17,12 +18,8 @@ void TextField::submit()
 
 void TextField::SetQtText(const QString& value)
 {
-    std::u32string characters = value.toStdU32String();
-    if (characterLimit > 0)
-        characters = characters.substr(0, std::size_t(characterLimit));
-
-    const QString before = std::exchange(text, QString::fromStdU32String(characters));
-    // Also when the text stayed the same, so that the kit takes back a character too many.
+    const QString before = std::exchange(text, characterLimit > 0 ? FirstCharacters(value, characterLimit) : value);
+    // Also when the text stayed the same, so that the kit takes back a letter too many.
     Q_EMIT textChanged();
     if (text != before)
         RunLogged([this] { OnValueChanged.Raise(Text()); });
