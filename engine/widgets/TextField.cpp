@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/widgets/DrawnText.h"
 
 namespace Engine {
 
@@ -18,7 +19,9 @@ void TextField::submit()
 
 void TextField::SetQtText(const QString& value)
 {
-    const QString before = std::exchange(text, characterLimit > 0 ? FirstCharacters(value, characterLimit) : value);
+    // Kept as it is drawn, since the field shows its text as it stands.
+    const QString drawn = DrawnText(value);
+    const QString before = std::exchange(text, characterLimit > 0 ? FirstCharacters(drawn, characterLimit) : drawn);
     // Also when the text stayed the same, so that the kit takes back a letter too many.
     Q_EMIT textChanged();
     if (text != before)

@@ -9,7 +9,7 @@ Label {
     readonly property int readableSize: Math.round(size * 0.8)
     // Cut short at that size, a name whose first letter is wider than the box would be an ellipsis alone. Such a name
     // shrinks instead, until its first letter and the ellipsis fit.
-    readonly property bool cutsToNothing: text !== "" && whole.elidedText !== text
+    readonly property bool cutsToNothing: shownText !== "" && whole.elidedText !== shownText
                                           && (whole.elidedText === "" || whole.elidedText === "…")
 
     minimumSize: cutsToNothing ? Math.max(1, Math.floor(readableSize * (width - 1) / Math.max(1, first.advanceWidth)))
@@ -22,7 +22,7 @@ Label {
         font.family: root.display ? Theme.displayFont : Theme.bodyFont
         font.weight: root.display ? Font.ExtraBold : Font.Bold
         font.pixelSize: root.readableSize
-        text: root.text
+        text: root.shownText
         elide: Text.ElideRight
         elideWidth: root.width
     }
@@ -31,6 +31,6 @@ Label {
         id: first
 
         font: whole.font
-        text: root.text === "" ? "" : String.fromCodePoint(root.text.codePointAt(0)) + "…"
+        text: root.shownText === "" ? "" : String.fromCodePoint(root.shownText.codePointAt(0)) + "…"
     }
 }

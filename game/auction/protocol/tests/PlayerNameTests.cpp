@@ -130,6 +130,25 @@ TEST(PlayerName, EveryLetterThatANameMayHoldIsDrawnByTheKitsFaces)
     }
 }
 
+int Pictures(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int pictures = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        pictures += int(run.glyphIndexes().size());
+    return pictures;
+}
+
+TEST(PlayerName, AKeycapIsRefusedSinceItsDigitIsDrawnApartFromItsKey)
+{
+    // The selector is left out as the kit draws it; the colour face holds the keycap of a digit and its key.
+    for (const QFont& font : KitTypes())
+        EXPECT_GT(Pictures(QString::fromUtf8("1\u20e3"), font), 1) << font.family().toStdString();
+}
+
 TEST(PlayerName, EveryLetterThatANameMayNotHoldIsOneThatTheKitsFacesDrawWrong)
 {
     const QFont font = KitTypes().front();
