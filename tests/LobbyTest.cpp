@@ -233,23 +233,36 @@ TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)
     EXPECT_FALSE(GameServices::GetService<IAudioSettingsService>()->GetAudioState());
 }
 
-TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
+TEST_F(LobbyPlaythrough, TenLettersOfAnyScriptFitTheHudAndOnlyTheWidestAreCutInReadableType)
 {
-    TypeName("WWWWWWWWWW");
-    StepUntilGone("EditPlayerNameUI", 5);
-    Step();
-    const SceneObject name = FindVisible("playerName");
-    ASSERT_TRUE(name);
-    EXPECT_EQ(TextOf("playerName"), "WWWWWWWWWW");
-    int drawn = 0;
-    for (const QQuickItem* text : name.Item()->childItems()) {
-        if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
-            continue;
-        ++drawn;
-        EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), 16);
-        EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit the HUD only in small type";
+    // Cyrillic letters are wider than Greek or Hebrew ones in every face that draws them.
+    const std::pair<const char*, bool> names[] = {
+        {"WWWWWWWWWW", true},
+        {"\u0414\u043c\u0438\u0442\u0440\u0438\u0439 \u0429\u0451", false},
+        {"\u0416\u0436\u0428\u0449\u042e\u044e\u0424\u0444\u041c\u043c", true}, // the widest Cyrillic letters
+        {"\u0394\u03b7\u03bc\u03ae\u03c4\u03c1\u03b7\u03c2 \u0391", false},
+        {"\u05d0\u05d1\u05e8\u05d4\u05dd \u05db\u05d4\u05df", false},
+        {"Alexandros", false},
+    };
+    for (const auto& [typed, isCut] : names) {
+        SCOPED_TRACE(typed);
+        TypeName(typed);
+        StepUntilGone("EditPlayerNameUI", 5);
+        Step();
+        const SceneObject name = FindVisible("playerName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(TextOf("playerName"), typed);
+        int drawn = 0;
+        for (const QQuickItem* text : name.Item()->childItems()) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+                continue;
+            ++drawn;
+            EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+                      isCut ? 16 : 14);
+            EXPECT_EQ(text->property("truncated").toBool(), isCut);
+        }
+        EXPECT_GT(drawn, 0) << "The name draws no text";
     }
-    EXPECT_GT(drawn, 0) << "The name draws no text";
 }
 
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)

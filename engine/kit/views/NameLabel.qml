@@ -12,8 +12,14 @@ Label {
     readonly property bool cutsToNothing: shownText !== "" && whole.elidedText !== shownText
                                           && (whole.elidedText === "" || whole.elidedText === "…")
 
+    // Ten letters of a wide script, as Cyrillic ones are in every face that draws them, need slightly smaller type: a
+    // name that fits whole in it shrinks that far rather than losing letters. One that would not fit even so is cut at
+    // the readable size, which keeps more of it legible.
+    readonly property int wholeSize: Math.round(size * 0.7)
+    readonly property bool fitsWhole: shownText !== "" && small.advanceWidth <= width - 1
+
     minimumSize: cutsToNothing ? Math.max(1, Math.floor(readableSize * (width - 1) / Math.max(1, first.advanceWidth)))
-                               : readableSize
+                               : fitsWhole ? wholeSize : readableSize
     clip: true
 
     TextMetrics {
@@ -25,6 +31,15 @@ Label {
         text: root.shownText
         elide: Text.ElideRight
         elideWidth: root.width
+    }
+
+    TextMetrics {
+        id: small
+
+        font.family: whole.font.family
+        font.weight: whole.font.weight
+        font.pixelSize: root.wholeSize
+        text: root.shownText
     }
 
     TextMetrics {
