@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
 #include "engine/world/ScreenRect.h"
+#include "game/auction/protocol/PlayerName.h"
 #include "game/core/art/Content.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/shell/notifications/LocalNotificationController.h"
@@ -268,10 +269,17 @@ TEST_F(LobbyPlaythrough, TenLettersOfAnyScriptFitTheHudAndOnlyTheWidestAreCutInR
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
+    // One letter, as the field counts them, of more bytes than a name may hold.
+    const auto tower = [] {
+        std::string tower = "Z";
+        while (tower.size() <= Zarvex::Protocol::LongestNameBytes)
+            tower += "\u0336";
+        return tower;
+    };
     // Blanks, a no-break space, a zero-width space, a Hangul filler and marks with no letter would all show as no name
     // at all, and letters that no face draws or shapes, of the third plane, for private use or Thaana, as boxes, and a
     // keycap as a digit beside an empty key.
-    const std::pair<const char*, const char*> refused[] = {
+    const std::pair<std::string, const char*> refused[] = {
         {"", "Please enter a name."},
         {"   ", "Please enter a name."},
         {"\u00a0\u00a0", "Please enter a name."},
@@ -284,6 +292,7 @@ TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
         {"Al\ue000", "Some of these letters cannot be shown."},
         {"\u078b\u07a8\u0788\u07ac\u0780\u07a8", "Some of these letters cannot be shown."},
         {"1\ufe0f\u20e3", "Some of these letters cannot be shown."},
+        {tower(), "This name is too long."},
     };
     for (const auto& [name, alert] : refused) {
         TypeName(name);

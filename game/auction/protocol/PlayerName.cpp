@@ -83,6 +83,8 @@ bool MayHoldLetter(char32_t letter)
 
 NameFault CheckName(std::string_view name)
 {
+    if (name.size() > LongestNameBytes)
+        return NameFault::TooLong;
     const QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
     const std::u32string letters = text.toStdU32String();
     if (std::ranges::all_of(letters, ShowsNothingAlone))

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace Zarvex::Protocol {
+
+/// A name's letters are counted as the player sees them, and a letter may carry any number of marks, so its size
+/// has a bound of its own: ten of the longest emoji that the colour face draws as one, a family of four with their
+/// skin tones at 41 bytes, fit.
+constexpr std::size_t LongestNameBytes = 440;
 
 /// Why a name cannot stand as the name that the other players see.
 enum class NameFault {
@@ -13,6 +19,8 @@ enum class NameFault {
     /// Something of it would show as a box or not at all: a letter that no face of the game draws or shapes, one that
     /// is unassigned, for private use or a control, a mark with no letter before it, or a keycap.
     Undrawable,
+    /// Longer than LongestNameBytes.
+    TooLong,
 };
 
 /// The one rule of what a name may hold, for the name editor, the server and the room alike.

@@ -12,6 +12,18 @@ namespace {
 
 constexpr int LongestName = 10;
 
+const char* AlertKey(Protocol::NameFault fault)
+{
+    switch (fault) {
+    case Protocol::NameFault::Undrawable:
+        return "NameUndrawable";
+    case Protocol::NameFault::TooLong:
+        return "NameTooLong";
+    default:
+        return "NameEmpty";
+    }
+}
+
 void CloseEditor()
 {
     Scenes::Remove(SceneNameConstants::EditPlayerNameUI);
@@ -56,8 +68,7 @@ Task<> EditPlayerNamePanel::CheckPlayerName()
     const std::string name = editPlayerNameField->Text();
     failureText->SetActive(false);
     const Protocol::NameFault fault = Protocol::CheckName(name);
-    alertText->Object().Get<TextLocalize>()->SetKey(fault == Protocol::NameFault::Undrawable ? "NameUndrawable"
-                                                                                             : "NameEmpty");
+    alertText->Object().Get<TextLocalize>()->SetKey(AlertKey(fault));
     alertText->SetActive(fault != Protocol::NameFault::None);
     if (fault != Protocol::NameFault::None)
         co_return;

@@ -58,6 +58,22 @@ TEST(PlayerName, TheRuleTellsABlankAndAnUndrawableNameFromAGoodOne)
         EXPECT_EQ(CheckName(name), fault) << '"' << name << '"';
 }
 
+TEST(PlayerName, TenOfTheLongestEmojiFitTheBoundAndALetterWithAnyNumberOfMarksDoesNot)
+{
+    std::string families;
+    for (int letter = 0; letter < 10; ++letter)
+        families +=
+            "\U0001F468\U0001F3FB\u200d\U0001F469\U0001F3FB\u200d\U0001F467\U0001F3FB\u200d\U0001F466\U0001F3FB";
+    EXPECT_EQ(families.size(), LongestNameBytes - 30);
+    EXPECT_EQ(CheckName(families), NameFault::None);
+
+    std::string tower = "Z";
+    while (tower.size() <= LongestNameBytes)
+        tower += "\u0336";
+    EXPECT_EQ(CheckName(tower), NameFault::TooLong);
+    EXPECT_EQ(CheckName(tower.substr(0, LongestNameBytes - 1)), NameFault::None);
+}
+
 /// The letters of a text that the kit's type draws as a box or as the face's missing glyph, or that no face draws.
 bool DrawsWrong(const QString& text, const QFont& font)
 {
