@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Picture.h"
 #include "engine/world/ScreenRect.h"
+#include "game/auction/protocol/PlayerName.h"
 #include "game/core/art/Content.h"
 #include "game/core/player/CharacterModel.h"
 #include "game/shell/notifications/LocalNotificationController.h"
@@ -233,38 +234,65 @@ TEST_F(LobbyPlaythrough, NameCharacterLanguageAndSwitchesSurviveARestart)
     EXPECT_FALSE(GameServices::GetService<IAudioSettingsService>()->GetAudioState());
 }
 
-TEST_F(LobbyPlaythrough, TheWidestNameStaysReadableInTheHud)
+TEST_F(LobbyPlaythrough, TenLettersOfAnyScriptFitTheHudAndOnlyTheWidestAreCutInReadableType)
 {
-    TypeName("WWWWWWWWWW");
-    StepUntilGone("EditPlayerNameUI", 5);
-    Step();
-    const SceneObject name = FindVisible("playerName");
-    ASSERT_TRUE(name);
-    EXPECT_EQ(TextOf("playerName"), "WWWWWWWWWW");
-    int drawn = 0;
-    for (const QQuickItem* text : name.Item()->childItems()) {
-        if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
-            continue;
-        ++drawn;
-        EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(), 16);
-        EXPECT_TRUE(text->property("truncated").toBool()) << "Ten wide letters fit the HUD only in small type";
+    // Cyrillic letters are wider than Greek or Hebrew ones in every face that draws them.
+    const std::pair<const char*, bool> names[] = {
+        {"WWWWWWWWWW", true},
+        {"\u0414\u043c\u0438\u0442\u0440\u0438\u0439 \u0429\u0451", false},
+        {"\u0416\u0436\u0428\u0449\u042e\u044e\u0424\u0444\u041c\u043c", true}, // the widest Cyrillic letters
+        {"\u0394\u03b7\u03bc\u03ae\u03c4\u03c1\u03b7\u03c2 \u0391", false},
+        {"\u05d0\u05d1\u05e8\u05d4\u05dd \u05db\u05d4\u05df", false},
+        {"Alexandros", false},
+    };
+    for (const auto& [typed, isCut] : names) {
+        SCOPED_TRACE(typed);
+        TypeName(typed);
+        StepUntilGone("EditPlayerNameUI", 5);
+        Step();
+        const SceneObject name = FindVisible("playerName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(TextOf("playerName"), typed);
+        int drawn = 0;
+        for (const QQuickItem* text : name.Item()->childItems()) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+                continue;
+            ++drawn;
+            EXPECT_GE(QQmlProperty::read(text, "fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+                      isCut ? 16 : 14);
+            EXPECT_EQ(text->property("truncated").toBool(), isCut);
+        }
+        EXPECT_GT(drawn, 0) << "The name draws no text";
     }
-    EXPECT_GT(drawn, 0) << "The name draws no text";
 }
 
 TEST_F(LobbyPlaythrough, AnEmptyOrUnsavedNameKeepsTheEditorOpen)
 {
     const std::string original = PlayerOnServer().profile.alias;
-    // Blanks, a no-break space, a zero-width space and a Hangul filler would all show as no name at all, and letters
-    // that no face draws, of the third plane or for private use, as boxes.
-    const std::pair<const char*, const char*> refused[] = {
+    // One letter, as the field counts them, of more bytes than a name may hold.
+    const auto tower = [] {
+        std::string tower = "Z";
+        while (tower.size() <= Zarvex::Protocol::LongestNameBytes)
+            tower += "\u0336";
+        return tower;
+    };
+    // Blanks, a no-break space, a zero-width space, a Hangul filler and marks with no letter would all show as no name
+    // at all, and letters that no face draws or shapes, of the third plane, for private use or Thaana, as boxes, and a
+    // keycap as a digit beside an empty key.
+    const std::pair<std::string, const char*> refused[] = {
         {"", "Please enter a name."},
         {"   ", "Please enter a name."},
         {"\u00a0\u00a0", "Please enter a name."},
         {"\u200b", "Please enter a name."},
         {"\u3164 ", "Please enter a name."},
+        {"\u034f", "Please enter a name."},
+        {"\ufe0f\ufe0f", "Please enter a name."},
+        {"\u0300\u0301\u0302", "Please enter a name."},
         {"\U00030000\U00030001", "Some of these letters cannot be shown."},
         {"Al\ue000", "Some of these letters cannot be shown."},
+        {"\u078b\u07a8\u0788\u07ac\u0780\u07a8", "Some of these letters cannot be shown."},
+        {"1\ufe0f\u20e3", "Some of these letters cannot be shown."},
+        {tower(), "This name is too long."},
     };
     for (const auto& [name, alert] : refused) {
         TypeName(name);

@@ -84,6 +84,14 @@ void Application::PrepareProcess(bool hasWindow)
     qInstallMessageHandler(LogQtMessage);
 }
 
+void Application::UseKitFaces()
+{
+    // Among other letters, an emoji would be looked for in the system's faces first, which draw some in outline: the
+    // colour face comes first for the kit's faces.
+    for (const char* family : {"Quicksand", "League Spartan"})
+        QFont::insertSubstitution(family, "Noto Color Emoji");
+}
+
 // A display that is named but refuses us (gone, or closed to this user) makes Qt abort with a page of advice, so a
 // child process tries it first, quietly.
 bool Application::HasDisplay()
@@ -125,10 +133,7 @@ Application::Application(Options chosen) : options(std::move(chosen))
     if (options.seed)
         Random::Seed(*options.seed);
 
-    // Among other letters, an emoji would be looked for in the system's faces first, which draw some in outline: the
-    // colour face comes first for the kit's faces.
-    for (const char* family : {"Quicksand", "League Spartan"})
-        QFont::insertSubstitution(family, "Noto Color Emoji");
+    UseKitFaces();
 
     animationClock = std::make_unique<AnimationClock>();
     qml = std::make_unique<QQmlEngine>();

@@ -21,6 +21,8 @@ class Application : public QObject {
 public:
     /// Must come before the QGuiApplication. Without a display only a run without a window is possible.
     static void PrepareProcess(bool hasWindow);
+    /// The faces that the kit's two types fall back to, for every text of the process.
+    static void UseKitFaces();
     /// Whether a window can be opened: a display is named and lets this process in.
     static bool HasDisplay();
 

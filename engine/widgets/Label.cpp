@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/core/Placeholders.h"
+#include "engine/widgets/DrawnText.h"
 
 #include <QRegularExpression>
 
@@ -41,6 +42,11 @@ void Label::SetMarkup(std::string_view markup, const std::vector<std::string>& v
                                .replace("&lt;/color&gt;", "</font>")
                                .replace('\n', "<br>");
     Show(Fill(source.remove(Tag), values), Fill(styled, EscapeMarkup(values)));
+}
+
+QString Label::ShownText() const
+{
+    return DrawnText(text);
 }
 
 void Label::Show(const QString& plain, const QString& styled)

@@ -12,6 +12,8 @@ class Label : public Engine::Widget {
     QML_NAMED_ELEMENT(LabelBase)
     Q_PROPERTY(QString text READ QtText WRITE SetQtText NOTIFY textChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
+    /// The plain text as the kit draws it (see DrawnText).
+    Q_PROPERTY(QString shownText READ ShownText NOTIFY textChanged)
     /// The markup in Qt's own form; empty for plain text.
     Q_PROPERTY(QString styledText MEMBER styledText NOTIFY textChanged)
 
@@ -32,6 +34,7 @@ Q_SIGNALS:
 
 private:
     QString QtText() const { return text; }
+    QString ShownText() const;
     void SetQtText(const QString& value) { Show(value, {}); }
     void Show(const QString& plain, const QString& styled);
 

@@ -1,6 +1,8 @@
 #include "engine/widgets/TextField.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/widgets/DrawnText.h"
 
 namespace Engine {
 
@@ -17,12 +19,10 @@ void TextField::submit()
 
 void TextField::SetQtText(const QString& value)
 {
-    std::u32string characters = value.toStdU32String();
-    if (characterLimit > 0)
-        characters = characters.substr(0, std::size_t(characterLimit));
-
-    const QString before = std::exchange(text, QString::fromStdU32String(characters));
-    // Also when the text stayed the same, so that the kit takes back a character too many.
+    // Kept as it is drawn, since the field shows its text as it stands.
+    const QString drawn = DrawnText(value);
+    const QString before = std::exchange(text, characterLimit > 0 ? FirstCharacters(drawn, characterLimit) : drawn);
+    // Also when the text stayed the same, so that the kit takes back a letter too many.
     Q_EMIT textChanged();
     if (text != before)
         RunLogged([this] { OnValueChanged.Raise(Text()); });

@@ -10,7 +10,7 @@ class TextField : public Engine::Widget {
     Q_OBJECT
     QML_NAMED_ELEMENT(TextFieldBase)
     Q_PROPERTY(QString text READ QtText WRITE SetQtText NOTIFY textChanged)
-    /// In characters; 0 is no limit.
+    /// In letters as the player sees them (see FirstCharacters); 0 is no limit.
     Q_PROPERTY(int characterLimit MEMBER characterLimit)
 
 public:

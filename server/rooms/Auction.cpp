@@ -54,14 +54,14 @@ int Auction::Owed(const std::string& userId) const
 const Seat& Auction::Reserve(const Player& player, const std::string& character, int money)
 {
     const Seat& seat = seats.emplace_back(Seat{UnguessableId(), UnguessableId(), player.id});
-    state.players[seat.sessionId] = {.id = seat.sessionId,
-                                     .name =
-                                         Protocol::IsBlankName(player.profile.alias) ? "Guest" : player.profile.alias,
-                                     .photoUrl = player.profile.picture,
-                                     .money = std::min(money, city.maximumMoney),
-                                     .character = character,
-                                     .trophies = player.currencies.trophies,
-                                     .rank = static_cast<std::int8_t>(player.currencies.rank)};
+    state.players[seat.sessionId] = {
+        .id = seat.sessionId,
+        .name = Protocol::CheckName(player.profile.alias) == Protocol::NameFault::None ? player.profile.alias : "Guest",
+        .photoUrl = player.profile.picture,
+        .money = std::min(money, city.maximumMoney),
+        .character = character,
+        .trophies = player.currencies.trophies,
+        .rank = static_cast<std::int8_t>(player.currencies.rank)};
     return seat;
 }
 

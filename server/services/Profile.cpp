@@ -4,8 +4,6 @@
 namespace Server {
 namespace {
 
-constexpr std::size_t MaxAliasSize = 200;
-
 Json GetRecord(Backend&, Player& player, const Request&)
 {
     return player.ToRecord();
@@ -28,9 +26,12 @@ Json PostProfile(Backend& backend, Player& player, const Request& request)
     const Json body = request.JsonBody();
     // A post that does not name a picture keeps the stored one, so that a client that never learnt it cannot erase it.
     const std::string picture = body.contains("picture") ? OptionalText(body, "picture") : player.profile.picture;
-    player.profile = {TextMember(body, "alias", MaxAliasSize), picture, OptionalText(body, "avatarFrame")};
-    Require(!Zarvex::Protocol::IsBlankName(player.profile.alias), Status::BadRequest,
-            "'alias' must not be empty or blank");
+    player.profile = {TextMember(body, "alias", Zarvex::Protocol::LongestNameBytes), picture,
+                      OptionalText(body, "avatarFrame")};
+    const auto fault = Zarvex::Protocol::CheckName(player.profile.alias);
+    Require(fault != Zarvex::Protocol::NameFault::Blank, Status::BadRequest, "'alias' must not be empty or blank");
+    Require(fault != Zarvex::Protocol::NameFault::Undrawable, Status::BadRequest,
+            "'alias' holds letters that the game cannot show");
     return GetProfile(backend, player, request);
 }
 

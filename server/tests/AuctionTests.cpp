@@ -205,9 +205,16 @@ TEST_F(AuctionRules, BotsAreNamedToSuitTheirPortraits)
     }
 }
 
-TEST_F(AuctionRules, AStoredNameThatShowsNothingSitsInTheRoomAsGuest)
+TEST_F(AuctionRules, AStoredNameThatCannotBeShownSitsInTheRoomAsGuest)
 {
-    const std::pair<std::string, std::string> names[] = {{"", "Guest"}, {"\u3000\u200b", "Guest"}, {" Zé ", " Zé "}};
+    const std::pair<std::string, std::string> names[] = {
+        {"", "Guest"},
+        {"\u3000\u200b", "Guest"},
+        {"\u0300\u0301", "Guest"},
+        {"\ue000\ue001", "Guest"},
+        {"\U00030000 Ana", "Guest"},
+        {" Zé ", " Zé "},
+    };
     for (const auto& [stored, shown] : names) {
         Player player = Me();
         player.profile.alias = stored;

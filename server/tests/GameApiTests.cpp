@@ -24,6 +24,19 @@ TEST_F(GameApi, AProfileIsMissingUntilCreatedAndSurvivesARestart)
     EXPECT_EQ(Get("/profile").body, R"({"alias":"Zé","avatar_frame":"gold","picture":"p"})");
 }
 
+TEST_F(GameApi, ANameThatCannotBeShownIsRefusedWithWhy)
+{
+    Post("/profile", R"({"alias":"Zé"})");
+    for (const auto& [alias, detail] :
+         {std::pair(R"("\u0300\u0301")", "'alias' must not be empty or blank"),
+          std::pair(R"("\ud880\udc00 Ana")", "'alias' holds letters that the game cannot show")}) {
+        const Answer answer = Post("/profile", std::string(R"({"alias":)") + alias + "}");
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.json().at("detail"), detail);
+    }
+    EXPECT_EQ(Get("/profile").json().at("alias"), "Zé");
+}
+
 TEST_F(GameApi, ASaleRunsOnTheServersClockAndPaysOnce)
 {
     Edit([](Player& player) { player.storage = {{"toaster", 2, "OLD"}, {"jukebox", 1, "NEW"}}; });
@@ -96,6 +109,17 @@ TEST_F(GameApi, HostileRequestsAreRefusedAndChangeNothing)
         {"/profile", R"({"alias":" \t\n\u00a0\u2003"})", 400},
         {"/profile", R"({"alias":"\u200b\u200d\u2060\ufeff"})", 400},
         {"/profile", R"({"alias":"\u3164\u115f\u2800"})", 400},
+        {"/profile", R"({"alias":"\u034f"})", 400},
+        {"/profile", R"({"alias":"\u0300\u0301"})", 400},
+        {"/profile", R"({"alias":"\ufe0f\ufe0f"})", 400},
+        {"/profile", R"({"alias":"\udb40\udd00"})", 400},
+        {"/profile", R"({"alias":"\u17b4\u17b4"})", 400},
+        {"/profile", R"({"alias":"\u2800\u034f"})", 400},
+        // Names that would show boxes: a plane without a face, private use, a script that no face can shape.
+        {"/profile", R"({"alias":"\ud880\udc00\ud880\udc01\ud880\udc02 Ana"})", 400},
+        {"/profile", R"({"alias":"\ue000\ue001"})", 400},
+        {"/profile", R"({"alias":"\udb80\udc00"})", 400},
+        {"/profile", R"({"alias":"\u078b\u07a8\u0788\u07ac\u0780\u07a8"})", 400},
         {"/profile", R"({"alias":"a","picture":{}})", 400},
         {"/profile", "{\"alias\":\"\xFF\"}", 400},
         {"/profile", std::string(100'000, '['), 400},

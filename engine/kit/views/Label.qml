@@ -24,7 +24,7 @@ LabelBase {
         y: face.y + Math.max(2, Math.round(root.size / 13))
         width: face.width
         height: face.height
-        text: root.outlined ? root.text : ""
+        text: root.outlined ? root.shownText : ""
         textFormat: Text.PlainText
         color: Theme.ink
         font: face.font
@@ -45,7 +45,7 @@ LabelBase {
         y: root.display ? Math.round(root.size * 0.09) : 0
         width: root.width
         height: root.height
-        text: root.styledText || root.text
+        text: root.styledText || root.shownText
         textFormat: root.styledText ? Text.StyledText : Text.PlainText
         color: root.color
         font.family: root.display ? Theme.displayFont : Theme.bodyFont

@@ -59,6 +59,15 @@ TEST_F(Widgets, FieldsTogglesSlidersAndListsTakeRealInputAtAnyWindowSize)
     EXPECT_EQ(TextOf("name"), "Zé😀a");
     PressKey(Qt::Key_Backspace);
     EXPECT_EQ(TextOf("name"), "Zé😀");
+    // Counted by letters as they are seen, and never cut inside one, although they come one code point at a time.
+    while (!TextOf("name").empty())
+        PressKey(Qt::Key_Backspace);
+    // The presentation selector, which would part the flag as it is drawn, is left out.
+    Type("A\U0001F468\u200d\U0001F469\u200d\U0001F467\u200d\U0001F466Z\u0336\u0321\u0322\U0001F3F3\ufe0f\u200d"
+         "\U0001F308x");
+    EXPECT_EQ(
+        TextOf("name"),
+        "A\U0001F468\u200d\U0001F469\u200d\U0001F467\u200d\U0001F466Z\u0336\u0321\u0322\U0001F3F3\u200d\U0001F308");
 
     Tap("music");
     EXPECT_TRUE(FindVisible("music").Get<Toggle>()->IsOn());

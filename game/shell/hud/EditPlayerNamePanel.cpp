@@ -7,29 +7,21 @@
 #include "game/core/player/PlayerProfile.h"
 #include "modules/localization/TextLocalize.h"
 
-#include <QGlyphRun>
-#include <QTextLayout>
-
 namespace Zarvex {
 namespace {
 
 constexpr int LongestName = 10;
 
-/// True for a name with a letter that no face on this device draws, in the type of the field it was typed in, which
-/// would show as a box wherever the name goes.
-bool HasUndrawableLetters(const std::string& name, const QQuickItem& field)
+const char* AlertKey(Protocol::NameFault fault)
 {
-    QFont font;
-    for (const QQuickItem* item : field.childItems()) {
-        if (item->inherits("QQuickTextInput"))
-            font = item->property("font").value<QFont>();
+    switch (fault) {
+    case Protocol::NameFault::Undrawable:
+        return "NameUndrawable";
+    case Protocol::NameFault::TooLong:
+        return "NameTooLong";
+    default:
+        return "NameEmpty";
     }
-    QTextLayout layout(QString::fromStdString(name), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return std::ranges::any_of(runs, [](const QGlyphRun& run) { return run.glyphIndexes().contains(0u); });
 }
 
 void CloseEditor()
@@ -73,18 +65,13 @@ Task<> EditPlayerNamePanel::ShowCurrentName()
 
 Task<> EditPlayerNamePanel::CheckPlayerName()
 {
-    alertText->Object().Get<TextLocalize>()->SetKey("NameEmpty");
     const std::string name = editPlayerNameField->Text();
     failureText->SetActive(false);
-    const bool isBlank = Protocol::IsBlankName(name);
-    alertText->SetActive(isBlank);
-    if (isBlank)
+    const Protocol::NameFault fault = Protocol::CheckName(name);
+    alertText->Object().Get<TextLocalize>()->SetKey(AlertKey(fault));
+    alertText->SetActive(fault != Protocol::NameFault::None);
+    if (fault != Protocol::NameFault::None)
         co_return;
-    if (HasUndrawableLetters(name, *editPlayerNameField->Object().Item())) {
-        alertText->Object().Get<TextLocalize>()->SetKey("NameUndrawable");
-        alertText->SetActive(true);
-        co_return;
-    }
 
     GameServices::GetService<SignalDispatcher>()->Dispatch(OnUpdatePlayerNameSignal{.PlayerName = name});
     try {

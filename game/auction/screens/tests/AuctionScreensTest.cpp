@@ -11,6 +11,7 @@
 #include <QJSValue>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace Zarvex {
@@ -168,7 +169,8 @@ QString ShownText(const QQuickItem& text)
     return QFontMetricsF(font).elidedText(text.property("text").toString(), Qt::ElideRight, text.width());
 }
 
-/// The letters of a label's text that no font on this system can draw.
+/// The letters of a label's text that no font on this system can draw: the missing glyph of a face, or a box of the
+/// toolkit's stand-in face, which it takes for a script that no face can shape and which has no tables of its own.
 int MissingLetters(const QQuickItem& text)
 {
     QTextLayout layout(text.property("text").toString(), text.property("font").value<QFont>());
@@ -176,9 +178,34 @@ int MissingLetters(const QQuickItem& text)
     layout.createLine();
     layout.endLayout();
     int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        missing += int(std::ranges::count(run.glyphIndexes(), 0u));
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const bool isBox = run.rawFont().fontTable("cmap").isEmpty();
+        missing += isBox ? int(run.glyphIndexes().size()) : int(std::ranges::count(run.glyphIndexes(), 0u));
+    }
     return missing;
+}
+
+/// The emoji of a label's text, each a letter as the reader sees it, that are drawn as more than one picture: a joined
+/// sequence, a flag or a keycap that came apart.
+int EmojiApart(const QQuickItem& text)
+{
+    const QString letters = text.property("text").toString();
+    QTextLayout layout(letters, text.property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int apart = 0;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, letters);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
+         start = end, end = clusters.toNextBoundary()) {
+        if (letters.sliced(start, end - start).toUcs4().front() < 0x1f000 || end - start < 3)
+            continue;
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns(int(start), int(end - start)))
+            glyphs += run.glyphIndexes().size();
+        apart += glyphs != 1;
+    }
+    return apart;
 }
 
 /// The emoji of a label's text that are drawn in a face without colour.
@@ -216,10 +243,12 @@ TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
         "\u0e01\u0e34\u0e49\u0e48\u0e4a\u0e4b\u0e47\u0e34\u0e4c",  // Thai marks stacked on one letter
         "\u0e2a\u0e21\u0e0a\u0e32\u0e22\u0e4c \u0e19\u0e49\u0e33", // a Thai name
         "\u5c71\u7530 \ud55c\uad6d",
-        "\U0002070e\U00020731\U00020779\U00020c53\U00020c78", // beyond the first plane
-        "\ufdfdabc",                                          // a first letter wider than the row
-        "\ufdfd \u202btest\u202b \U0002070e\U00020731",       // and more after it, some right to left
-        "ab\U0001f600\U0001f44d\U0001f3fd",                   // emoji among letters
+        "\U0002070e\U00020731\U00020779\U00020c53\U00020c78",           // beyond the first plane
+        "\ufdfdabc",                                                    // a first letter wider than the row
+        "\ufdfd \u202btest\u202b \U0002070e\U00020731",                 // and more after it, some right to left
+        "ab\U0001f600\U0001f44d\U0001f3fd",                             // emoji among letters
+        "\U0001f3f3\ufe0f\u200d\U0001f308\U0001f3f4\u200d\u2620\ufe0f", // joined flags, with their selectors
+        "\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466\U0001f1e7\U0001f1f7",
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
@@ -231,6 +260,7 @@ TEST_F(AuctionScreens, ABiddersNameInAnyScriptDrawsEveryLetterInsideItsBox)
             EXPECT_EQ(MissingLetters(*text), 0);
             EXPECT_NE(ShownText(*text).remove(u'\u2026').trimmed(), "") << "Only the ellipsis shows";
             EXPECT_EQ(OutlineEmoji(*text), 0);
+            EXPECT_EQ(EmojiApart(*text), 0);
         }
 
         const QImage after = Screenshot();
