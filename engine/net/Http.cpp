@@ -273,7 +273,15 @@ bool Http::IsAllowed(const QUrl& url)
 
 bool Http::MayPageLoad(const QUrl& url)
 {
-    return url.scheme() == "data" || url.scheme() == "blob" || IsAllowed(url);
+    if (url.scheme() == "data" || url.scheme() == "blob")
+        return true;
+    // A WebSocket begins as a request of the scheme that it upgrades, and is held to its rule.
+    QUrl request = url;
+    if (url.scheme() == "wss")
+        request.setScheme("https");
+    else if (url.scheme() == "ws")
+        request.setScheme("http");
+    return IsAllowed(request);
 }
 
 std::string Http::Escape(std::string_view text)

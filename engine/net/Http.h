@@ -77,7 +77,8 @@ namespace Http {
 /// HTTPS, or HTTP on loopback, and with a host: the only addresses that the game opens, and that its web view loads.
 bool IsAllowed(const QUrl& url);
 
-/// What a page in the web view may load: what IsAllowed allows, and what it holds itself ("data:" and "blob:").
+/// What a page in the web view may load: what IsAllowed allows, WebSockets by the same rule ("wss:", and "ws:" on
+/// loopback), and what it holds itself ("data:" and "blob:").
 bool MayPageLoad(const QUrl& url);
 
 /// Refuses all but HTTPS and loopback HTTP, paths with "." or ".." segments or empty ones (a trailing "/" too), and

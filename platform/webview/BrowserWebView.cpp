@@ -68,12 +68,10 @@ SceneObject BrowserWebView::Page()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // A page's peer connections would reach any host on any port by UDP and TCP, where the guard of its requests never
-    // sees them. The browser is started to give them no UDP and no TCP but through a proxy that forwards nothing:
-    // pages still load from loopback and from HTTPS on its own port, whose TCP a peer connection may then use too, and
-    // no longer from HTTPS on another port. The browser reads this once, when it starts.
+    // sees them. The guard takes them from the page's frames; the browser is started to give them no UDP besides,
+    // which holds for every frame. It has no switch for their TCP. The browser reads this once, when it starts.
     static const bool isWithoutPeerConnections = [] {
-        constexpr std::string_view Flags = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp "
-                                           "--proxy-server=socks5://127.0.0.1:9 --proxy-bypass-list=*:443";
+        constexpr std::string_view Flags = "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + ' ' + Flags.data()).trimmed());
         return true;
     }();

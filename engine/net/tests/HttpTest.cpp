@@ -425,6 +425,10 @@ TEST(PageRequests, APageLoadsWhatTheGameMayOpenAndWhatItHoldsItself)
                                                                   {"https:///etc/passwd", false},
                                                                   {"file:///etc/passwd", false},
                                                                   {"ws://cdn.example/live", false},
+                                                                  {"wss://cdn.example:8443/live", true},
+                                                                  {"ws://127.0.0.1:2567/room", true},
+                                                                  {"ws://localhost/room", true},
+                                                                  {"wss:///live", false},
                                                                   {"ftp://cdn.example/a.png", false}})
         EXPECT_EQ(Http::MayPageLoad(QUrl(QString::fromStdString(url))), mayLoad) << url;
 }
