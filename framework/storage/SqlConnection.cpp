@@ -1,7 +1,10 @@
 #include "framework/storage/SqlConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Files.h"
+
+#include <QUtf8StringView>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -40,6 +43,27 @@ Json ValueOf(const SQLite::Column& column)
     if (column.isInteger())
         return column.getInt64();
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
+}
+
+/// How a key is named in a line of the log: a text as it is, unless it holds bytes that are no UTF-8 or control
+/// characters, which would garble or split the line, and then by its bytes as SQLite writes them. A long one is cut.
+std::string KeyText(const Json& key)
+{
+    constexpr int MostCharacters = 64;
+    constexpr std::size_t MostBytes = 32;
+    if (!key.is_string())
+        return key.dump();
+    const std::string& text = key.get_ref<const std::string&>();
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; }) &&
+                         QUtf8StringView(text).isValidUtf8();
+    if (isPlain) {
+        std::string cut = FirstCharacters(text, MostCharacters);
+        return cut.size() < text.size() ? cut + "…" : cut;
+    }
+    std::string bytes = "X'";
+    for (const unsigned char c : std::string_view(text).substr(0, MostBytes))
+        bytes += fmt::format("{:02X}", c);
+    return bytes + (text.size() > MostBytes ? "…'" : "'");
 }
 
 /// How long a statement waits for a file that another connection holds before it gives up.
@@ -599,14 +623,16 @@ SqlConnection::FailureReport SqlConnection::Report(const std::exception& error, 
 
 bool SqlConnection::IsNewlyUnreadable(const Table& table, const Json& key)
 {
-    return reportedRows.insert(table.name + "/" + key.dump()).second;
+    // A key is any cell that SQLite hands back: a text's own bytes tell it apart, whatever they are, from a number.
+    return reportedRows.insert(table.name + (key.is_string() ? "/'" + key.get<std::string>() : "/" + key.dump()))
+        .second;
 }
 
 std::string SqlConnection::Unreadable(const std::string& database, const Table& table, const Json& key,
                                       const std::exception& error)
 {
     return fmt::format("The row {} of the table {} in the database {} cannot be read and is passed over: {}",
-                       key.is_string() ? key.get<std::string>() : key.dump(), table.name, database, error.what());
+                       KeyText(key), table.name, database, error.what());
 }
 
 std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)

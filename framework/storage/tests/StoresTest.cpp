@@ -340,6 +340,59 @@ TEST_F(Stores, ARowThatCannotBeReadIsPassedOverAndReportedOnceByItsKey)
     EXPECT_THAT(scores.GetTable<Score>(), SizeIs(3));
 }
 
+TEST_F(Stores, ACellOfAnyKindInAnyColumnLeavesTheOtherRowsOfEveryReader)
+{
+    // What SQLite may hand back for a cell, whatever the column's type. The row that holds it cannot be read but for
+    // its points, so that a key of every kind is reported.
+    const char* cells[]{"X'C3FF'",
+                        "CAST(X'C3FF' AS TEXT)",
+                        "'a' || char(0) || 'b'",
+                        "X''",
+                        "randomblob(4 << 20)",
+                        "2.5",
+                        "1e308",
+                        "9223372036854775807",
+                        "-1",
+                        "'abc'",
+                        "char(8238)",
+                        "NULL"};
+    const char* columns[]{"player", "points", "isBest", "time"};
+    SQLDatabase scores = Scores();
+    ObjectVNDatabase queried("VNDatabase", FileOf("VNDatabase"));
+    LibraryDatabase& library = LibraryDatabase::Instance();
+    const auto readers = std::map<std::string, std::function<std::vector<Score>()>>{
+        {"table", [&] { return scores.GetTable<Score>(); }},
+        {"query", [&] { return scores.ReadQuery<Score>("SELECT * FROM Score WHERE points < ?", "{0}", {5}); }},
+        {"library table", [&] { return library.GetTable<Score>(); }},
+        {"library query", [&] { return queried.ReadQuery<Score>("SELECT * FROM Score"); }},
+    };
+    scores.InsertData(Score{"ann"});
+    library.InsertData(Score{"ann"});
+    for (const char* cell : cells) {
+        for (const char* column : columns) {
+            SCOPED_TRACE(fmt::format("{} = {}", column, cell));
+            for (const char* name : {"Scores", "VNDatabase"}) {
+                Raw(name).exec(fmt::format("DELETE FROM Score; INSERT INTO Score VALUES ('ann', 1, 0, "
+                                           "'0001-01-01T00:00:00'), ('bob', 'abc', 0, NULL), ('cid', 1, 0, NULL);"
+                                           "UPDATE OR IGNORE Score SET {} = {} WHERE player = 'bob'",
+                                           column, cell));
+            }
+            for (const auto& [reader, read] : readers) {
+                std::vector<Score> rows;
+                ASSERT_NO_THROW(rows = read()) << reader;
+                EXPECT_THAT(rows, IsSupersetOf({Score{"ann", 1}, Score{"cid", 1}})) << reader;
+            }
+            EXPECT_EQ(scores.GetObjectOrDefault<Score>("player", "cid"), (Score{"cid", 1}));
+        }
+    }
+    EXPECT_EQ(CountLogged("Failed to read"), 0);
+    EXPECT_EQ(CountLogged("can't read"), 0);
+    // A key that is no text of its own is named by its bytes, and a long one is cut.
+    ExpectLogged("The row X'C3FF' of the table Score in the database Scores cannot be read");
+    for (const LogLine& line : Logs())
+        EXPECT_LT(line.text.size(), 2000);
+}
+
 TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenReportedOnceAndWorksAgainOnceFree)
 {
     SQLDatabase scores = Scores();
