@@ -446,20 +446,45 @@ void SqlConnection::Check(const Table& table)
     if (checked.contains(table.name))
         return;
 
-    const std::vector<Json> found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
-    std::vector<std::string> differences = Differences(table, found);
-    if (!found.empty())
-        std::ranges::move(Rules(table), std::back_inserter(differences));
-    if (!found.empty() && !differences.empty()) {
-        const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
-        try {
-            Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
-        } catch (const SQLite::Exception& error) {
-            if (IsDamage(error))
-                throw;
-            // In a file that cannot be written now, the table serves as it is for this run.
-            Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}", table.name,
-                       path.string(), difference, error.what());
+    // Tables, views and indexes share one set of names, which SQLite compares without regard to case.
+    const std::vector<Json> standing =
+        Run("SELECT type, tbl_name, sql FROM sqlite_master WHERE type <> 'trigger' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
+    if (!standing.empty()) {
+        const std::string type = standing.front().at("type");
+        const Json& sql = standing.front().at("sql");
+        const bool isVirtual = sql.is_string() && sql.get<std::string>().starts_with("CREATE VIRTUAL TABLE");
+        std::vector<Json> found;
+        std::vector<std::string> differences;
+        if (type == "table" && !isVirtual) {
+            found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+            differences = Differences(table, found);
+            std::ranges::move(Rules(table), std::back_inserter(differences));
+        } else {
+            differences.push_back(type == "index" ? fmt::format("it is an index of the table {}",
+                                                                standing.front().at("tbl_name").get<std::string>())
+                                                  : fmt::format("it is a {}", isVirtual ? "virtual table" : type));
+            // The columns of a view or a virtual table are known only when it can be read.
+            try {
+                if (type != "index")
+                    found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+            } catch (const SQLite::Exception& error) {
+                if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
+                    throw;
+            }
+        }
+        if (!differences.empty()) {
+            const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
+            try {
+                Rebuild(table, difference, type, isVirtual,
+                        [&](const std::string& column) { return Holds(found, column); });
+            } catch (const SQLite::Exception& error) {
+                if (IsDamage(error))
+                    throw;
+                // In a file that cannot be written now, the table serves as it is for this run.
+                Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}",
+                           table.name, path.string(), difference, error.what());
+            }
         }
     }
     checked.insert(table.name);
@@ -467,10 +492,12 @@ void SqlConnection::Check(const Table& table)
 
 std::vector<std::string> SqlConnection::Rules(const Table& table)
 {
-    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes.
+    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes,
+    // and an index of another build may name a function or a collation that this one lacks, failing every write.
     std::vector<std::string> rules;
     const std::vector<Json> declared =
-        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", std::vector<Json>(1, table.name));
+        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
     if (!declared.empty() && declared.front().at("sql").is_string()) {
         const std::set<std::string> keywords = Keywords(declared.front().at("sql").get<std::string>());
         for (const char* keyword : {"CHECK", "COLLATE"}) {
@@ -479,27 +506,48 @@ std::vector<std::string> SqlConnection::Rules(const Table& table)
         }
     }
     for (const Json& index : Run(fmt::format("PRAGMA index_list(\"{}\")", table.name))) {
-        if (index.at("unique") != 0 && index.at("origin") != "pk")
-            rules.push_back(fmt::format("it has the unique index {}", index.at("name").get<std::string>()));
+        if (index.at("origin") != "pk") {
+            rules.push_back(fmt::format("it has the {}index {}", index.at("unique") != 0 ? "unique " : "",
+                                        index.at("name").get<std::string>()));
+        }
     }
-    for (const Json& trigger : Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?",
-                                   std::vector<Json>(1, table.name)))
+    for (const Json& trigger :
+         Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE",
+             std::vector<Json>(1, table.name)))
         rules.push_back(fmt::format("it has the trigger {}", trigger.at("name").get<std::string>()));
     return rules;
 }
 
-void SqlConnection::Rebuild(const Table& table, const std::string& difference,
+void SqlConnection::Rebuild(const Table& table, const std::string& difference, const std::string& type, bool isVirtual,
                             const std::function<bool(const std::string&)>& has)
 {
+    const auto isTaken = [&](const std::string& name) {
+        return !Run("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", std::vector<Json>(1, name)).empty();
+    };
     std::string aside = table.name + ".damaged";
-    for (int number = 2; Opened().tableExists(aside); ++number)
+    for (int number = 2; isTaken(aside); ++number)
         aside = fmt::format("{}.damaged-{}", table.name, number);
 
     SQLite::Transaction transaction(Opened());
-    Run(fmt::format("ALTER TABLE \"{}\" RENAME TO \"{}\"", table.name, aside));
+    // The rows are copied aside rather than the table renamed: a rename has SQLite compile every view, trigger and
+    // index of the file anew, and one that names what is not there would keep the table from ever being made anew.
+    std::optional<std::string> unread;
+    if (type == "index") {
+        unread = "it holds no rows";
+    } else {
+        try {
+            const std::string copy = fmt::format("CREATE TABLE \"{}\" AS SELECT * FROM \"{}\"", aside, table.name);
+            Run(HasRowIds(Opened(), table.name) ? copy + " ORDER BY rowid" : copy);
+        } catch (const SQLite::Exception& error) {
+            if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
+                throw;
+            unread = fmt::format("its rows cannot be read: {}", error.what());
+        }
+    }
+    Drop(table, type, isVirtual);
     Create(table);
     // Without its key no row can be told apart; a column that the table lacks takes the default of its rows.
-    if (has(table.primaryKey)) {
+    if (!unread && has(table.primaryKey)) {
         std::vector<std::string> columns;
         std::vector<std::string> values;
         std::vector<Json> defaults;
@@ -510,17 +558,38 @@ void SqlConnection::Rebuild(const Table& table, const std::string& difference,
                 defaults.push_back(sample);
         }
         // Where a key is there more than once, the row written last wins.
-        const std::string copy =
-            fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL", table.name,
-                        fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey);
-        Run(HasRowIds(Opened(), aside) ? copy + " ORDER BY rowid" : copy, defaults);
+        Run(fmt::format(
+                "INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL ORDER BY rowid",
+                table.name, fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey),
+            defaults);
     }
     transaction.commit();
 
+    if (unread) {
+        Log::Error("The table {} of the database {} has another shape ({}): {}, and a new one takes its place",
+                   table.name, path.string(), difference, *unread);
+        return;
+    }
     const Json kept = Run(fmt::format("SELECT count(*) AS kept FROM \"{}\"", table.name)).front().at("kept");
     Log::Error("The table {} of the database {} has another shape ({}): it is kept as {}, and a new one holds what "
                "could be read of it ({} rows)",
                table.name, path.string(), difference, aside, kept.get<std::int64_t>());
+}
+
+void SqlConnection::Drop(const Table& table, const std::string& type, bool isVirtual)
+{
+    try {
+        Run(fmt::format("DROP {} \"{}\"", type == "view" ? "VIEW" : type == "index" ? "INDEX" : "TABLE", table.name));
+    } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xff) != SQLITE_ERROR || !isVirtual)
+            throw;
+        // A virtual table whose module this build lacks cannot be dropped. It keeps its rows in tables of its own, so
+        // its line in the schema is all of it that stands in the way.
+        Run("PRAGMA writable_schema = ON");
+        Run("DELETE FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
+        Run("PRAGMA writable_schema = RESET");
+    }
 }
 
 void SqlConnection::Remember(const Table& table)
