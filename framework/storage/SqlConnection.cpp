@@ -253,6 +253,12 @@ SqlConnection::~SqlConnection() = default;
 
 bool SqlConnection::Open()
 {
+    // SQLite names the journal after the file, and opens no path longer than its bound.
+    constexpr std::size_t MostPathBytes = 512 - std::string_view("-journal").size();
+    if (const std::size_t length = std::filesystem::absolute(path).string().size(); length > MostPathBytes) {
+        return InMemory(
+            fmt::format("its path is {} bytes long, and SQLite opens none longer than {}", length, MostPathBytes));
+    }
     if (const auto damage = Unusable(path)) {
         SetAside(*damage);
         return true;
@@ -327,6 +333,18 @@ auto SqlConnection::Mending(Work work)
     try {
         return Waiting(work);
     } catch (const SQLite::Exception& error) {
+        if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
+            // The connection still holds the file that was at the name, which nothing will read again: what the run
+            // writes from now on goes to the file that is there now, or to a new one.
+            Log::Error("The database {} was removed or replaced while the game ran: it is opened again, and what the "
+                       "run keeps from now on goes to the file now at its name",
+                       path.string());
+            database.reset();
+            Open();
+            for (const Table& table : tables)
+                Create(table);
+            return Waiting(work);
+        }
         const bool cannotOpen = database && CannotOpen(error, *database);
         if (!IsDamage(error) && !cannotOpen)
             throw;

@@ -613,6 +613,61 @@ TEST_F(Stores, WhatTurnsUpBesideAnOpenDatabaseAndCannotBeUsedIsKeptAside)
     EXPECT_EQ(CountLogged("The write-ahead log of the database"), 1);
 }
 
+TEST_F(Stores, ADatabaseRemovedOrReplacedWhileItIsOpenIsOpenedAgainAtItsName)
+{
+    namespace fs = std::filesystem;
+    SQLDatabase scores = Scores();
+    VNPlayerPrefs::Set("a", 1);
+    EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+    const std::function<void(const fs::path&)> changes[]{
+        [](const fs::path& file) { fs::remove(file); },
+        // Another file renamed over it, as a copy put back from elsewhere is.
+        [&](const fs::path& file) {
+            const fs::path other = options.dataFolder / "other.db";
+            SQLite::Database(other.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                .exec("CREATE TABLE Score (player varchar primary key not null, points integer, isBest integer, time "
+                      "varchar); INSERT INTO Score VALUES ('cid', 3, 0, '0001-01-01T00:00:00')");
+            fs::rename(other, file);
+        },
+    };
+    int logged = 0;
+    for (const auto& change : changes) {
+        for (const char* name : {"Scores", "VNDatabase"})
+            change(FileOf(name));
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT data FROM VNUserPrefs WHERE id = 'b'").getString(), "2");
+        EXPECT_EQ(Raw("Scores").execAndGet("SELECT count(*) FROM Score WHERE player = 'bob'").getInt(), 1);
+        EXPECT_EQ(CountErrors("was removed or replaced while the game ran: it is opened again"), logged += 2);
+    }
+    EXPECT_THAT(scores.GetTable<Score>(), UnorderedElementsAre(Score{"bob"}, Score{"cid", 3}));
+    EXPECT_EQ(CountLogged("readonly"), 0);
+}
+
+TEST_F(Stores, ADatabaseWhosePathIsLongerThanSQLiteOpensIsKeptInMemoryAndSaysWhy)
+{
+    namespace fs = std::filesystem;
+    // SQLite opens a path of up to 512 bytes, and makes its journal's name by adding "-journal" to it.
+    for (const std::size_t length : {504, 505}) {
+        fs::path folder = fs::absolute(options.dataFolder) / std::to_string(length);
+        while (folder.string().size() + 200 < length)
+            folder /= std::string(150, 'f');
+        const fs::path file = folder / (std::string(length - folder.string().size() - 4, 's') + ".db");
+        ASSERT_EQ(file.string().size(), length);
+        fs::create_directories(folder);
+        SQLDatabase scores("Scores", file, {Table::Of<Score>()});
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
+        EXPECT_EQ(fs::exists(file), length == 504) << length;
+    }
+    EXPECT_EQ(
+        CountErrors("(its path is 505 bytes long, and SQLite opens none longer than 504): this run keeps its data "
+                    "in memory only"),
+        1);
+    EXPECT_EQ(CountErrors("keeps its data in memory only"), 1);
+}
+
 TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)
 {
     const std::filesystem::path folder = options.dataFolder / "locked";
