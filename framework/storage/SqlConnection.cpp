@@ -101,9 +101,14 @@ bool IsLasting(int code)
 }
 
 /// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be opened with
-/// the access given. A link is no file of ours, wherever it points.
-std::optional<std::string> Unusable(const std::filesystem::path& file, int access = O_RDONLY)
+/// the access given. The names present in its folder come from the walk of the data folder (Files.h), which has kept
+/// aside a link or anything but a folder on the way, so that the file is looked at where it lies. A link at the name is
+/// no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file, const std::set<std::string>& present,
+                                    int access = O_RDONLY)
 {
+    if (!present.contains(file.filename().string()))
+        return std::nullopt;
     std::error_code error;
     switch (std::filesystem::symlink_status(file, error).type()) {
     case std::filesystem::file_type::not_found:
@@ -259,17 +264,23 @@ bool SqlConnection::Open()
         return InMemory(
             fmt::format("its path is {} bytes long, and SQLite opens none longer than {}", length, MostPathBytes));
     }
-    if (const auto damage = Unusable(path)) {
-        SetAside(*damage);
+    std::set<std::string> present;
+    try {
+        present = Present();
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
+    }
+    if (const auto damage = Unusable(path, present)) {
+        SetAside(*damage, present);
         return true;
     }
     try {
-        SetAsideSideFiles();
+        SetAsideSideFiles(present);
     } catch (const std::exception& error) {
         return InMemory(error.what());
     }
 
-    const bool isNew = !std::filesystem::exists(path);
+    const bool isNew = !present.contains(path.filename().string());
     try {
         Use(Connect(path.string()));
     } catch (const std::exception& error) {
@@ -279,12 +290,21 @@ bool SqlConnection::Open()
     return isNew;
 }
 
-bool SqlConnection::SetAsideSideFiles()
+std::set<std::string> SqlConnection::Present()
+{
+    const std::vector<std::string> names = Files::List(path.parent_path());
+    // The walk keeps aside a link or anything but a folder in the place of a folder on the way, which SQLite needs.
+    std::error_code reportedByOpening;
+    std::filesystem::create_directories(path.parent_path(), reportedByOpening);
+    return {names.begin(), names.end()};
+}
+
+bool SqlConnection::SetAsideSideFiles(const std::set<std::string>& present)
 {
     bool isSetAside = false;
     for (const SideFile& side : SideFiles) {
         const std::filesystem::path file = path.string() + std::string(side.suffix);
-        const auto damage = Unusable(file, side.access);
+        const auto damage = Unusable(file, present, side.access);
         if (!damage)
             continue;
         try {
@@ -349,14 +369,14 @@ auto SqlConnection::Mending(Work work)
         if (!IsDamage(error) && !cannotOpen)
             throw;
         if (!cannotOpen) {
-            SetAside(error.what());
+            SetAside(error.what(), Present());
         } else {
             // A file beside the database may have been put there since it was opened; otherwise a database that exists
             // and cannot be opened would shut the player out on every start.
             database.reset();
             bool isSideFile = false;
             try {
-                isSideFile = SetAsideSideFiles();
+                isSideFile = SetAsideSideFiles(Present());
             } catch (const std::exception& failure) {
                 InMemory(failure.what());
                 return Waiting(work);
@@ -364,7 +384,7 @@ auto SqlConnection::Mending(Work work)
             if (isSideFile)
                 Open();
             else
-                SetAside(fmt::format("it cannot be opened: {}", error.what()));
+                SetAside(fmt::format("it cannot be opened: {}", error.what()), Present());
         }
     }
     return Waiting(work);
@@ -418,7 +438,7 @@ void SqlConnection::LeaveWriteAheadLog()
     }
 }
 
-void SqlConnection::SetAside(const std::string& damage)
+void SqlConnection::SetAside(const std::string& damage, const std::set<std::string>& present)
 {
     database.reset();
     std::filesystem::path copy;
@@ -428,11 +448,18 @@ void SqlConnection::SetAside(const std::string& damage)
         InMemory(damage + "; " + error.what());
         return;
     }
-    // The damaged file's journal or write-ahead log would be played back into the new one.
+    // The damaged file's journal or write-ahead log would be played back into the new one, which must then wait.
     for (const SideFile& side : SideFiles) {
-        std::error_code ignored;
-        std::filesystem::rename(path.string() + std::string(side.suffix), copy.string() + std::string(side.suffix),
-                                ignored);
+        const std::filesystem::path file = path.string() + std::string(side.suffix);
+        if (!present.contains(file.filename().string()))
+            continue;
+        try {
+            Files::SetAside(file);
+        } catch (const std::exception& error) {
+            InMemory(fmt::format("{}; it is kept as {}, but its {} stays: {}", damage, copy.filename().string(),
+                                 side.name, error.what()));
+            return;
+        }
     }
 
     Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,

@@ -79,10 +79,13 @@ private:
     template <class Work>
     auto Waiting(Work& work);
     void WaitWhenBusy(bool waits);
-    void SetAside(const std::string& damage);
+    /// Keeps the file aside with the side files among the names present beside it, and starts a new one.
+    void SetAside(const std::string& damage, const std::set<std::string>& present);
+    /// The names in the file's folder, reached through the walk of the data folder. Throws when it cannot be listed.
+    std::set<std::string> Present();
     /// Keeps aside what lies in the place of a journal, write-ahead log or shared memory and cannot be used; tells
     /// whether there was any. Throws when a name cannot be freed.
-    bool SetAsideSideFiles();
+    bool SetAsideSideFiles(const std::set<std::string>& present);
     /// Save archives copy the file alone, and would leave the log's last transactions behind.
     void LeaveWriteAheadLog();
     /// Logs why the file cannot be used and opens an empty database in memory in its place.

@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Database.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <latch>
 #include <map>
 #include <random>
@@ -611,6 +612,49 @@ TEST_F(Stores, WhatTurnsUpBesideAnOpenDatabaseAndCannotBeUsedIsKeptAside)
     VNPlayerPrefs::Set("new", 2);
     EXPECT_TRUE(fs::is_directory(FileOf("VNDatabase").string() + "-wal.damaged"));
     EXPECT_EQ(CountLogged("The write-ahead log of the database"), 1);
+}
+
+TEST_F(Stores, TheFilesBesideADatabaseAreLookedAtWhereTheyLieAndAFailedMoveIsSeen)
+{
+    namespace fs = std::filesystem;
+    // A folder on the way that links outside is kept aside by the walk, not followed to what lies there.
+    const fs::path outside = options.dataFolder.string() + "-outside";
+    fs::create_directories(outside);
+    SQLDatabase("Scores", outside / "Scores.db", {Table::Of<Score>()}).InsertData(Score{"ann"});
+    fs::create_directories(outside / "Scores.db-wal");
+    const auto picture = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(outside))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = picture();
+    fs::create_directory_symlink(outside, options.dataFolder / "linked");
+    {
+        SQLDatabase scores("Scores", options.dataFolder / "linked" / "Scores.db", {Table::Of<Score>()});
+        EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+    }
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(fs::is_symlink(options.dataFolder / "linked.damaged"));
+    EXPECT_TRUE(fs::is_regular_file(options.dataFolder / "linked" / "Scores.db"));
+    fs::remove_all(outside);
+
+    // The journal of a damaged file that cannot be set aside with it would be played back into a new one.
+    fs::create_directories(FileOf("Scores") / "inside");
+    fs::create_directories(FileOf("Scores").string() + ".damaged-journal/inside");
+    Files::Write(FileOf("Scores").string() + "-journal", "a journal");
+    Files::Write(FileOf("Scores").string() + "-journal.damaged", "");
+    for (int number = 2; number <= 1000; ++number)
+        std::ofstream(fmt::format("{}-journal.damaged-{}", FileOf("Scores").string(), number));
+    SQLDatabase scores = Scores();
+    EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+    EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"bob"}));
+    EXPECT_EQ(Files::Read(FileOf("Scores").string() + "-journal", 1024), "a journal");
+    EXPECT_EQ(CountErrors("The database Scores.db cannot be used (it is a folder; it is kept as Scores.db.damaged, but "
+                          "its journal stays: Cannot set Scores.db-journal aside"),
+              1);
 }
 
 TEST_F(Stores, ADatabaseRemovedOrReplacedWhileItIsOpenIsOpenedAgainAtItsName)
