@@ -215,7 +215,8 @@ std::vector<std::string> Differences(const Table& table, const std::vector<Json>
         const bool isOurs = table.columns.contains(column);
         if (described.at("pk") != 0)
             keys.push_back(column);
-        if (isOurs && described.at("hidden") != 0)
+        // A column of another's that is computed may name a function that this build lacks, failing every read.
+        if (described.at("hidden") != 0)
             differences.push_back("its column " + column + " is computed");
         if (const std::string type = described.at("type");
             isOurs && Affinity(type) != Affinity(std::string(ColumnType(table.columns.at(column))))) {
@@ -580,13 +581,28 @@ void SqlConnection::Rebuild(const Table& table, const std::string& difference, c
     if (type == "index") {
         unread = "it holds no rows";
     } else {
-        try {
-            const std::string copy = fmt::format("CREATE TABLE \"{}\" AS SELECT * FROM \"{}\"", aside, table.name);
-            Run(HasRowIds(Opened(), table.name) ? copy + " ORDER BY rowid" : copy);
-        } catch (const SQLite::Exception& error) {
-            if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
-                throw;
-            unread = fmt::format("its rows cannot be read: {}", error.what());
+        // Where not all of its columns can be read, those of the game's may be.
+        std::vector<std::string> ours;
+        for (const auto& [name, sample] : table.columns.items()) {
+            if (has(name))
+                ours.push_back(fmt::format("\"{}\"", name));
+        }
+        std::vector<std::string> attempts(1, "*");
+        if (!ours.empty())
+            attempts.push_back(fmt::format("{}", fmt::join(ours, ", ")));
+        for (const std::string& columns : attempts) {
+            try {
+                const std::string copy =
+                    fmt::format("CREATE TABLE \"{}\" AS SELECT {} FROM \"{}\"", aside, columns, table.name);
+                Run(HasRowIds(Opened(), table.name) ? copy + " ORDER BY rowid" : copy);
+                unread.reset();
+                break;
+            } catch (const SQLite::Exception& error) {
+                if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
+                    throw;
+                if (!unread)
+                    unread = fmt::format("its rows cannot be read: {}", error.what());
+            }
         }
     }
     Drop(table, type, isVirtual);

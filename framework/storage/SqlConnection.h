@@ -24,9 +24,9 @@ namespace VNCore {
 /// file and stays as it is. A file found with a write-ahead log is given a rollback journal again.
 ///
 /// A table is checked when it is first used: one that lacks a column, gives one another type, holds a rule of its own
-/// (a check, a collation, an index, a trigger) or whose key is another, or a view, an index or a virtual table in its
-/// place, has the rows that can be read copied to a table under a new name, and is made anew with them, since it would
-/// otherwise take no row, pile them up, or change or drop what is written.
+/// (a check, a collation, an index, a trigger, a computed column) or whose key is another, or a view, an index or a
+/// virtual table in its place, has the rows that can be read copied to a table under a new name, and is made anew with
+/// them, since it would otherwise take no row, pile them up, or change or drop what is written.
 ///
 /// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
 /// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.

@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -297,6 +298,74 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
     EXPECT_EQ(CountLogged("has another shape (its key is none rather than player) and cannot be made anew"), 1);
 }
 
+TEST_F(Stores, WhatIsNoTableOfOursAtATablesNameOrOnItIsMadeATableWithTheRowsThatCanBeRead)
+{
+    struct Case {
+        const char* shape;
+        /// What "a" then reads as.
+        int a;
+    };
+    const Case cases[]{
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE VIEW VNUserPrefs AS SELECT * FROM renamed)", 3},
+        {R"(DROP TABLE VNUserPrefs; CREATE VIEW VNUserPrefs AS SELECT * FROM nowhere)", 0},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE INDEX vnuserprefs ON renamed (id))", 0},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE VIRTUAL TABLE VNUserPrefs USING fts5(id, data,
+            objectFullNameType); INSERT INTO VNUserPrefs SELECT * FROM renamed)",
+         3},
+        {R"(DROP TABLE VNUserPrefs; CREATE VIRTUAL TABLE VNUserPrefs USING fts5(id, data, objectFullNameType);
+            INSERT INTO VNUserPrefs VALUES ('a', '3', 'System.Int32'); PRAGMA writable_schema = ON;
+            UPDATE sqlite_master SET sql = replace(sql, 'fts5', 'elsewhere') WHERE name = 'VNUserPrefs')",
+         0},
+        // What names a function or a collation of another build fails the writes, or the rename of any table.
+        {R"(CREATE TRIGGER inserted AFTER INSERT ON VNUserPrefs BEGIN INSERT INTO nowhere VALUES (1); END)", 3},
+        {R"(CREATE INDEX collated ON VNUserPrefs (data COLLATE elsewhere))", 3},
+        {R"(CREATE INDEX unread ON VNUserPrefs (elsewhere(data)))", 3},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE TABLE VNUserPrefs (id varchar primary key, data varchar,
+            objectFullNameType varchar, made as (elsewhere(data))); INSERT INTO VNUserPrefs SELECT * FROM renamed)",
+         3},
+        {R"(CREATE VIEW unread AS SELECT * FROM nowhere; CREATE INDEX other ON VNObjectToDisk (data COLLATE elsewhere);
+            CREATE UNIQUE INDEX ids ON VNUserPrefs (id))",
+         3},
+    };
+    const auto store = VNObjectSerializer::Instance();
+    const std::string remade = "The table VNUserPrefs of the database VNDatabase.db has another shape";
+    int logged = 0;
+    for (const auto& [shape, a] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove(FileOf("VNDatabase"));
+        Start();
+        VNPlayerPrefs::Set("a", 3);
+        store->SerializeAndSave("kept", Inventory{.count = 5});
+        LibraryDatabase::Instance().Dispose();
+        {
+            SQLite::Database raw = Raw("VNDatabase");
+            // A function and a collation of another build, which the game lacks.
+            raw.createFunction("elsewhere", 1, true, nullptr,
+                               [](sqlite3_context* context, int, sqlite3_value** values) {
+                                   sqlite3_result_value(context, values[0]);
+                               });
+            sqlite3_create_collation(raw.getHandle(), "elsewhere", SQLITE_UTF8, nullptr,
+                                     [](void*, int length, const void* text, int otherLength, const void* other) {
+                                         return std::memcmp(text, other, std::size_t(std::min(length, otherLength)));
+                                     });
+            raw.exec(shape);
+        }
+        Start();
+
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), a);
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(store->ReadAndDeserialize<Inventory>("kept").count, 5);
+        EXPECT_EQ(CountLogged(remade), ++logged);
+        Start();
+        VNPlayerPrefs::Set("a", 4);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(CountLogged(remade), logged);
+    }
+    EXPECT_EQ(CountLogged("cannot be made anew"), 0);
+    EXPECT_EQ(CountLogged("can't"), 0);
+}
+
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
 {
     const Score ann{"ann", 7, true, Now()};
@@ -384,6 +453,27 @@ TEST_F(Stores, ACellOfAnyKindInAnyColumnLeavesTheOtherRowsOfEveryReader)
                 EXPECT_THAT(rows, IsSupersetOf({Score{"ann", 1}, Score{"cid", 1}})) << reader;
             }
             EXPECT_EQ(scores.GetObjectOrDefault<Score>("player", "cid"), (Score{"cid", 1}));
+        }
+    }
+
+    // So do the preferences and the objects, whose texts are read once their rows are.
+    const auto store = VNObjectSerializer::Instance();
+    VNPlayerPrefs::Set("kept", 1);
+    store->SerializeAndSave("kept", Inventory{.count = 5});
+    for (const char* cell : cells) {
+        for (const char* column : {"id", "data", "objectFullNameType"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", column, cell));
+            Raw("VNDatabase")
+                .exec(fmt::format("INSERT OR REPLACE INTO VNUserPrefs VALUES ('k', '3', 'System.Int32');"
+                                  "INSERT OR REPLACE INTO VNObjectToDisk VALUES ('k', '{{\"count\":3}}');"
+                                  "UPDATE OR IGNORE VNUserPrefs SET {0} = {1} WHERE id = 'k';"
+                                  "UPDATE OR IGNORE VNObjectToDisk SET {2} = {1} WHERE id = 'k'",
+                                  column, cell, column == std::string_view("id") ? "id" : "data"));
+            ASSERT_NO_THROW(VNPlayerPrefs::Read("k", 7));
+            ASSERT_NO_THROW(store->ReadAndDeserialize<Inventory>("k"));
+            EXPECT_EQ(VNPlayerPrefs::Read("kept", 0), 1);
+            EXPECT_EQ(store->ReadAndDeserialize<Inventory>("kept").count, 5);
+            EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(Ge(1)));
         }
     }
     EXPECT_EQ(CountLogged("Failed to read"), 0);
