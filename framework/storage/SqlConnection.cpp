@@ -348,22 +348,36 @@ SQLite::Database& SqlConnection::Opened()
     return *database;
 }
 
+void SqlConnection::OpenAgainWhenMoved(bool hasMoved)
+{
+    if (!hasMoved && database) {
+        int moved = 0;
+        hasMoved = sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+                   moved != 0;
+    }
+    if (!hasMoved)
+        return;
+    // The connection still holds the file that was at the name, which no later start will read: what the run reads
+    // and keeps from now on is that of the file that is there now, or of a new one.
+    Log::Error("The database {} was removed or replaced while the game ran: it is opened again, and what the run keeps "
+               "from now on goes to the file now at its name",
+               path.string());
+    database.reset();
+    Open();
+    for (const Table& table : tables)
+        Create(table);
+}
+
 template <class Work>
 auto SqlConnection::Mending(Work work)
 {
+    OpenAgainWhenMoved(false);
     try {
         return Waiting(work);
     } catch (const SQLite::Exception& error) {
+        // Moved between the look and the write.
         if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
-            // The connection still holds the file that was at the name, which nothing will read again: what the run
-            // writes from now on goes to the file that is there now, or to a new one.
-            Log::Error("The database {} was removed or replaced while the game ran: it is opened again, and what the "
-                       "run keeps from now on goes to the file now at its name",
-                       path.string());
-            database.reset();
-            Open();
-            for (const Table& table : tables)
-                Create(table);
+            OpenAgainWhenMoved(true);
             return Waiting(work);
         }
         const bool cannotOpen = database && CannotOpen(error, *database);

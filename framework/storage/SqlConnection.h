@@ -79,6 +79,8 @@ private:
     template <class Work>
     auto Waiting(Work& work);
     void WaitWhenBusy(bool waits);
+    /// Opens the file at the name again when the one open was removed or replaced since, or is known to have been.
+    void OpenAgainWhenMoved(bool hasMoved);
     /// Keeps the file aside with the side files among the names present beside it, and starts a new one.
     void SetAside(const std::string& damage, const std::set<std::string>& present);
     /// The names in the file's folder, reached through the walk of the data folder. Throws when it cannot be listed.

@@ -765,9 +765,13 @@ TEST_F(Stores, ADatabaseRemovedOrReplacedWhileItIsOpenIsOpenedAgainAtItsName)
         },
     };
     int logged = 0;
+    int changed = 0;
     for (const auto& change : changes) {
         for (const char* name : {"Scores", "VNDatabase"})
             change(FileOf(name));
+        // What is read is what the file at the name holds, not what the one that was there held.
+        EXPECT_EQ(scores.GetTable<Score>().size(), ++changed == 1 ? 0 : 1);
+        EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
         EXPECT_TRUE(scores.InsertData(Score{"bob"}));
         VNPlayerPrefs::Set("b", 2);
         EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
