@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/ranges.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -372,6 +373,32 @@ INSTANTIATE_TEST_SUITE_P(DamagedData, DamagedData, testing::ValuesIn(StoredFiles
                              return name;
                          });
 
+/// A table of the game's, as a file holds it.
+struct StoredTable {
+    std::string name;
+    std::string key;
+    std::vector<std::string> columns;
+};
+
+std::vector<StoredTable> TablesOf(SQLite::Database& database)
+{
+    std::vector<StoredTable> tables;
+    SQLite::Statement names(database,
+                            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (names.executeStep())
+        tables.push_back({.name = names.getColumn(0).getString(), .key = {}, .columns = {}});
+    for (StoredTable& table : tables) {
+        SQLite::Statement info(database, "SELECT name, pk FROM pragma_table_info(?)");
+        info.bind(1, table.name);
+        while (info.executeStep()) {
+            table.columns.push_back(info.getColumn(0).getString());
+            if (info.getColumn(1).getInt() != 0)
+                table.key = table.columns.back();
+        }
+    }
+    return tables;
+}
+
 /// Makes each table of a database anew in another shape, each column but its key declared with the type given and
 /// the table held to the rule given, and keeps its rows.
 void Reshape(const fs::path& file, std::string_view type, std::string_view rule)
@@ -379,28 +406,36 @@ void Reshape(const fs::path& file, std::string_view type, std::string_view rule)
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
     // The rule is broken by the rows that are there, and by every row written from now on.
     database.exec("PRAGMA ignore_check_constraints = ON");
-    std::vector<std::string> tables;
-    SQLite::Statement names(database,
-                            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
-    while (names.executeStep())
-        tables.push_back(names.getColumn(0).getString());
-    for (const std::string& table : tables) {
+    for (const StoredTable& table : TablesOf(database)) {
         std::vector<std::string> columns;
-        std::string key;
-        SQLite::Statement info(database, "SELECT name, pk FROM pragma_table_info(?)");
-        info.bind(1, table);
-        while (info.executeStep()) {
-            const std::string column = info.getColumn(0).getString();
-            const bool isKey = info.getColumn(1).getInt() != 0;
-            if (isKey)
-                key = column;
-            columns.push_back(fmt::format("\"{}\" {}", column, isKey ? "varchar primary key not null" : type));
-        }
+        for (const std::string& column : table.columns)
+            columns.push_back(
+                fmt::format("\"{}\" {}", column, column == table.key ? "varchar primary key not null" : type));
         database.exec(fmt::format(R"(ALTER TABLE "{0}" RENAME TO "{0}.old";
                                      CREATE TABLE "{0}" ({1}{2});
                                      INSERT INTO "{0}" SELECT * FROM "{0}.old"; DROP TABLE "{0}.old")",
-                                  table, fmt::join(columns, ", "),
-                                  rule.empty() ? "" : ", " + fmt::format(fmt::runtime(rule), key)));
+                                  table.name, fmt::join(columns, ", "),
+                                  rule.empty() ? "" : ", " + fmt::format(fmt::runtime(rule), table.key)));
+    }
+}
+
+/// Puts beside or in the place of each table of a database what is no table of the game's, by SQL in which "{0}" is
+/// the table's name, "{1}" its key and "{2}" its columns.
+void Restructure(const fs::path& file, std::string_view sql)
+{
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    // A collation of another build, which the game lacks.
+    sqlite3_create_collation(database.getHandle(), "elsewhere", SQLITE_UTF8, nullptr,
+                             [](void*, int length, const void* text, int otherLength, const void* other) {
+                                 return std::string_view(static_cast<const char*>(text), std::size_t(length))
+                                     .compare(
+                                         std::string_view(static_cast<const char*>(other), std::size_t(otherLength)));
+                             });
+    for (const StoredTable& table : TablesOf(database)) {
+        std::vector<std::string> columns;
+        for (const std::string& column : table.columns)
+            columns.push_back(fmt::format("\"{}\"", column));
+        database.exec(fmt::format(fmt::runtime(sql), table.name, table.key, fmt::join(columns, ", ")));
     }
 }
 
@@ -440,6 +475,57 @@ TEST_P(DamagedTables, StillStartsToATappableLobbyAndRemakesThemOnce)
         ASSERT_NO_THROW(StartToLobby());
         EXPECT_EQ(CountLogged("has another shape"), afterwards) << "The tables are made anew once";
         EXPECT_EQ(Picture(beside, options.dataFolder), untouched);
+    }
+}
+
+TEST_P(DamagedTables, WhatIsNoTableOfOursInTheirPlaceOrBesideThemLetsProgressBeKept)
+{
+    const fs::path name = FileName();
+    const char* shapes[]{
+        R"(ALTER TABLE "{0}" RENAME TO "{0}.renamed"; CREATE VIEW "{0}" AS SELECT * FROM "{0}.renamed")",
+        R"(DROP TABLE "{0}"; CREATE VIEW "{0}" AS SELECT * FROM nowhere)",
+        R"(CREATE TRIGGER "{0}.inserted" AFTER INSERT ON "{0}" BEGIN INSERT INTO nowhere VALUES (1); END)",
+        R"(CREATE INDEX "{0}.collated" ON "{0}" ("{1}" COLLATE elsewhere))",
+        R"(ALTER TABLE "{0}" RENAME TO "{0}.renamed"; CREATE INDEX "{0}" ON "{0}.renamed" ("{1}"))",
+        R"(ALTER TABLE "{0}" RENAME TO "{0}.renamed"; CREATE VIRTUAL TABLE "{0}" USING fts5({2});
+           INSERT INTO "{0}" SELECT * FROM "{0}.renamed")",
+        R"(ALTER TABLE "{0}" RENAME TO "{0}.renamed"; CREATE VIRTUAL TABLE "{0}" USING fts5({2});
+           PRAGMA writable_schema = ON;
+           UPDATE sqlite_master SET sql = replace(sql, 'fts5', 'elsewhere') WHERE name = '{0}')",
+        // Nothing in the file that fails to compile may keep a table from being made anew.
+        R"(CREATE VIEW "{0}.unread" AS SELECT * FROM nowhere; CREATE UNIQUE INDEX "{0}.unique" ON "{0}" ("{1}"))",
+    };
+    // What a start logs on its own, once its tables are whole.
+    Restore();
+    StartToLobby();
+    Stop();
+    std::size_t logged = Logs().size();
+    StartToLobby();
+    const auto problemsSince = [&](std::size_t line) {
+        std::vector<std::string> problems;
+        for (auto at = Logs().begin() + std::ptrdiff_t(line); at != Logs().end(); ++at) {
+            if (at->kind >= LogKind::Warning && at->text != "A report of an error")
+                problems.push_back(at->text);
+        }
+        return problems;
+    };
+    const std::vector<std::string> plain = problemsSince(logged);
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        Stop();
+        Restore();
+        Restructure(options.dataFolder / name, shape);
+
+        const int remade = CountLogged("has another shape");
+        ASSERT_NO_THROW(StartToLobby());
+        EXPECT_GT(CountLogged(name.string() + " has another shape"), 0);
+        EXPECT_EQ(CountLogged("cannot be made anew"), 0);
+        EXPECT_GT(CountLogged("has another shape"), remade);
+        // The next start finds the tables whole, and keeps what is stored.
+        Stop();
+        logged = Logs().size();
+        ASSERT_NO_THROW(StartToLobby());
+        EXPECT_EQ(problemsSince(logged), plain);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "framework/storage/SqlConnection.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/device/Files.h"
+
+#include <QUtf8StringView>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -42,6 +45,27 @@ Json ValueOf(const SQLite::Column& column)
     return column.isFloat() ? Json(column.getDouble()) : Json(column.getString());
 }
 
+/// How a key is named in a line of the log: a text as it is, unless it holds bytes that are no UTF-8 or control
+/// characters, which would garble or split the line, and then by its bytes as SQLite writes them. A long one is cut.
+std::string KeyText(const Json& key)
+{
+    constexpr int MostCharacters = 64;
+    constexpr std::size_t MostBytes = 32;
+    if (!key.is_string())
+        return key.dump();
+    const std::string& text = key.get_ref<const std::string&>();
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; }) &&
+                         QUtf8StringView(text).isValidUtf8();
+    if (isPlain) {
+        std::string cut = FirstCharacters(text, MostCharacters);
+        return cut.size() < text.size() ? cut + "…" : cut;
+    }
+    std::string bytes = "X'";
+    for (const unsigned char c : std::string_view(text).substr(0, MostBytes))
+        bytes += fmt::format("{:02X}", c);
+    return bytes + (text.size() > MostBytes ? "…'" : "'");
+}
+
 /// How long a statement waits for a file that another connection holds before it gives up.
 constexpr int BusyWaitInMilliseconds = 2000;
 
@@ -77,9 +101,14 @@ bool IsLasting(int code)
 }
 
 /// What keeps SQLite from using what lies at the path; none when nothing does or it is a file that can be opened with
-/// the access given. A link is no file of ours, wherever it points.
-std::optional<std::string> Unusable(const std::filesystem::path& file, int access = O_RDONLY)
+/// the access given. The names present in its folder come from the walk of the data folder (Files.h), which has kept
+/// aside a link or anything but a folder on the way, so that the file is looked at where it lies. A link at the name is
+/// no file of ours, wherever it points.
+std::optional<std::string> Unusable(const std::filesystem::path& file, const std::set<std::string>& present,
+                                    int access = O_RDONLY)
 {
+    if (!present.contains(file.filename().string()))
+        return std::nullopt;
     std::error_code error;
     switch (std::filesystem::symlink_status(file, error).type()) {
     case std::filesystem::file_type::not_found:
@@ -186,7 +215,8 @@ std::vector<std::string> Differences(const Table& table, const std::vector<Json>
         const bool isOurs = table.columns.contains(column);
         if (described.at("pk") != 0)
             keys.push_back(column);
-        if (isOurs && described.at("hidden") != 0)
+        // A column of another's that is computed may name a function that this build lacks, failing every read.
+        if (described.at("hidden") != 0)
             differences.push_back("its column " + column + " is computed");
         if (const std::string type = described.at("type");
             isOurs && Affinity(type) != Affinity(std::string(ColumnType(table.columns.at(column))))) {
@@ -229,17 +259,29 @@ SqlConnection::~SqlConnection() = default;
 
 bool SqlConnection::Open()
 {
-    if (const auto damage = Unusable(path)) {
-        SetAside(*damage);
+    // SQLite names the journal after the file, and opens no path longer than its bound.
+    constexpr std::size_t MostPathBytes = 512 - std::string_view("-journal").size();
+    if (const std::size_t length = std::filesystem::absolute(path).string().size(); length > MostPathBytes) {
+        return InMemory(
+            fmt::format("its path is {} bytes long, and SQLite opens none longer than {}", length, MostPathBytes));
+    }
+    std::set<std::string> present;
+    try {
+        present = Present();
+    } catch (const std::exception& error) {
+        return InMemory(error.what());
+    }
+    if (const auto damage = Unusable(path, present)) {
+        SetAside(*damage, present);
         return true;
     }
     try {
-        SetAsideSideFiles();
+        SetAsideSideFiles(present);
     } catch (const std::exception& error) {
         return InMemory(error.what());
     }
 
-    const bool isNew = !std::filesystem::exists(path);
+    const bool isNew = !present.contains(path.filename().string());
     try {
         Use(Connect(path.string()));
     } catch (const std::exception& error) {
@@ -249,12 +291,21 @@ bool SqlConnection::Open()
     return isNew;
 }
 
-bool SqlConnection::SetAsideSideFiles()
+std::set<std::string> SqlConnection::Present()
+{
+    const std::vector<std::string> names = Files::List(path.parent_path());
+    // The walk keeps aside a link or anything but a folder in the place of a folder on the way, which SQLite needs.
+    std::error_code reportedByOpening;
+    std::filesystem::create_directories(path.parent_path(), reportedByOpening);
+    return {names.begin(), names.end()};
+}
+
+bool SqlConnection::SetAsideSideFiles(const std::set<std::string>& present)
 {
     bool isSetAside = false;
     for (const SideFile& side : SideFiles) {
         const std::filesystem::path file = path.string() + std::string(side.suffix);
-        const auto damage = Unusable(file, side.access);
+        const auto damage = Unusable(file, present, side.access);
         if (!damage)
             continue;
         try {
@@ -297,24 +348,50 @@ SQLite::Database& SqlConnection::Opened()
     return *database;
 }
 
+void SqlConnection::OpenAgainWhenMoved(bool hasMoved)
+{
+    if (!hasMoved && database) {
+        int moved = 0;
+        hasMoved = sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+                   moved != 0;
+    }
+    if (!hasMoved)
+        return;
+    // The connection still holds the file that was at the name, which no later start will read: what the run reads
+    // and keeps from now on is that of the file that is there now, or of a new one.
+    Log::Error("The database {} was removed or replaced while the game ran: it is opened again, and what the run keeps "
+               "from now on goes to the file now at its name",
+               path.string());
+    database.reset();
+    Open();
+    for (const Table& table : tables)
+        Create(table);
+}
+
 template <class Work>
 auto SqlConnection::Mending(Work work)
 {
+    OpenAgainWhenMoved(false);
     try {
         return Waiting(work);
     } catch (const SQLite::Exception& error) {
+        // Moved between the look and the write.
+        if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
+            OpenAgainWhenMoved(true);
+            return Waiting(work);
+        }
         const bool cannotOpen = database && CannotOpen(error, *database);
         if (!IsDamage(error) && !cannotOpen)
             throw;
         if (!cannotOpen) {
-            SetAside(error.what());
+            SetAside(error.what(), Present());
         } else {
             // A file beside the database may have been put there since it was opened; otherwise a database that exists
             // and cannot be opened would shut the player out on every start.
             database.reset();
             bool isSideFile = false;
             try {
-                isSideFile = SetAsideSideFiles();
+                isSideFile = SetAsideSideFiles(Present());
             } catch (const std::exception& failure) {
                 InMemory(failure.what());
                 return Waiting(work);
@@ -322,7 +399,7 @@ auto SqlConnection::Mending(Work work)
             if (isSideFile)
                 Open();
             else
-                SetAside(fmt::format("it cannot be opened: {}", error.what()));
+                SetAside(fmt::format("it cannot be opened: {}", error.what()), Present());
         }
     }
     return Waiting(work);
@@ -376,7 +453,7 @@ void SqlConnection::LeaveWriteAheadLog()
     }
 }
 
-void SqlConnection::SetAside(const std::string& damage)
+void SqlConnection::SetAside(const std::string& damage, const std::set<std::string>& present)
 {
     database.reset();
     std::filesystem::path copy;
@@ -386,11 +463,18 @@ void SqlConnection::SetAside(const std::string& damage)
         InMemory(damage + "; " + error.what());
         return;
     }
-    // The damaged file's journal or write-ahead log would be played back into the new one.
+    // The damaged file's journal or write-ahead log would be played back into the new one, which must then wait.
     for (const SideFile& side : SideFiles) {
-        std::error_code ignored;
-        std::filesystem::rename(path.string() + std::string(side.suffix), copy.string() + std::string(side.suffix),
-                                ignored);
+        const std::filesystem::path file = path.string() + std::string(side.suffix);
+        if (!present.contains(file.filename().string()))
+            continue;
+        try {
+            Files::SetAside(file);
+        } catch (const std::exception& error) {
+            InMemory(fmt::format("{}; it is kept as {}, but its {} stays: {}", damage, copy.filename().string(),
+                                 side.name, error.what()));
+            return;
+        }
     }
 
     Log::Error("The database {} is damaged ({}): it is kept as {}, and a new one is started", path.string(), damage,
@@ -422,20 +506,45 @@ void SqlConnection::Check(const Table& table)
     if (checked.contains(table.name))
         return;
 
-    const std::vector<Json> found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
-    std::vector<std::string> differences = Differences(table, found);
-    if (!found.empty())
-        std::ranges::move(Rules(table), std::back_inserter(differences));
-    if (!found.empty() && !differences.empty()) {
-        const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
-        try {
-            Rebuild(table, difference, [&](const std::string& column) { return Holds(found, column); });
-        } catch (const SQLite::Exception& error) {
-            if (IsDamage(error))
-                throw;
-            // In a file that cannot be written now, the table serves as it is for this run.
-            Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}", table.name,
-                       path.string(), difference, error.what());
+    // Tables, views and indexes share one set of names, which SQLite compares without regard to case.
+    const std::vector<Json> standing =
+        Run("SELECT type, tbl_name, sql FROM sqlite_master WHERE type <> 'trigger' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
+    if (!standing.empty()) {
+        const std::string type = standing.front().at("type");
+        const Json& sql = standing.front().at("sql");
+        const bool isVirtual = sql.is_string() && sql.get<std::string>().starts_with("CREATE VIRTUAL TABLE");
+        std::vector<Json> found;
+        std::vector<std::string> differences;
+        if (type == "table" && !isVirtual) {
+            found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+            differences = Differences(table, found);
+            std::ranges::move(Rules(table), std::back_inserter(differences));
+        } else {
+            differences.push_back(type == "index" ? fmt::format("it is an index of the table {}",
+                                                                standing.front().at("tbl_name").get<std::string>())
+                                                  : fmt::format("it is a {}", isVirtual ? "virtual table" : type));
+            // The columns of a view or a virtual table are known only when it can be read.
+            try {
+                if (type != "index")
+                    found = Run(fmt::format("PRAGMA table_xinfo(\"{}\")", table.name));
+            } catch (const SQLite::Exception& error) {
+                if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
+                    throw;
+            }
+        }
+        if (!differences.empty()) {
+            const std::string difference = fmt::format("{}", fmt::join(differences, "; "));
+            try {
+                Rebuild(table, difference, type, isVirtual,
+                        [&](const std::string& column) { return Holds(found, column); });
+            } catch (const SQLite::Exception& error) {
+                if (IsDamage(error))
+                    throw;
+                // In a file that cannot be written now, the table serves as it is for this run.
+                Log::Error("The table {} of the database {} has another shape ({}) and cannot be made anew: {}",
+                           table.name, path.string(), difference, error.what());
+            }
         }
     }
     checked.insert(table.name);
@@ -443,10 +552,12 @@ void SqlConnection::Check(const Table& table)
 
 std::vector<std::string> SqlConnection::Rules(const Table& table)
 {
-    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes.
+    // The game makes no rule of its own on a table but its key: another would fail or drop the rows that it writes,
+    // and an index of another build may name a function or a collation that this one lacks, failing every write.
     std::vector<std::string> rules;
     const std::vector<Json> declared =
-        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", std::vector<Json>(1, table.name));
+        Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
     if (!declared.empty() && declared.front().at("sql").is_string()) {
         const std::set<std::string> keywords = Keywords(declared.front().at("sql").get<std::string>());
         for (const char* keyword : {"CHECK", "COLLATE"}) {
@@ -455,27 +566,63 @@ std::vector<std::string> SqlConnection::Rules(const Table& table)
         }
     }
     for (const Json& index : Run(fmt::format("PRAGMA index_list(\"{}\")", table.name))) {
-        if (index.at("unique") != 0 && index.at("origin") != "pk")
-            rules.push_back(fmt::format("it has the unique index {}", index.at("name").get<std::string>()));
+        if (index.at("origin") != "pk") {
+            rules.push_back(fmt::format("it has the {}index {}", index.at("unique") != 0 ? "unique " : "",
+                                        index.at("name").get<std::string>()));
+        }
     }
-    for (const Json& trigger : Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?",
-                                   std::vector<Json>(1, table.name)))
+    for (const Json& trigger :
+         Run("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE",
+             std::vector<Json>(1, table.name)))
         rules.push_back(fmt::format("it has the trigger {}", trigger.at("name").get<std::string>()));
     return rules;
 }
 
-void SqlConnection::Rebuild(const Table& table, const std::string& difference,
+void SqlConnection::Rebuild(const Table& table, const std::string& difference, const std::string& type, bool isVirtual,
                             const std::function<bool(const std::string&)>& has)
 {
+    const auto isTaken = [&](const std::string& name) {
+        return !Run("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", std::vector<Json>(1, name)).empty();
+    };
     std::string aside = table.name + ".damaged";
-    for (int number = 2; Opened().tableExists(aside); ++number)
+    for (int number = 2; isTaken(aside); ++number)
         aside = fmt::format("{}.damaged-{}", table.name, number);
 
     SQLite::Transaction transaction(Opened());
-    Run(fmt::format("ALTER TABLE \"{}\" RENAME TO \"{}\"", table.name, aside));
+    // The rows are copied aside rather than the table renamed: a rename has SQLite compile every view, trigger and
+    // index of the file anew, and one that names what is not there would keep the table from ever being made anew.
+    std::optional<std::string> unread;
+    if (type == "index") {
+        unread = "it holds no rows";
+    } else {
+        // Where not all of its columns can be read, those of the game's may be.
+        std::vector<std::string> ours;
+        for (const auto& [name, sample] : table.columns.items()) {
+            if (has(name))
+                ours.push_back(fmt::format("\"{}\"", name));
+        }
+        std::vector<std::string> attempts(1, "*");
+        if (!ours.empty())
+            attempts.push_back(fmt::format("{}", fmt::join(ours, ", ")));
+        for (const std::string& columns : attempts) {
+            try {
+                const std::string copy =
+                    fmt::format("CREATE TABLE \"{}\" AS SELECT {} FROM \"{}\"", aside, columns, table.name);
+                Run(HasRowIds(Opened(), table.name) ? copy + " ORDER BY rowid" : copy);
+                unread.reset();
+                break;
+            } catch (const SQLite::Exception& error) {
+                if ((error.getErrorCode() & 0xff) != SQLITE_ERROR)
+                    throw;
+                if (!unread)
+                    unread = fmt::format("its rows cannot be read: {}", error.what());
+            }
+        }
+    }
+    Drop(table, type, isVirtual);
     Create(table);
     // Without its key no row can be told apart; a column that the table lacks takes the default of its rows.
-    if (has(table.primaryKey)) {
+    if (!unread && has(table.primaryKey)) {
         std::vector<std::string> columns;
         std::vector<std::string> values;
         std::vector<Json> defaults;
@@ -486,17 +633,38 @@ void SqlConnection::Rebuild(const Table& table, const std::string& difference,
                 defaults.push_back(sample);
         }
         // Where a key is there more than once, the row written last wins.
-        const std::string copy =
-            fmt::format("INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL", table.name,
-                        fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey);
-        Run(HasRowIds(Opened(), aside) ? copy + " ORDER BY rowid" : copy, defaults);
+        Run(fmt::format(
+                "INSERT OR REPLACE INTO \"{}\" ({}) SELECT {} FROM \"{}\" WHERE \"{}\" IS NOT NULL ORDER BY rowid",
+                table.name, fmt::join(columns, ", "), fmt::join(values, ", "), aside, table.primaryKey),
+            defaults);
     }
     transaction.commit();
 
+    if (unread) {
+        Log::Error("The table {} of the database {} has another shape ({}): {}, and a new one takes its place",
+                   table.name, path.string(), difference, *unread);
+        return;
+    }
     const Json kept = Run(fmt::format("SELECT count(*) AS kept FROM \"{}\"", table.name)).front().at("kept");
     Log::Error("The table {} of the database {} has another shape ({}): it is kept as {}, and a new one holds what "
                "could be read of it ({} rows)",
                table.name, path.string(), difference, aside, kept.get<std::int64_t>());
+}
+
+void SqlConnection::Drop(const Table& table, const std::string& type, bool isVirtual)
+{
+    try {
+        Run(fmt::format("DROP {} \"{}\"", type == "view" ? "VIEW" : type == "index" ? "INDEX" : "TABLE", table.name));
+    } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xff) != SQLITE_ERROR || !isVirtual)
+            throw;
+        // A virtual table whose module this build lacks cannot be dropped. It keeps its rows in tables of its own, so
+        // its line in the schema is all of it that stands in the way.
+        Run("PRAGMA writable_schema = ON");
+        Run("DELETE FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+            std::vector<Json>(1, table.name));
+        Run("PRAGMA writable_schema = RESET");
+    }
 }
 
 void SqlConnection::Remember(const Table& table)
@@ -599,14 +767,16 @@ SqlConnection::FailureReport SqlConnection::Report(const std::exception& error, 
 
 bool SqlConnection::IsNewlyUnreadable(const Table& table, const Json& key)
 {
-    return reportedRows.insert(table.name + "/" + key.dump()).second;
+    // A key is any cell that SQLite hands back: a text's own bytes tell it apart, whatever they are, from a number.
+    return reportedRows.insert(table.name + (key.is_string() ? "/'" + key.get<std::string>() : "/" + key.dump()))
+        .second;
 }
 
 std::string SqlConnection::Unreadable(const std::string& database, const Table& table, const Json& key,
                                       const std::exception& error)
 {
     return fmt::format("The row {} of the table {} in the database {} cannot be read and is passed over: {}",
-                       key.is_string() ? key.get<std::string>() : key.dump(), table.name, database, error.what());
+                       KeyText(key), table.name, database, error.what());
 }
 
 std::vector<Json> SqlConnection::Run(const std::string& sql, const std::vector<Json>& arguments)

@@ -24,9 +24,9 @@ namespace VNCore {
 /// file and stays as it is. A file found with a write-ahead log is given a rollback journal again.
 ///
 /// A table is checked when it is first used: one that lacks a column, gives one another type, holds a rule of its own
-/// (a check, a collation, a unique index, a trigger) or whose key is another is kept in the file under a new name, and
-/// made anew with the rows that can be read, since it would otherwise take no row, pile them up, or change or drop
-/// what is written.
+/// (a check, a collation, an index, a trigger, a computed column) or whose key is another, or a view, an index or a
+/// virtual table in its place, has the rows that can be read copied to a table under a new name, and is made anew with
+/// them, since it would otherwise take no row, pile them up, or change or drop what is written.
 ///
 /// A statement waits a while for a file that another connection holds. Once a wait has run out, the next statements
 /// give up at once until one gets through: a start makes dozens, and would otherwise wait for each.
@@ -79,10 +79,15 @@ private:
     template <class Work>
     auto Waiting(Work& work);
     void WaitWhenBusy(bool waits);
-    void SetAside(const std::string& damage);
+    /// Opens the file at the name again when the one open was removed or replaced since, or is known to have been.
+    void OpenAgainWhenMoved(bool hasMoved);
+    /// Keeps the file aside with the side files among the names present beside it, and starts a new one.
+    void SetAside(const std::string& damage, const std::set<std::string>& present);
+    /// The names in the file's folder, reached through the walk of the data folder. Throws when it cannot be listed.
+    std::set<std::string> Present();
     /// Keeps aside what lies in the place of a journal, write-ahead log or shared memory and cannot be used; tells
     /// whether there was any. Throws when a name cannot be freed.
-    bool SetAsideSideFiles();
+    bool SetAsideSideFiles(const std::set<std::string>& present);
     /// Save archives copy the file alone, and would leave the log's last transactions behind.
     void LeaveWriteAheadLog();
     /// Logs why the file cannot be used and opens an empty database in memory in its place.
@@ -92,7 +97,11 @@ private:
     void Check(const Table& table);
     /// The rules that a table of the file holds beyond its columns' types and its key.
     std::vector<std::string> Rules(const Table& table);
-    void Rebuild(const Table& table, const std::string& difference, const std::function<bool(const std::string&)>& has);
+    /// Copies the rows that can be read of what stands at the table's name, of the given type in sqlite_master, to a
+    /// table beside it, and makes the table anew with them.
+    void Rebuild(const Table& table, const std::string& difference, const std::string& type, bool isVirtual,
+                 const std::function<bool(const std::string&)>& has);
+    void Drop(const Table& table, const std::string& type, bool isVirtual);
     void Create(const Table& table);
     std::vector<Json> Select(const Table& table, const std::string& sql, const std::vector<Json>& arguments = {});
     std::vector<Json> Run(const std::string& sql, const std::vector<Json>& arguments = {});

@@ -8,8 +8,10 @@
 #include <QtEndian>
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <latch>
 #include <map>
 #include <random>
@@ -296,6 +298,74 @@ TEST_F(Stores, ATableOfAnotherShapeIsKeptAsideAndMadeAnewWithTheRowsThatCanBeRea
     EXPECT_EQ(CountLogged("has another shape (its key is none rather than player) and cannot be made anew"), 1);
 }
 
+TEST_F(Stores, WhatIsNoTableOfOursAtATablesNameOrOnItIsMadeATableWithTheRowsThatCanBeRead)
+{
+    struct Case {
+        const char* shape;
+        /// What "a" then reads as.
+        int a;
+    };
+    const Case cases[]{
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE VIEW VNUserPrefs AS SELECT * FROM renamed)", 3},
+        {R"(DROP TABLE VNUserPrefs; CREATE VIEW VNUserPrefs AS SELECT * FROM nowhere)", 0},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE INDEX vnuserprefs ON renamed (id))", 0},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE VIRTUAL TABLE VNUserPrefs USING fts5(id, data,
+            objectFullNameType); INSERT INTO VNUserPrefs SELECT * FROM renamed)",
+         3},
+        {R"(DROP TABLE VNUserPrefs; CREATE VIRTUAL TABLE VNUserPrefs USING fts5(id, data, objectFullNameType);
+            INSERT INTO VNUserPrefs VALUES ('a', '3', 'System.Int32'); PRAGMA writable_schema = ON;
+            UPDATE sqlite_master SET sql = replace(sql, 'fts5', 'elsewhere') WHERE name = 'VNUserPrefs')",
+         0},
+        // What names a function or a collation of another build fails the writes, or the rename of any table.
+        {R"(CREATE TRIGGER inserted AFTER INSERT ON VNUserPrefs BEGIN INSERT INTO nowhere VALUES (1); END)", 3},
+        {R"(CREATE INDEX collated ON VNUserPrefs (data COLLATE elsewhere))", 3},
+        {R"(CREATE INDEX unread ON VNUserPrefs (elsewhere(data)))", 3},
+        {R"(ALTER TABLE VNUserPrefs RENAME TO renamed; CREATE TABLE VNUserPrefs (id varchar primary key, data varchar,
+            objectFullNameType varchar, made as (elsewhere(data))); INSERT INTO VNUserPrefs SELECT * FROM renamed)",
+         3},
+        {R"(CREATE VIEW unread AS SELECT * FROM nowhere; CREATE INDEX other ON VNObjectToDisk (data COLLATE elsewhere);
+            CREATE UNIQUE INDEX ids ON VNUserPrefs (id))",
+         3},
+    };
+    const auto store = VNObjectSerializer::Instance();
+    const std::string remade = "The table VNUserPrefs of the database VNDatabase.db has another shape";
+    int logged = 0;
+    for (const auto& [shape, a] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove(FileOf("VNDatabase"));
+        Start();
+        VNPlayerPrefs::Set("a", 3);
+        store->SerializeAndSave("kept", Inventory{.count = 5});
+        LibraryDatabase::Instance().Dispose();
+        {
+            SQLite::Database raw = Raw("VNDatabase");
+            // A function and a collation of another build, which the game lacks.
+            raw.createFunction("elsewhere", 1, true, nullptr,
+                               [](sqlite3_context* context, int, sqlite3_value** values) {
+                                   sqlite3_result_value(context, values[0]);
+                               });
+            sqlite3_create_collation(raw.getHandle(), "elsewhere", SQLITE_UTF8, nullptr,
+                                     [](void*, int length, const void* text, int otherLength, const void* other) {
+                                         return std::memcmp(text, other, std::size_t(std::min(length, otherLength)));
+                                     });
+            raw.exec(shape);
+        }
+        Start();
+
+        EXPECT_EQ(VNPlayerPrefs::Get("a", 0), a);
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(store->ReadAndDeserialize<Inventory>("kept").count, 5);
+        EXPECT_EQ(CountLogged(remade), ++logged);
+        Start();
+        VNPlayerPrefs::Set("a", 4);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(CountLogged(remade), logged);
+    }
+    EXPECT_EQ(CountLogged("cannot be made anew"), 0);
+    EXPECT_EQ(CountLogged("can't"), 0);
+}
+
 TEST_F(Stores, RowsAreReplacedByKeyAndFoundByColumn)
 {
     const Score ann{"ann", 7, true, Now()};
@@ -338,6 +408,80 @@ TEST_F(Stores, ARowThatCannotBeReadIsPassedOverAndReportedOnceByItsKey)
     EXPECT_EQ(Raw("Scores").execAndGet("SELECT points FROM Score WHERE player = 'bob'").getString(), "abc");
     EXPECT_TRUE(scores.InsertData(Score{"bob", 2}));
     EXPECT_THAT(scores.GetTable<Score>(), SizeIs(3));
+}
+
+TEST_F(Stores, ACellOfAnyKindInAnyColumnLeavesTheOtherRowsOfEveryReader)
+{
+    // What SQLite may hand back for a cell, whatever the column's type. The row that holds it cannot be read but for
+    // its points, so that a key of every kind is reported.
+    const char* cells[]{"X'C3FF'",
+                        "CAST(X'C3FF' AS TEXT)",
+                        "'a' || char(0) || 'b'",
+                        "X''",
+                        "randomblob(4 << 20)",
+                        "2.5",
+                        "1e308",
+                        "9223372036854775807",
+                        "-1",
+                        "'abc'",
+                        "char(8238)",
+                        "NULL"};
+    const char* columns[]{"player", "points", "isBest", "time"};
+    SQLDatabase scores = Scores();
+    ObjectVNDatabase queried("VNDatabase", FileOf("VNDatabase"));
+    LibraryDatabase& library = LibraryDatabase::Instance();
+    const auto readers = std::map<std::string, std::function<std::vector<Score>()>>{
+        {"table", [&] { return scores.GetTable<Score>(); }},
+        {"query", [&] { return scores.ReadQuery<Score>("SELECT * FROM Score WHERE points < ?", "{0}", {5}); }},
+        {"library table", [&] { return library.GetTable<Score>(); }},
+        {"library query", [&] { return queried.ReadQuery<Score>("SELECT * FROM Score"); }},
+    };
+    scores.InsertData(Score{"ann"});
+    library.InsertData(Score{"ann"});
+    for (const char* cell : cells) {
+        for (const char* column : columns) {
+            SCOPED_TRACE(fmt::format("{} = {}", column, cell));
+            for (const char* name : {"Scores", "VNDatabase"}) {
+                Raw(name).exec(fmt::format("DELETE FROM Score; INSERT INTO Score VALUES ('ann', 1, 0, "
+                                           "'0001-01-01T00:00:00'), ('bob', 'abc', 0, NULL), ('cid', 1, 0, NULL);"
+                                           "UPDATE OR IGNORE Score SET {} = {} WHERE player = 'bob'",
+                                           column, cell));
+            }
+            for (const auto& [reader, read] : readers) {
+                std::vector<Score> rows;
+                ASSERT_NO_THROW(rows = read()) << reader;
+                EXPECT_THAT(rows, IsSupersetOf({Score{"ann", 1}, Score{"cid", 1}})) << reader;
+            }
+            EXPECT_EQ(scores.GetObjectOrDefault<Score>("player", "cid"), (Score{"cid", 1}));
+        }
+    }
+
+    // So do the preferences and the objects, whose texts are read once their rows are.
+    const auto store = VNObjectSerializer::Instance();
+    VNPlayerPrefs::Set("kept", 1);
+    store->SerializeAndSave("kept", Inventory{.count = 5});
+    for (const char* cell : cells) {
+        for (const char* column : {"id", "data", "objectFullNameType"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", column, cell));
+            Raw("VNDatabase")
+                .exec(fmt::format("INSERT OR REPLACE INTO VNUserPrefs VALUES ('k', '3', 'System.Int32');"
+                                  "INSERT OR REPLACE INTO VNObjectToDisk VALUES ('k', '{{\"count\":3}}');"
+                                  "UPDATE OR IGNORE VNUserPrefs SET {0} = {1} WHERE id = 'k';"
+                                  "UPDATE OR IGNORE VNObjectToDisk SET {2} = {1} WHERE id = 'k'",
+                                  column, cell, column == std::string_view("id") ? "id" : "data"));
+            ASSERT_NO_THROW(VNPlayerPrefs::Read("k", 7));
+            ASSERT_NO_THROW(store->ReadAndDeserialize<Inventory>("k"));
+            EXPECT_EQ(VNPlayerPrefs::Read("kept", 0), 1);
+            EXPECT_EQ(store->ReadAndDeserialize<Inventory>("kept").count, 5);
+            EXPECT_THAT(VNPlayerPrefs::GetAllUserPrefs(), SizeIs(Ge(1)));
+        }
+    }
+    EXPECT_EQ(CountLogged("Failed to read"), 0);
+    EXPECT_EQ(CountLogged("can't read"), 0);
+    // A key that is no text of its own is named by its bytes, and a long one is cut.
+    ExpectLogged("The row X'C3FF' of the table Score in the database Scores cannot be read");
+    for (const LogLine& line : Logs())
+        EXPECT_LT(line.text.size(), 2000);
 }
 
 TEST_F(Stores, ALockedDatabaseIsWaitedForAWhileThenReportedOnceAndWorksAgainOnceFree)
@@ -558,6 +702,108 @@ TEST_F(Stores, WhatTurnsUpBesideAnOpenDatabaseAndCannotBeUsedIsKeptAside)
     VNPlayerPrefs::Set("new", 2);
     EXPECT_TRUE(fs::is_directory(FileOf("VNDatabase").string() + "-wal.damaged"));
     EXPECT_EQ(CountLogged("The write-ahead log of the database"), 1);
+}
+
+TEST_F(Stores, TheFilesBesideADatabaseAreLookedAtWhereTheyLieAndAFailedMoveIsSeen)
+{
+    namespace fs = std::filesystem;
+    // A folder on the way that links outside is kept aside by the walk, not followed to what lies there.
+    const fs::path outside = options.dataFolder.string() + "-outside";
+    fs::create_directories(outside);
+    SQLDatabase("Scores", outside / "Scores.db", {Table::Of<Score>()}).InsertData(Score{"ann"});
+    fs::create_directories(outside / "Scores.db-wal");
+    const auto picture = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(outside))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = picture();
+    fs::create_directory_symlink(outside, options.dataFolder / "linked");
+    {
+        SQLDatabase scores("Scores", options.dataFolder / "linked" / "Scores.db", {Table::Of<Score>()});
+        EXPECT_THAT(scores.GetTable<Score>(), IsEmpty());
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+    }
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(fs::is_symlink(options.dataFolder / "linked.damaged"));
+    EXPECT_TRUE(fs::is_regular_file(options.dataFolder / "linked" / "Scores.db"));
+    fs::remove_all(outside);
+
+    // The journal of a damaged file that cannot be set aside with it would be played back into a new one.
+    fs::create_directories(FileOf("Scores") / "inside");
+    fs::create_directories(FileOf("Scores").string() + ".damaged-journal/inside");
+    Files::Write(FileOf("Scores").string() + "-journal", "a journal");
+    Files::Write(FileOf("Scores").string() + "-journal.damaged", "");
+    for (int number = 2; number <= 1000; ++number)
+        std::ofstream(fmt::format("{}-journal.damaged-{}", FileOf("Scores").string(), number));
+    SQLDatabase scores = Scores();
+    EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+    EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"bob"}));
+    EXPECT_EQ(Files::Read(FileOf("Scores").string() + "-journal", 1024), "a journal");
+    EXPECT_EQ(CountErrors("The database Scores.db cannot be used (it is a folder; it is kept as Scores.db.damaged, but "
+                          "its journal stays: Cannot set Scores.db-journal aside"),
+              1);
+}
+
+TEST_F(Stores, ADatabaseRemovedOrReplacedWhileItIsOpenIsOpenedAgainAtItsName)
+{
+    namespace fs = std::filesystem;
+    SQLDatabase scores = Scores();
+    VNPlayerPrefs::Set("a", 1);
+    EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+    const std::function<void(const fs::path&)> changes[]{
+        [](const fs::path& file) { fs::remove(file); },
+        // Another file renamed over it, as a copy put back from elsewhere is.
+        [&](const fs::path& file) {
+            const fs::path other = options.dataFolder / "other.db";
+            SQLite::Database(other.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                .exec("CREATE TABLE Score (player varchar primary key not null, points integer, isBest integer, time "
+                      "varchar); INSERT INTO Score VALUES ('cid', 3, 0, '0001-01-01T00:00:00')");
+            fs::rename(other, file);
+        },
+    };
+    int logged = 0;
+    int changed = 0;
+    for (const auto& change : changes) {
+        for (const char* name : {"Scores", "VNDatabase"})
+            change(FileOf(name));
+        // What is read is what the file at the name holds, not what the one that was there held.
+        EXPECT_EQ(scores.GetTable<Score>().size(), ++changed == 1 ? 0 : 1);
+        EXPECT_FALSE(VNPlayerPrefs::HasKey("a"));
+        EXPECT_TRUE(scores.InsertData(Score{"bob"}));
+        VNPlayerPrefs::Set("b", 2);
+        EXPECT_EQ(VNPlayerPrefs::Get("b", 0), 2);
+        EXPECT_EQ(Raw("VNDatabase").execAndGet("SELECT data FROM VNUserPrefs WHERE id = 'b'").getString(), "2");
+        EXPECT_EQ(Raw("Scores").execAndGet("SELECT count(*) FROM Score WHERE player = 'bob'").getInt(), 1);
+        EXPECT_EQ(CountErrors("was removed or replaced while the game ran: it is opened again"), logged += 2);
+    }
+    EXPECT_THAT(scores.GetTable<Score>(), UnorderedElementsAre(Score{"bob"}, Score{"cid", 3}));
+    EXPECT_EQ(CountLogged("readonly"), 0);
+}
+
+TEST_F(Stores, ADatabaseWhosePathIsLongerThanSQLiteOpensIsKeptInMemoryAndSaysWhy)
+{
+    namespace fs = std::filesystem;
+    // SQLite opens a path of up to 512 bytes, and makes its journal's name by adding "-journal" to it.
+    for (const std::size_t length : {504, 505}) {
+        fs::path folder = fs::absolute(options.dataFolder) / std::to_string(length);
+        while (folder.string().size() + 200 < length)
+            folder /= std::string(150, 'f');
+        const fs::path file = folder / (std::string(length - folder.string().size() - 4, 's') + ".db");
+        ASSERT_EQ(file.string().size(), length);
+        fs::create_directories(folder);
+        SQLDatabase scores("Scores", file, {Table::Of<Score>()});
+        EXPECT_TRUE(scores.InsertData(Score{"ann"}));
+        EXPECT_THAT(scores.GetTable<Score>(), ElementsAre(Score{"ann"}));
+        EXPECT_EQ(fs::exists(file), length == 504) << length;
+    }
+    EXPECT_EQ(
+        CountErrors("(its path is 505 bytes long, and SQLite opens none longer than 504): this run keeps its data "
+                    "in memory only"),
+        1);
+    EXPECT_EQ(CountErrors("keeps its data in memory only"), 1);
 }
 
 TEST_F(Stores, ADatabaseWhoseNameCannotBeFreedIsKeptInMemoryForTheRun)

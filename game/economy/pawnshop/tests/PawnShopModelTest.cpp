@@ -65,7 +65,9 @@ TEST_F(PawnShop, ARowThatCannotBeReadLeavesTheOtherSalesInTheirSlots)
     for (const auto& [id, slot] : {std::pair("a", 1), {"b", 2}, {"c", 3}})
         GameServices::GetService<IDatabase>()->InsertData(PawnShopTimersDAO{id, slot});
     SQLite::Database(options.dataFolder / "ClientPersistence.db", SQLite::OPEN_READWRITE)
-        .exec("UPDATE PawnShopTimersDAO SET SlotIndex = 'abc' WHERE TimerId = 'b'");
+        .exec("UPDATE PawnShopTimersDAO SET SlotIndex = 'abc' WHERE TimerId = 'b';"
+              // Nor does one whose key is no text that the game could have written.
+              "INSERT INTO PawnShopTimersDAO VALUES (X'C3FF', 2.5)");
     EditPlayer([](Server::Player& player) {
         for (const char* id : {"a", "b", "c"})
             player.sales.push_back({.id = id, .item = "toaster", .state = "NEW"});
@@ -80,6 +82,9 @@ TEST_F(PawnShop, ARowThatCannotBeReadLeavesTheOtherSalesInTheirSlots)
     EXPECT_EQ(slots["c"], 3);
     EXPECT_THAT(slots["b"], testing::AnyOf(0, 2)) << "The sale whose row is lost takes a free slot";
     EXPECT_EQ(CountLogged("The row b of the table PawnShopTimersDAO in the database ClientPersistence cannot be read"),
+              1);
+    EXPECT_EQ(CountLogged("The row X'C3FF' of the table PawnShopTimersDAO in the database ClientPersistence cannot be "
+                          "read"),
               1);
 }
 
