@@ -32,13 +32,16 @@ namespace Mediation::Json::Parse {
 /// Turns a configuration text into the model, with every default filled in.
 class AdsConfigParser {
 public:
-    explicit AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator = std::make_shared<JsonValidator>());
+    /// The bound on the locations of a type never leaves out the `requested` ones, which the game asks for by name.
+    explicit AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator = std::make_shared<JsonValidator>(),
+                             std::vector<AdLocation> requested = {});
 
     /// None when the text is not a valid configuration.
     std::optional<AdsConfig> Parse(const std::string& json) const;
 
 private:
     std::shared_ptr<IJsonValidator> validator;
+    std::vector<AdLocation> requestedLocations;
 };
 
 } // namespace Mediation::Json::Parse

@@ -15,8 +15,10 @@ constexpr std::uintmax_t LargestCache = 4 << 20;
 } // namespace
 
 AdsConfigProvider::AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source,
-                                     std::shared_ptr<IAdsAnalytics> analytics, BuildConfig build)
+                                     std::shared_ptr<IAdsAnalytics> analytics, BuildConfig build,
+                                     std::vector<AdLocation> requestedLocations)
     : fileProvider(Extensions::ThrowIfNull(std::move(source), "fileProvider")),
+      parser(std::make_shared<Json::Validation::JsonValidator>(), std::move(requestedLocations)),
       adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")), buildConfig(std::move(build))
 {
 }
