@@ -306,9 +306,24 @@ AdsConfigParser::AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator, 
 
 std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
 {
-    const std::vector<std::string> errors = validator->Validate(json);
+    std::vector<std::string> errors;
+    auto config = Read(json, errors);
     for (const std::string& error : errors)
         Extensions::LogError(this, error);
+    return config;
+}
+
+std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json, std::string& why) const
+{
+    std::vector<std::string> errors;
+    auto config = Read(json, errors);
+    why = fmt::format("{}", fmt::join(errors, "; "));
+    return config;
+}
+
+std::optional<AdsConfig> AdsConfigParser::Read(const std::string& json, std::vector<std::string>& errors) const
+{
+    errors = validator->Validate(json);
     if (!errors.empty())
         return std::nullopt;
 
@@ -322,7 +337,7 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
         Extensions::LogWarning(this, "No ads_config node found on AdsConfig.json, trying to use root node.");
         return ReadConfig(*root, this, requestedLocations);
     } catch (const std::exception& error) {
-        Extensions::LogError(this, "The ads configuration is invalid: {0}", error.what());
+        errors.push_back(fmt::format("The ads configuration is invalid: {}", error.what()));
         return std::nullopt;
     }
 }

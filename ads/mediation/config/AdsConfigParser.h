@@ -36,10 +36,14 @@ public:
     explicit AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator = std::make_shared<JsonValidator>(),
                              std::vector<AdLocation> requested = {});
 
-    /// None when the text is not a valid configuration.
+    /// None when the text is not a valid configuration, which is logged.
     std::optional<AdsConfig> Parse(const std::string& json) const;
+    /// The same, but what is wrong with a text that is none goes to `why` rather than to the log.
+    std::optional<AdsConfig> Parse(const std::string& json, std::string& why) const;
 
 private:
+    std::optional<AdsConfig> Read(const std::string& json, std::vector<std::string>& errors) const;
+
     std::shared_ptr<IJsonValidator> validator;
     std::vector<AdLocation> requestedLocations;
 };

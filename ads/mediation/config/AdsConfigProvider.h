@@ -21,6 +21,8 @@ public:
 private:
     void FallBack(TimeSpan downloadTime, const std::string& error);
     std::string ReadCache() const;
+    /// Renames a cache that cannot be used, and says so: the `reason` follows the file's name, as in "is a pipe".
+    void SetCacheAside(const std::string& reason) const;
     void WriteCache(const std::string& text) const;
 
     std::unique_ptr<IJsonFileProvider> fileProvider;
