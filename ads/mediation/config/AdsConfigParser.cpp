@@ -58,24 +58,27 @@ const Json* Member(const Json& object, std::string_view key)
 }
 
 /// A member that holds others. An absent one is empty, and one of another kind is an error.
-Json Container(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+/// Read in place, since the parts of a large configuration are large too.
+const Json& Container(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
 {
+    static const Json emptyObject = Json::object();
+    static const Json emptyArray = Json::array();
     const Json* member = Member(object, key);
     if (!member || member->is_null())
-        return Json(kind);
+        return kind == Json::value_t::array ? emptyArray : emptyObject;
     if (member->type() != kind)
         throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
     return *member;
 }
 
-Json Array(const Json& object, std::string_view key)
+const Json& Array(const Json& object, std::string_view key)
 {
     return Container(object, key, Json::value_t::array);
 }
 
 /// The configuration, or one of its three parts. Absent is empty, but a null in its place says nothing of what the
 /// configuration holds, so it is as unreadable as any other kind; reading it as empty would replace the cached one.
-Json Part(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+const Json& Part(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
 {
     if (const Json* member = Member(object, key); member && member->is_null())
         throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
@@ -145,7 +148,7 @@ public:
         if (networks.empty())
             return config;
 
-        const Json locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
+        const Json& locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
         bool hasDefault = false;
         std::size_t others = 0;
         for (const auto& [name, location] : locations.items()) {
@@ -182,7 +185,7 @@ private:
 
     std::optional<FirstViewConfig> ReadFirstView() const
     {
-        const Json view = Container(settings, "firstView");
+        const Json& view = Container(settings, "firstView");
         if (!view.contains("adNetwork") || !view.contains("adLocation"))
             return std::nullopt;
         return FirstViewConfig{Text(view, "adNetwork"), AdLocation(Text(view, "adLocation"))};
@@ -264,8 +267,8 @@ std::unordered_set<std::string> UsedNetworks(const AdsConfig& config)
 
 AdsConfig ReadConfig(const Json& root, const AdsConfigParser* parser, const std::vector<AdLocation>& kept)
 {
-    const Json types = Part(root, "types");
-    const Json networks = Part(root, "networks", Json::value_t::array);
+    const Json& types = Part(root, "types");
+    const Json& networks = Part(root, "networks", Json::value_t::array);
     AdsConfig config{.Identifier = Text(Part(root, "configs"), "jsonIdentifier")};
     for (const std::string_view name : AdTypeConverter::GetAdTypeNames()) {
         Dropped dropped;
