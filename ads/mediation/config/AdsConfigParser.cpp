@@ -326,12 +326,14 @@ std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json, std::st
 
 std::optional<AdsConfig> AdsConfigParser::Read(const std::string& json, std::vector<std::string>& errors) const
 {
-    errors = validator->Validate(json);
-    if (!errors.empty())
-        return std::nullopt;
+    const std::optional<Json> root = ParseJson(json);
+    if (root) {
+        errors = validator->Validate(*root);
+        if (!errors.empty())
+            return std::nullopt;
+    }
 
     try {
-        const std::optional<Json> root = ParseJson(json);
         if (!root || !root->is_object())
             throw std::invalid_argument("it is not a JSON object");
         if (root->contains("ads_json"))
@@ -351,15 +353,14 @@ namespace VNCore::Ads::Mediation::Json::Validation {
 
 using Engine::Json;
 
-std::vector<std::string> JsonValidator::Validate(const std::string& json) const
+std::vector<std::string> JsonValidator::Validate(const Json& root) const
 {
-    const std::optional<Json> root = ParseJson(json);
-    if (!root || !root->is_object())
+    if (!root.is_object())
         return {};
 
     // An empty object is a configuration without ads, and is what a build without its packaged one uses.
-    const auto selected = root->find("ads_json");
-    const Json& configuration = selected == root->end() ? *root : *selected;
+    const auto selected = root.find("ads_json");
+    const Json& configuration = selected == root.end() ? root : *selected;
     const auto isMember = [&](std::string_view key) { return configuration.contains(key); };
     if (!configuration.is_object() || configuration.empty() ||
         std::ranges::any_of(std::array{"configs", "networks", "types"}, isMember))

@@ -7,13 +7,13 @@
 
 namespace VNCore::Ads {
 
-/// Checks a configuration text before it is parsed.
+/// Checks a configuration before it is read, on the JSON that the parser read from its text once.
 class IJsonValidator {
 public:
     virtual ~IJsonValidator() = default;
 
-    /// What is wrong with the text; empty when it is valid.
-    virtual std::vector<std::string> Validate(const std::string& json) const = 0;
+    /// What is wrong with it; empty when it is valid.
+    virtual std::vector<std::string> Validate(const Engine::Json& root) const = 0;
 };
 
 namespace Mediation::Json::Validation {
@@ -22,7 +22,7 @@ namespace Mediation::Json::Validation {
 /// sent in its place. Damage of other kinds is left to the parser.
 class JsonValidator : public IJsonValidator {
 public:
-    std::vector<std::string> Validate(const std::string& json) const override;
+    std::vector<std::string> Validate(const Engine::Json& root) const override;
 };
 
 } // namespace Mediation::Json::Validation
