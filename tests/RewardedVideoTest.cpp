@@ -1,9 +1,11 @@
 #include "engine/device/Files.h"
 #include "engine/device/Input.h"
+#include "engine/device/Resources.h"
 #include "engine/testing/gtest/EngineTest.h"
 #include "framework/storage/VNDatabase.h"
 #include "framework/storage/VNObjectSerializer.h"
 #include "game/core/Zarvex.h"
+#include "game/core/ads/AdLoader.h"
 #include "game/core/ads/IAdsService.h"
 #include "tests/harness/game/GameHarness.h"
 
@@ -74,6 +76,31 @@ TEST_F(RewardedVideo, TheCacheServesWithoutTheBackendAndNoDamageStopsTheStart)
     RestartToLobby();
     EXPECT_FALSE(GetsVideo());
     EXPECT_TRUE(CanTap("playButton"));
+}
+
+TEST_F(RewardedVideo, AnAnswerOfManyMoreLocationsStillServesTheGamesOwn)
+{
+    Json answer = ParseJson(Resources::LoadBytes("Server/ads").value()).value();
+    Json& ours = answer.at("ads_json").at("types").at("incentivizedInterstitial");
+    Json locations = Json::object();
+    for (int location = 0; location < 300; ++location)
+        locations[fmt::format("madeUp{}", location)] = {{"networks", {"vungle"}}};
+    for (const auto& [name, location] : ours.items())
+        locations[name] = location;
+    ours = locations;
+    GetServer().Inject(
+        {.path = "/ads-config/v1/configs", .count = Fault::Always, .status = 200, .body = ToText(answer)});
+    const std::size_t earlier = RecordedAnalytics::Events("vn_ads_request").size();
+    RestartToLobby();
+    StepFor(2);
+
+    std::map<std::string, int> requests;
+    for (const Json& request : RecordedAnalytics::Events("vn_ads_request") | std::views::drop(earlier))
+        ++requests[request.value("vadlocation", "")];
+    for (const AdLocation& location : AdLoader::VideoAdLocations())
+        EXPECT_GE(requests[location.Name()], 1) << location.Name();
+    EXPECT_EQ(requests.size(), 2u + 256);
+    EXPECT_EQ(CountLogged("names 44 more incentivizedInterstitial locations"), 1);
 }
 
 } // namespace

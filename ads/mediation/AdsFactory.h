@@ -12,10 +12,12 @@ class ISession;
 namespace VNCore::Ads {
 namespace AdsFactory {
 
-/// Builds the whole mediation and asks for its configuration.
+/// Builds the whole mediation and asks for its configuration, which keeps the `requestedLocations` of the game
+/// however many others it names.
 std::shared_ptr<IAds> Create(std::shared_ptr<ISession> session, GameCriteria gameCriteria,
                              const IPrivacyPolicy& privacyPolicy, std::shared_ptr<IKestrelEventProxy> eventProxy,
-                             const BuildConfig& buildConfig, NetworkInitializers networks);
+                             const BuildConfig& buildConfig, NetworkInitializers networks,
+                             std::vector<AdLocation> requestedLocations);
 
 } // namespace AdsFactory
 } // namespace VNCore::Ads

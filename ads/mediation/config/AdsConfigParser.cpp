@@ -1,5 +1,6 @@
 #include "ads/mediation/config/AdsConfigParser.h"
 
+#include "engine/core/Utf8.h"
 #include "framework/utilities/Extensions.h"
 
 #include <charconv>
@@ -13,9 +14,25 @@ using Engine::Json;
 
 namespace {
 
-/// Far more places for ads of one type than a game has. Each is loaded from the start, so a configuration that names
-/// more would hold the start and ask the networks for an ad at every one of them.
+/// Far more places for ads of one type than a game has, besides those the game asks for by name and the default. Each
+/// is loaded from the start, so a configuration that names more would hold the start and ask the networks for an ad at
+/// every one of them.
 constexpr std::size_t MostLocations = 256;
+/// The dropped locations that a warning names, and the characters it shows of each.
+constexpr std::size_t NamedDropped = 3;
+constexpr int NamedCharacters = 40;
+
+/// The locations of one ad type that the bound left out.
+struct Dropped {
+    std::size_t count = 0;
+    std::vector<std::string> named;
+
+    void Add(std::string_view name)
+    {
+        if (count++ < NamedDropped)
+            named.push_back(ToText(Json(FirstCharacters(name, NamedCharacters))));
+    }
+};
 
 /// What the locations and networks of an ad type start from, in seconds.
 struct DefaultConfigValues {
@@ -41,24 +58,27 @@ const Json* Member(const Json& object, std::string_view key)
 }
 
 /// A member that holds others. An absent one is empty, and one of another kind is an error.
-Json Container(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+/// Read in place, since the parts of a large configuration are large too.
+const Json& Container(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
 {
+    static const Json emptyObject = Json::object();
+    static const Json emptyArray = Json::array();
     const Json* member = Member(object, key);
     if (!member || member->is_null())
-        return Json(kind);
+        return kind == Json::value_t::array ? emptyArray : emptyObject;
     if (member->type() != kind)
         throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
     return *member;
 }
 
-Json Array(const Json& object, std::string_view key)
+const Json& Array(const Json& object, std::string_view key)
 {
     return Container(object, key, Json::value_t::array);
 }
 
 /// The configuration, or one of its three parts. Absent is empty, but a null in its place says nothing of what the
 /// configuration holds, so it is as unreadable as any other kind; reading it as empty would replace the cached one.
-Json Part(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
+const Json& Part(const Json& object, std::string_view key, Json::value_t kind = Json::value_t::object)
 {
     if (const Json* member = Member(object, key); member && member->is_null())
         throw std::invalid_argument(fmt::format(R"("{}" must be an {})", key, Json(kind).type_name()));
@@ -119,26 +139,35 @@ public:
         }
     }
 
-    /// Counts the locations beyond the bound in `unused`.
-    AdTypeMediationConfig ReadConfig(const Json& types, std::size_t& unused) const
+    /// Keeps every location in `kept` and the default, and of the others that some network serves the first of the
+    /// bound, in document order. The rest go to `dropped`.
+    AdTypeMediationConfig ReadConfig(const Json& types, const std::vector<AdLocation>& kept, Dropped& dropped) const
     {
         AdTypeMediationConfig config{.TimeToFirstAd = FromSeconds(defaults.TimeToFirstAd),
                                      .FirstView = ReadFirstView()};
         if (networks.empty())
             return config;
 
-        const Json locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
+        const Json& locations = Container(types, type == AdType::Interstitial ? "interstitials" : typeName);
+        bool hasDefault = false;
+        std::size_t others = 0;
         for (const auto& [name, location] : locations.items()) {
             if (!IsEnabled(location))
                 continue;
-            if (config.LocationsConfig.size() < MostLocations)
-                config.LocationsConfig.emplace(AdLocation(name), ReadLocation(location));
+            const AdLocation place(name);
+            const bool isDefault = place == AdLocation::Default();
+            hasDefault = hasDefault || isDefault;
+            // A location without networks is no location, and takes no room from the others.
+            if (!IsServed(location))
+                continue;
+            if (isDefault || std::ranges::find(kept, place) != kept.end() || others++ < MostLocations)
+                config.LocationsConfig.emplace(place, ReadLocation(location));
             else
-                ++unused;
+                dropped.Add(name);
         }
-        // This leaves a default location alone that is configured already.
-        config.LocationsConfig.emplace(AdLocation::Default(), ReadLocation(Json::object()));
-        EraseIf(config.LocationsConfig, [](const auto& entry) { return entry.second.NetworkFilter.empty(); });
+        // A default configured without networks stays away.
+        if (!hasDefault)
+            config.LocationsConfig.emplace(AdLocation::Default(), ReadLocation(Json::object()));
         return config;
     }
 
@@ -156,7 +185,7 @@ private:
 
     std::optional<FirstViewConfig> ReadFirstView() const
     {
-        const Json view = Container(settings, "firstView");
+        const Json& view = Container(settings, "firstView");
         if (!view.contains("adNetwork") || !view.contains("adLocation"))
             return std::nullopt;
         return FirstViewConfig{Text(view, "adNetwork"), AdLocation(Text(view, "adLocation"))};
@@ -175,6 +204,20 @@ private:
         return config;
     }
 
+    /// Whether the location's networks would keep one of this type, without reading their values.
+    bool IsServed(const Json& location) const
+    {
+        if (!location.contains("networks"))
+            return true;
+        return std::ranges::any_of(Array(location, "networks"),
+                                   [&](const Json& element) { return networks.contains(NetworkIdOf(element)); });
+    }
+
+    static NetworkId NetworkIdOf(const Json& element)
+    {
+        return NetworkId(element.is_object() ? Text(element, "name") : ScalarText(element));
+    }
+
     NetworkConfigs ReadFilter(const Json& location) const
     {
         if (!location.contains("networks"))
@@ -182,8 +225,7 @@ private:
 
         NetworkConfigs filter;
         for (const Json& element : Array(location, "networks")) {
-            const auto found =
-                networks.find(NetworkId(element.is_object() ? Text(element, "name") : ScalarText(element)));
+            const auto found = networks.find(NetworkIdOf(element));
             if (found != networks.end())
                 filter.emplace(found->first, ReadNetwork(element, found->second));
         }
@@ -223,17 +265,22 @@ std::unordered_set<std::string> UsedNetworks(const AdsConfig& config)
     return used;
 }
 
-AdsConfig ReadConfig(const Json& root, const AdsConfigParser* parser)
+AdsConfig ReadConfig(const Json& root, const AdsConfigParser* parser, const std::vector<AdLocation>& kept)
 {
-    const Json types = Part(root, "types");
-    const Json networks = Part(root, "networks", Json::value_t::array);
+    const Json& types = Part(root, "types");
+    const Json& networks = Part(root, "networks", Json::value_t::array);
     AdsConfig config{.Identifier = Text(Part(root, "configs"), "jsonIdentifier")};
     for (const std::string_view name : AdTypeConverter::GetAdTypeNames()) {
-        std::size_t unused = 0;
-        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(types, unused);
-        if (unused > 0) {
-            Extensions::LogWarning(parser, "The ads configuration names {0} more {1} locations than the {2} used",
-                                   unused, name, MostLocations);
+        Dropped dropped;
+        AdTypeMediationConfig type = AdTypeReader(root, name).ReadConfig(types, kept, dropped);
+        if (dropped.count > 0) {
+            const std::size_t unnamed = dropped.count - dropped.named.size();
+            const std::string names = fmt::format("{}{}", fmt::join(dropped.named, ", "),
+                                                  unnamed > 0 ? fmt::format(" and {} more", unnamed) : "");
+            Extensions::LogWarning(parser,
+                                   "The ads configuration names {0} more {1} locations than the {2} used besides the "
+                                   "game's own and the default, and leaves out {3}",
+                                   dropped.count, name, MostLocations, names);
         }
         if (!type.LocationsConfig.empty())
             config.MediationConfigs.emplace(AdTypeConverter::StringToAdType(name), std::move(type));
@@ -254,30 +301,48 @@ AdsConfig ReadConfig(const Json& root, const AdsConfigParser* parser)
 
 } // namespace
 
-AdsConfigParser::AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator) : validator(std::move(jsonValidator))
+AdsConfigParser::AdsConfigParser(std::shared_ptr<IJsonValidator> jsonValidator, std::vector<AdLocation> requested)
+    : validator(std::move(jsonValidator)), requestedLocations(std::move(requested))
 {
     Extensions::ThrowIfNull(validator, "jsonValidator");
 }
 
 std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json) const
 {
-    const std::vector<std::string> errors = validator->Validate(json);
+    std::vector<std::string> errors;
+    auto config = Read(json, errors);
     for (const std::string& error : errors)
         Extensions::LogError(this, error);
-    if (!errors.empty())
-        return std::nullopt;
+    return config;
+}
+
+std::optional<AdsConfig> AdsConfigParser::Parse(const std::string& json, std::string& why) const
+{
+    std::vector<std::string> errors;
+    auto config = Read(json, errors);
+    why = fmt::format("{}", fmt::join(errors, "; "));
+    return config;
+}
+
+std::optional<AdsConfig> AdsConfigParser::Read(const std::string& json, std::vector<std::string>& errors) const
+{
+    const std::optional<Json> root = ParseJson(json);
+    if (root) {
+        errors = validator->Validate(*root);
+        if (!errors.empty())
+            return std::nullopt;
+    }
 
     try {
-        const std::optional<Json> root = ParseJson(json);
         if (!root || !root->is_object())
             throw std::invalid_argument("it is not a JSON object");
         if (root->contains("ads_json"))
-            return ReadConfig(Part(*root, "ads_json"), this);
+            return ReadConfig(Part(*root, "ads_json"), this, requestedLocations);
 
         Extensions::LogWarning(this, "No ads_config node found on AdsConfig.json, trying to use root node.");
-        return ReadConfig(*root, this);
+        return ReadConfig(*root, this, requestedLocations);
     } catch (const std::exception& error) {
-        Extensions::LogError(this, "The ads configuration is invalid: {0}", error.what());
+        errors.push_back(fmt::format("The ads configuration is invalid: {}", error.what()));
         return std::nullopt;
     }
 }
@@ -288,15 +353,14 @@ namespace VNCore::Ads::Mediation::Json::Validation {
 
 using Engine::Json;
 
-std::vector<std::string> JsonValidator::Validate(const std::string& json) const
+std::vector<std::string> JsonValidator::Validate(const Json& root) const
 {
-    const std::optional<Json> root = ParseJson(json);
-    if (!root || !root->is_object())
+    if (!root.is_object())
         return {};
 
     // An empty object is a configuration without ads, and is what a build without its packaged one uses.
-    const auto selected = root->find("ads_json");
-    const Json& configuration = selected == root->end() ? *root : *selected;
+    const auto selected = root.find("ads_json");
+    const Json& configuration = selected == root.end() ? root : *selected;
     const auto isMember = [&](std::string_view key) { return configuration.contains(key); };
     if (!configuration.is_object() || configuration.empty() ||
         std::ranges::any_of(std::array{"configs", "networks", "types"}, isMember))

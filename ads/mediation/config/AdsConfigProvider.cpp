@@ -15,8 +15,10 @@ constexpr std::uintmax_t LargestCache = 4 << 20;
 } // namespace
 
 AdsConfigProvider::AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source,
-                                     std::shared_ptr<IAdsAnalytics> analytics, BuildConfig build)
+                                     std::shared_ptr<IAdsAnalytics> analytics, BuildConfig build,
+                                     std::vector<AdLocation> requestedLocations)
     : fileProvider(Extensions::ThrowIfNull(std::move(source), "fileProvider")),
+      parser(std::make_shared<Json::Validation::JsonValidator>(), std::move(requestedLocations)),
       adsAnalytics(Extensions::ThrowIfNull(std::move(analytics), "adsAnalytics")), buildConfig(std::move(build))
 {
 }
@@ -45,8 +47,12 @@ Task<std::optional<AdsConfig>> AdsConfigProvider::GetConfigAsync()
 void AdsConfigProvider::FallBack(TimeSpan downloadTime, const std::string& error)
 {
     const std::string text = cachedConfig ? "" : ReadCache();
-    if (!text.empty())
-        cachedConfig = parser.Parse(text);
+    if (!text.empty()) {
+        std::string why;
+        cachedConfig = parser.Parse(text, why);
+        if (!cachedConfig)
+            SetCacheAside(fmt::format("is damaged ({})", why));
+    }
 
     const auto identifier = cachedConfig ? std::optional(cachedConfig->Identifier) : std::nullopt;
     adsAnalytics->LogGetAdsConfig(downloadTime, identifier, cachedConfig || !text.empty() ? "cached" : "fail", error);
@@ -60,9 +66,7 @@ std::string AdsConfigProvider::ReadCache() const
             if (const auto bytes = Files::Read(path, LargestCache))
                 return bytes->substr(bytes->starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
         } catch (const Files::Unusable& error) {
-            // Out of the way of the next download's copy.
-            Extensions::LogError(this, "The cached ads config cannot be read: {0}. It is kept as {1}", error,
-                                 Files::SetAside(path).filename().string());
+            SetCacheAside(error.Reason());
             return {};
         }
         Extensions::LogWarning(this, "There is no ad config json file in the path: {0}", path.string());
@@ -70,6 +74,21 @@ std::string AdsConfigProvider::ReadCache() const
         Extensions::LogError(this, "The cached ads config cannot be read: {0}", error);
     }
     return {};
+}
+
+void AdsConfigProvider::SetCacheAside(const std::string& reason) const
+{
+    std::string name = CacheFileName;
+    try {
+        const auto path = VNFile::GetPersistentFilePath(CacheFileName);
+        name = path.string();
+        // Out of the way of the next download's copy, and of the next start without one.
+        const auto aside = Files::SetAside(path);
+        Extensions::LogError(this, "The cached ads config {0} {1}; it is kept as {2}", name, reason,
+                             aside.filename().string());
+    } catch (const std::exception& error) {
+        Extensions::LogError(this, "The cached ads config {0} {1}, and cannot be set aside: {2}", name, reason, error);
+    }
 }
 
 void AdsConfigProvider::WriteCache(const std::string& text) const

@@ -10,8 +10,9 @@ namespace VNCore::Ads::Mediation::Config {
 /// Gets the configuration from the build's source, or else from the last text that any run could parse.
 class AdsConfigProvider : public Owner {
 public:
+    /// The parser keeps the `requestedLocations` however many others the configuration names.
     AdsConfigProvider(std::unique_ptr<IJsonFileProvider> source, std::shared_ptr<IAdsAnalytics> analytics,
-                      BuildConfig build);
+                      BuildConfig build, std::vector<AdLocation> requestedLocations = {});
 
     /// Yields none when neither has one. After a success it answers from memory, at the end of the frame.
     Task<std::optional<AdsConfig>> GetConfigAsync();
@@ -20,6 +21,8 @@ public:
 private:
     void FallBack(TimeSpan downloadTime, const std::string& error);
     std::string ReadCache() const;
+    /// Renames a cache that cannot be used, and says so: the `reason` follows the file's name, as in "is a pipe".
+    void SetCacheAside(const std::string& reason) const;
     void WriteCache(const std::string& text) const;
 
     std::unique_ptr<IJsonFileProvider> fileProvider;

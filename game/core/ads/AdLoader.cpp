@@ -7,14 +7,23 @@ namespace Zarvex::AdLoader {
 
 using VNCore::Ads::AdLocation;
 
+AdLocation HurryLocation()
+{
+    return AdLocation("PawnShopHurryTimer");
+}
+
+std::vector<AdLocation> VideoAdLocations()
+{
+    return {AdLocation::Default(), HurryLocation()};
+}
+
 void RequestAds()
 {
     const auto service = ServiceLocator::GameServices::GetService<IAdsService>();
     if (!service)
         return;
 
-    const AdLocation videoAdLocations[] = {AdLocation::Default(), AdLocation("PawnShopHurryTimer")};
-    for (const AdLocation& location : videoAdLocations)
+    for (const AdLocation& location : VideoAdLocations())
         service->RequestVideoAd(location);
 }
 

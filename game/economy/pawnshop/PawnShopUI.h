@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
+#include "game/core/ads/AdLoader.h"
 #include "game/economy/inventory/InventoryItemUI.h"
 #include "game/economy/pawnshop/ClaimAnimView.h"
 #include "game/economy/pawnshop/PawnShopController.h"
@@ -97,7 +98,7 @@ private:
     /// Sold cells that still hold their places, and the count of sales that tells when the selling has paused.
     std::vector<QPointer<InventoryItemUI>> soldCells;
     int sales = 0;
-    const AdLocation adLocation{"PawnShopHurryTimer"};
+    const AdLocation adLocation = AdLoader::HurryLocation();
 };
 
 } // namespace Zarvex

@@ -6,6 +6,7 @@
 #include "framework/app/BuildConfig.h"
 #include "framework/console/VNDebugUI.h"
 #include "game/auction/room/AuctionConnectionService.h"
+#include "game/core/ads/AdLoader.h"
 #include "game/core/ads/AdsService.h"
 #include "game/core/analytics/AnalyticsService.h"
 #include "game/core/audio/BgmManager.h"
@@ -100,9 +101,9 @@ void InitNetworkHandler()
 void InitAdsService()
 {
     const BuildConfig& build = BuildConfig::Get();
-    GameServices::RegisterService<IAds>(AdsFactory::Create(VNApp::Session(), GameCriteria(), *VNApp::PrivacyPolicy(),
-                                                           VNApp::KestrelEventProxy(), build,
-                                                           CreateNetworkInitializers(build)));
+    GameServices::RegisterService<IAds>(
+        AdsFactory::Create(VNApp::Session(), GameCriteria(), *VNApp::PrivacyPolicy(), VNApp::KestrelEventProxy(), build,
+                           CreateNetworkInitializers(build), AdLoader::VideoAdLocations()));
     Register<IAdsService, AdsService>();
 }
 

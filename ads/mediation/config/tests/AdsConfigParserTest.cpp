@@ -119,6 +119,95 @@ TEST_F(AdsConfigParsing, NoTypeHasMoreLocationsThanAnyGameNeedsAndTheRestAreCoun
               1);
 }
 
+TEST_F(AdsConfigParsing, TheBoundNeverLeavesOutTheGamesLocationsOrTheDefaultAndCountsOnlyLocationsWithNetworks)
+{
+    const AdLocation hurry("PawnShopHurryTimer");
+    const Json served = {{"networks", {"a"}}};
+    const Json barren = {{"networks", {"nobody"}}};
+    const Json ownDefault = {{"networks", {"a"}}, {"initialLoadPriority", 7}};
+    using Locations = std::vector<std::pair<std::string, Json>>;
+    const auto madeUp = [](int from, int to, const Json& location) {
+        Locations made;
+        for (int at = from; at < to; ++at)
+            made.emplace_back(fmt::format("m{}", at), location);
+        return made;
+    };
+    const auto join = [](std::initializer_list<Locations> parts) {
+        Locations all;
+        for (const Locations& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        const char* what;
+        Locations locations;
+        /// Of the made-up locations with networks, the first ones kept and how many are left out.
+        int keptMadeUp;
+        int priorityOfDefault;
+    };
+    const Case cases[] = {
+        {"game's first", join({{{hurry.Name(), served}}, madeUp(0, 300, served)}), 256, INT_MAX},
+        {"game's last", join({madeUp(0, 300, served), {{hurry.Name(), served}}}), 256, INT_MAX},
+        {"game's past the bound", join({madeUp(0, 270, served), {{hurry.Name(), served}}, madeUp(270, 300, served)}),
+         256, INT_MAX},
+        {"default past the bound", join({madeUp(0, 300, served), {{"defaultScreen", ownDefault}, {hurry.Name(), {}}}}),
+         256, 7},
+        {"more without networks than the bound",
+         join({madeUp(0, 300, barren), madeUp(300, 556, served), {{hurry.Name(), served}}}), 256, INT_MAX},
+        {"exactly the bound", join({madeUp(0, 256, served), {{"defaultScreen", ownDefault}, {hurry.Name(), served}}}),
+         256, 7},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> expected;
+        int madeUpWithNetworks = 0;
+        Json locations = Json::object();
+        for (const auto& [name, location] : test.locations) {
+            locations[name] = location;
+            const bool isMadeUp = name.starts_with('m');
+            if (location != barren && !(isMadeUp && madeUpWithNetworks++ >= test.keptMadeUp))
+                expected.push_back(name);
+        }
+        if (std::ranges::find(expected, "defaultScreen") == expected.end())
+            expected.emplace_back("defaultScreen");
+        const int dropped = madeUpWithNetworks - test.keptMadeUp;
+        const auto warnings = [&] {
+            return std::pair(CountLogged("locations than the 256 used"),
+                             CountLogged(fmt::format("names {} more incentivizedInterstitial locations", dropped)));
+        };
+        const auto before = warnings();
+
+        const AdsConfig config =
+            AdsConfigParser(std::make_shared<JsonValidator>(), {hurry})
+                .Parse(ToText({{"networks", {{{"name", "a"}, {"type", {"incentivizedInterstitial"}}}}},
+                               {"types", {{"incentivizedInterstitial", locations}}}}))
+                .value();
+        const LocationConfigs& kept = config.Find(AdType::Rewarded)->LocationsConfig;
+        EXPECT_EQ(KeysOf(kept), expected) << test.what;
+        ASSERT_TRUE(kept.contains(AdLocation::Default())) << test.what;
+        EXPECT_EQ(kept.at(AdLocation::Default()).InitialLoadPriority, test.priorityOfDefault) << test.what;
+        const auto after = warnings();
+        EXPECT_EQ(after.first - before.first, dropped > 0 ? 1 : 0) << test.what;
+        EXPECT_EQ(after.second - before.second, dropped > 0 ? 1 : 0) << test.what;
+    }
+}
+
+TEST_F(AdsConfigParsing, TheWarningNamesAFewOfTheLocationsLeftOutEachCutShort)
+{
+    Json locations = Json::object();
+    for (int at = 0; at < 256; ++at)
+        locations[fmt::format("m{}", at)] = Json::object();
+    const std::string longName(300, 'x');
+    for (const std::string& name : {longName, std::string("two\nlines \"quoted\""), std::string("m256"),
+                                    std::string("m257"), std::string("m258")})
+        locations[name] = Json::object();
+    Parse(ToText({{"networks", {{{"name", "a"}, {"type", {"native"}}}}}, {"types", {{"native", locations}}}}));
+
+    EXPECT_EQ(CountLogged(
+                  fmt::format(R"(leaves out "{}", "two\nlines \"quoted\"", "m256" and 2 more)", std::string(40, 'x'))),
+              1);
+    EXPECT_EQ(CountLogged(longName.substr(0, 41)), 0);
+}
+
 TEST_F(AdsConfigParsing, TheBuiltInConfigurationServesEachOfItsTypesWithTheDummyNetworkOnly)
 {
     BuildConfig build;

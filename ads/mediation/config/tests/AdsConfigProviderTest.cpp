@@ -71,6 +71,33 @@ TEST_F(AdsConfigSources, TheLastGoodTextServesWhenTheBackendFails)
                                        "cached Local_Ads_Config connection_error", "cached null connection_error"));
 }
 
+TEST_F(AdsConfigSources, ADamagedCacheMetWithoutTheBackendIsNamedAndSetAsideOnce)
+{
+    StopServer();
+    const std::string texts[] = {"{ torn", "\xEF\xBB\xBF[]", R"({"networks": 3})", R"({"ads_json": null})"};
+    for (const std::string& text : texts) {
+        Files::Write(CacheFile(), text);
+        const std::string said = "The cached ads config google/adconfig.json is damaged (";
+        const int before = CountLogged(said);
+        EXPECT_EQ(Fetch(), "none") << text;
+        EXPECT_EQ(Fetch(), "none") << text;
+        EXPECT_EQ(CountLogged(said) - before, 1) << text;
+        EXPECT_FALSE(std::filesystem::exists(CacheFile())) << text;
+        EXPECT_EQ(Files::Read(CacheFile().string() + ".damaged", 1 << 10), text);
+        Files::Remove(CacheFile());
+    }
+    EXPECT_EQ(CountLogged("is damaged (The ads configuration is invalid: it is not a JSON object); it is kept as "
+                          "adconfig.json.damaged"),
+              2);
+
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 2 * std::size(texts));
+    for (std::size_t start = 0; start < reports.size(); start += 2) {
+        EXPECT_EQ(reports[start], "cached null connection_error");
+        EXPECT_EQ(reports[start + 1], "fail null connection_error");
+    }
+}
+
 TEST_F(AdsConfigSources, AnAnswerOfAnotherShapeLeavesTheLastGoodTextInTheCache)
 {
     EXPECT_EQ(Fetch(), "Local_Ads_Config");
