@@ -146,21 +146,23 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 /// A frame of our code that has only an offset, a frame of a function whose name is not of the form, or one that names
-/// a file by a version that the next update of the file changes.
+/// a file by a version that the next update of the file changes. A function without a symbol is named by its file and
+/// where it starts, or by its file alone.
 bool IsUnnamed(const std::string& frame)
 {
-    static const QRegularExpression offset(R"(^([\w.+-]+\+0x[0-9a-f]+|\?)$)");
+    static const QRegularExpression offset(R"(^([\w.+-]+\.so[\w.]*(\+0x[0-9a-f]+)?|[\w-]+\+0x[0-9a-f]+|\?)$)");
     if (!offset.match(QString::fromStdString(frame)).hasMatch() && !HasTheFormOfAFrame(frame))
         return true;
 #ifdef __OPTIMIZE__
-    static const QRegularExpression offsetInOurs(R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)\+0x)");
+    static const QRegularExpression offsetInOurs(
+        R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)(\+0x|$))");
 #else
     // Unoptimised, the compiler leaves small helpers of its own out of line, without a symbol.
     static const QRegularExpression offsetInOurs("^$");
 #endif
     static const QRegularExpression operatorName(R"(operator(\(\)|\[\]|[<>=!+\-*/%^&|~,]+))");
     static const QRegularExpression compilersText(R"(^_Z|[\s<>(){}\[\]$'"@])");
-    static const QRegularExpression fullVersion(R"(\.so\.\d+\.\d+.*\+0x)");
+    static const QRegularExpression fullVersion(R"(\.so\.\d+\.\d+)");
     const QString text = QString::fromStdString(frame);
     return offsetInOurs.match(text).hasMatch() || QString(text).remove(operatorName).contains(compilersText) ||
            fullVersion.match(text).hasMatch();

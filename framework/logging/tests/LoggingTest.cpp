@@ -9,6 +9,7 @@
 #include "platform/StandIns.h"
 #include "tests/harness/server/ServerHarness.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <sstream>
@@ -236,6 +237,30 @@ TEST(StackTraceSanitizer, NamesAFrameAfterItsFunctionAlone)
     };
     for (const auto& [symbol, name] : names)
         EXPECT_EQ(StackTraceSanitizer::FrameName(symbol), name) << symbol;
+}
+
+TEST(StackTraceSanitizer, AFunctionWithoutASymbolIsOneFrameWhicheverOfItsCallsTheFrameIsAt)
+{
+    // The frames of the file, as each call of the callback sees them.
+    static std::vector<std::string> frames;
+    const auto capture = [] {
+        for (const QString& line : QString::fromStdString(CaptureStack()).split('\n'))
+            if (line.startsWith("unnamed_frames"))
+                frames.push_back(line.toStdString());
+    };
+    void* const file = dlopen(UNNAMED_FRAMES, RTLD_NOW);
+    ASSERT_NE(file, nullptr) << dlerror();
+    using Caller = void (*)(void (*)());
+    const auto unnamed = reinterpret_cast<Caller (*)(int)>(dlsym(file, "UnnamedFunction"));
+    frames.clear();
+    unnamed(0)(capture);
+    unnamed(1)(capture);
+    dlclose(file);
+
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_THAT(frames[0], MatchesRegex(R"(unnamed_frames\.so\+0x[0-9a-f]+)"));
+    EXPECT_EQ(frames[0], frames[1]) << "Two calls of one function";
+    EXPECT_NE(frames[0], frames[2]) << "Two functions";
 }
 
 struct RemoteLog : HarnessTest<ServerHarness> {
