@@ -69,16 +69,35 @@ void Log::SetDataFolder(const std::filesystem::path& folder)
         places.dataFolder.pop_back();
 }
 
+std::string Log::Bounded(std::string_view text)
+{
+    if (text.size() <= MaxMessageBytes)
+        return std::string(text);
+    // Cut between characters, never inside one.
+    const auto beginsCharacter = [&](std::size_t at) { return (text[at] & 0xC0) != 0x80; };
+    constexpr std::size_t Tail = MaxMessageBytes / 4;
+    constexpr std::size_t Said = 48;
+    std::size_t headEnd = MaxMessageBytes - Tail - Said;
+    while (headEnd > 0 && !beginsCharacter(headEnd))
+        --headEnd;
+    std::size_t tailStart = text.size() - Tail;
+    while (tailStart < text.size() && !beginsCharacter(tailStart))
+        ++tailStart;
+    return fmt::format("{} …{} bytes left out… {}", text.substr(0, headEnd), tailStart - headEnd,
+                       text.substr(tailStart));
+}
+
 std::string Log::Shown(std::string_view message)
 {
     std::string text(message);
     if (text.find('/') == std::string::npos)
-        return text;
+        return Bounded(text);
     Places& places = KnownPlaces();
     const std::lock_guard lock(places.mutex);
+    // Paths are named in short first, so that the bound falls on what is shown.
     Shorten(text, places.dataFolder, "", "the data folder");
     Shorten(text, places.home, "~/", "~");
-    return text;
+    return Bounded(text);
 }
 
 void Log::Write(LogKind kind, std::string_view original)

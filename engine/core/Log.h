@@ -30,8 +30,15 @@ void SetConsoleLevel(LogKind lowest);
 /// empty path ends it.
 void SetDataFolder(const std::filesystem::path& folder);
 
-/// A message as it is logged, its paths named as above. Safe on any thread.
+/// A message as it is logged: its paths named as above, and no longer than MaxMessageBytes. Safe on any thread.
 std::string Shown(std::string_view message);
+
+/// What one message carries at most, so that a name or an answer of any size costs a record, a line of the console
+/// and a report no more than this.
+inline constexpr std::size_t MaxMessageBytes = 2048;
+/// A text of up to MaxMessageBytes: a longer one keeps its beginning and its end, where the cause of an error usually
+/// stands, and says how much was left out between them.
+std::string Bounded(std::string_view text);
 
 template <LogKind Kind>
 struct Writer {

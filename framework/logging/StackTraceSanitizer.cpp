@@ -15,6 +15,7 @@
 #include <map>
 #include <memory_resource>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -479,21 +480,56 @@ private:
         // A call that never returns may end its function, and its return address then lies in the next one.
         const Dwarf_Addr address = returnAddress - 1;
         Dwfl_Module* module = dwfl_addrmodule(session, address);
-        if (module == nullptr)
+        Dl_info place{};
+        link_map* loaded = nullptr;
+        if (module == nullptr ||
+            dladdr1(reinterpret_cast<void*>(address), &place, reinterpret_cast<void**>(&loaded), RTLD_DL_LINKMAP) ==
+                0 ||
+            place.dli_fname == nullptr || loaded == nullptr)
             return "?";
+        // The place within the module as the loader put the file there: after files were loaded and unloaded, the
+        // list of the process's files has been seen to place a file loaded later a few pages off.
+        Dwarf_Addr bias = 0;
+        if (dwfl_module_getelf(module, &bias) == nullptr)
+            return "?";
+        const Dwarf_Addr inModule = address - loaded->l_addr + bias;
+
         const std::vector<Function>& known = FunctionsOf(module);
-        if (auto function = std::ranges::upper_bound(known, address, {}, &Function::start); function != known.begin()) {
+        if (auto function = std::ranges::upper_bound(known, inModule, {}, &Function::start);
+            function != known.begin()) {
             --function;
-            if (address < function->end)
+            if (inModule < function->end)
                 return StackTraceSanitizer::FrameName(function->name);
         }
 
         // The file by the name it was loaded as, "libQt6Core.so.6", which stays when an update changes its version.
-        Dl_info place{};
-        if (dladdr(reinterpret_cast<void*>(address), &place) == 0 || place.dli_fname == nullptr)
-            return "?";
-        return fmt::format("{}+{:#x}", std::filesystem::path(place.dli_fname).filename().string(),
-                           returnAddress - Dwarf_Addr(place.dli_fbase));
+        const std::string file = std::filesystem::path(place.dli_fname).filename().string();
+        // A function without a symbol is named by where it starts, as its unwinding table tells, so that every call
+        // that it makes is one frame; the nearest symbol before it, as dladdr finds it, is often another function.
+        if (const std::optional<Dwarf_Addr> start = FunctionStart(module, inModule))
+            return fmt::format("{}+{:#x}", file, *start - bias + loaded->l_addr - Dwarf_Addr(place.dli_fbase));
+        return file;
+    }
+
+    /// Where the function that holds an address begins, from the table that unwinding reads, which even a file
+    /// without symbols keeps.
+    static std::optional<Dwarf_Addr> FunctionStart(Dwfl_Module* module, Dwarf_Addr address)
+    {
+        for (const auto table : {dwfl_module_eh_cfi, dwfl_module_dwarf_cfi}) {
+            Dwarf_Addr bias = 0;
+            Dwarf_CFI* cfi = table(module, &bias);
+            Dwarf_Frame* frame = nullptr;
+            if (cfi == nullptr || dwarf_cfi_addrframe(cfi, address - bias, &frame) != 0)
+                continue;
+            Dwarf_Addr start = 0;
+            Dwarf_Addr end = 0;
+            bool isSignalFrame = false;
+            const int isRead = dwarf_frame_info(frame, &start, &end, &isSignalFrame);
+            std::free(frame);
+            if (isRead >= 0)
+                return start + bias;
+        }
+        return std::nullopt;
     }
 
     static inline char* debuginfoPath = nullptr;

@@ -22,8 +22,9 @@ private:
 };
 
 /// The calling thread's stack, one frame a line and the innermost first: "VNCore.VNDebug:LogError". Inside a logging
-/// call it starts at the frame that made that call. A frame without a symbol is its file and offset:
-/// "libc.so.6+0x2724a".
+/// call it starts at the frame that made that call. A frame of a function without a symbol is its file and the offset
+/// at which the function starts, "libQt6Core.so.6+0x30a2c0", whichever of its calls the frame is at; and its file alone
+/// where not even its start is known.
 std::string CaptureStack();
 
 /// Marks the calling thread as inside one of the library's logging calls until it ends. Each such call creates one

@@ -50,7 +50,9 @@ Task<SocialLoginResult> VNSocial::Login()
 
     const auto user = co_await FetchUserData("me");
     if (!user || !answer.accessToken) {
-        VNDebug::LogError("Failed to fetch user data from Facebook.", LogSource);
+        VNDebug::LogError(user ? "Facebook logged in without an access token."
+                               : "Failed to fetch user data from Facebook.",
+                          LogSource);
         co_return {};
     }
 

@@ -5,21 +5,30 @@
 
 namespace Platform {
 
-void LocalCrashReporter::LogException(const std::string& message, const std::string& stack)
+void LocalCrashReporter::LogException(const std::string& message, const std::string& stack, const std::string& fault)
 {
-    Report(false, message, stack);
+    Report(false, message, stack, fault);
+}
+
+void LocalCrashReporter::LogRepeats(const std::string& fault, std::int64_t count)
+{
+    StandIn::Append(Device::DataFolder() / "crashes.jsonl", {{"fault", fault}, {"count", count}});
 }
 
 void LocalCrashReporter::ForceCrash()
 {
-    Report(true, "Forced crash", {});
+    Report(true, "Forced crash", {}, {});
     std::abort();
 }
 
-void LocalCrashReporter::Report(bool isFatal, const std::string& message, const std::string& stack) const
+void LocalCrashReporter::Report(bool isFatal, const std::string& message, const std::string& stack,
+                                const std::string& fault) const
 {
-    StandIn::Append(Device::DataFolder() / "crashes.jsonl",
-                    {{"fatal", isFatal}, {"message", message}, {"stack", stack}, {"keys", customKeys}});
+    Json line = {{"fatal", isFatal}, {"message", message}, {"stack", stack}};
+    if (!fault.empty())
+        line["fault"] = fault;
+    line["keys"] = customKeys;
+    StandIn::Append(Device::DataFolder() / "crashes.jsonl", line);
 }
 
 } // namespace Platform

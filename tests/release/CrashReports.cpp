@@ -2,6 +2,7 @@
 // crash_reports. It runs in the build that players run as well, whose optimiser may take frames away.
 
 #include "engine/device/Device.h"
+#include "framework/logging/Faults.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
 #include "framework/logging/VNDebug.h"
@@ -20,6 +21,7 @@
 
 #include <fstream>
 #include <random>
+#include <set>
 
 using namespace VNCore;
 
@@ -27,7 +29,11 @@ namespace {
 
 struct Reports : Platform::CrashReporter {
     void SetCustomKey(const std::string&, const std::string&) override {}
-    void LogException(const std::string&, const std::string& stack) override { stacks.push_back(stack); }
+    void LogException(const std::string&, const std::string& stack, const std::string&) override
+    {
+        stacks.push_back(stack);
+    }
+    void LogRepeats(const std::string&, std::int64_t) override {}
     void ForceCrash() override {}
 
     std::vector<std::string> stacks;
@@ -146,21 +152,23 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 /// A frame of our code that has only an offset, a frame of a function whose name is not of the form, or one that names
-/// a file by a version that the next update of the file changes.
+/// a file by a version that the next update of the file changes. A function without a symbol is named by its file and
+/// where it starts, or by its file alone.
 bool IsUnnamed(const std::string& frame)
 {
-    static const QRegularExpression offset(R"(^([\w.+-]+\+0x[0-9a-f]+|\?)$)");
+    static const QRegularExpression offset(R"(^([\w.+-]+\.so[\w.]*(\+0x[0-9a-f]+)?|[\w-]+\+0x[0-9a-f]+|\?)$)");
     if (!offset.match(QString::fromStdString(frame)).hasMatch() && !HasTheFormOfAFrame(frame))
         return true;
 #ifdef __OPTIMIZE__
-    static const QRegularExpression offsetInOurs(R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)\+0x)");
+    static const QRegularExpression offsetInOurs(
+        R"(^(liblockerfray-[\w-]+\.so|lockerfray[\w-]*|crash_reports)(\+0x|$))");
 #else
     // Unoptimised, the compiler leaves small helpers of its own out of line, without a symbol.
     static const QRegularExpression offsetInOurs("^$");
 #endif
     static const QRegularExpression operatorName(R"(operator(\(\)|\[\]|[<>=!+\-*/%^&|~,]+))");
     static const QRegularExpression compilersText(R"(^_Z|[\s<>(){}\[\]$'"@])");
-    static const QRegularExpression fullVersion(R"(\.so\.\d+\.\d+.*\+0x)");
+    static const QRegularExpression fullVersion(R"(\.so\.\d+\.\d+)");
     const QString text = QString::fromStdString(frame);
     return offsetInOurs.match(text).hasMatch() || QString(text).remove(operatorName).contains(compilersText) ||
            fullVersion.match(text).hasMatch();
@@ -258,12 +266,27 @@ void CheckGameReport(GameHarness& game, const std::string& message, const std::s
     const auto read = [&] {
         found.clear();
         std::ifstream file(reports);
-        for (std::string line; std::getline(file, line);)
-            found.push_back(ParseJson(line).value_or(Json::object()));
+        // A line that holds no message counts the repeats of a fault filed before.
+        for (std::string line; std::getline(file, line);) {
+            if (const Json entry = ParseJson(line).value_or(Json::object()); !entry.contains("count"))
+                found.push_back(entry);
+        }
         return std::ranges::any_of(
             found, [&](const Json& report) { return report.value("message", "").find(message) != std::string::npos; });
     };
     game.StepUntil(read, 60);
+
+    // A fault is reported once a run: no two reports differ only in the numbers and names of their messages and where
+    // their frames without a symbol lie in their files.
+    std::set<std::pair<std::string, std::string>> faults;
+    static const QRegularExpression offset(R"(\+0x[0-9a-f]+$)", QRegularExpression::MultilineOption);
+    for (const Json& report : found) {
+        const std::string text = report.value("message", "");
+        const std::string stack = QString::fromStdString(report.value("stack", "")).remove(offset).toStdString();
+        if (!faults.emplace(Faults::MessageForm(text), stack).second)
+            throw std::runtime_error(
+                fmt::format("\"{}\" was reported twice, the second time from\n{}", text, report.value("stack", "")));
+    }
 
     const char* const home = std::getenv("HOME");
     for (const Json& report : found) {

@@ -60,7 +60,7 @@ Task<> SimpleBannerAdNetworkMediator::Show(AdImpression impression, BannerPositi
     try {
         OnShown(impression, co_await TryShowAd(impression.actualLocation, position));
     } catch (const std::exception& error) {
-        Extensions::LogError(this, error.what());
+        Extensions::LogError(this, "No banner could be shown at {0}: {1}", impression.actualLocation, error.what());
         adsAnalytics->LogAdLostImpression(impression);
     }
 }

@@ -84,7 +84,8 @@ Task<> InterstitialMediator::Show(AdImpression impression, RankedNetwork rank, s
         sharedMediatorInfoState->UpdateAdShowInfo(AdType::Interstitial, impression.gameLocation);
         adsAnalytics->LogAdImpressionCompleted(impression, rank, true);
     } catch (const std::exception& error) {
-        Extensions::LogError(this, error.what());
+        Extensions::LogError(this, "The network {0} could not show an ad at {1}: {2}", rank.networkId,
+                             impression.actualLocation, error.what());
         adsAnalytics->LogAdImpressionNetworkError(impression, rank, &error);
     }
     RunLogged(whenClosed);

@@ -104,7 +104,9 @@ private:
 
     void OnRejected(std::size_t index, const std::exception& error)
     {
-        Extensions::LogError(this, error.what());
+        // The network's own text rarely says which network failed, nor where: "Failed to prepare ad.".
+        Extensions::LogError(this, "The network {0} failed to load an ad for {1}: {2}",
+                             steps[index].network->NetworkInstanceId(), location, error.what());
         if (steps[index].abortTimer.Stop())
             OnFailed(index, {.loadTime = LoadTime(index)});
         else

@@ -99,7 +99,7 @@ void PreLoadManager::PrepareAd(const AdLoad& load)
     const auto completed = std::bind_front(&IAdsAnalytics::LogAdLoadCompleted, adsAnalytics, load);
     adLoader->PrepareAd(location.networkFilter, order, load.actualLocation, requested, completed)
         .Catch(Guard([this, adLocation = load.actualLocation](const std::exception& error) {
-            Extensions::LogError(this, error.what());
+            Extensions::LogError(this, "No ad could be loaded for {0}: {1}", adLocation, error.what());
             RetryLater(adLocation);
         }));
 }

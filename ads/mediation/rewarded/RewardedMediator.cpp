@@ -186,7 +186,8 @@ Task<> RewardedMediator::Show(AdImpression impression, AvailableAd ad, std::func
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         adsAnalytics->LogAdImpressionNetworkError(impression, ad.rank, &error);
-        Extensions::LogError(this, error.what());
+        Extensions::LogError(this, "The network {0} could not show an ad at {1}: {2}", ad.rank.networkId,
+                             impression.actualLocation, error.what());
     }
 }
 

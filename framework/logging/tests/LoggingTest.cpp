@@ -1,5 +1,6 @@
 #include "engine/device/Files.h"
 #include "engine/testing/gtest/EngineTest.h"
+#include "framework/logging/Faults.h"
 #include "framework/logging/LogConfig.h"
 #include "framework/logging/LogManagement.h"
 #include "framework/logging/StackTraceSanitizer.h"
@@ -9,6 +10,7 @@
 #include "platform/StandIns.h"
 #include "tests/harness/server/ServerHarness.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <sstream>
@@ -119,24 +121,153 @@ TEST_F(Logging, EachErrorReachesTheCrashReporterOnceWithoutTheLoggingFrames)
     EXPECT_EQ(ParseJson(Files::Read(journal, 1 << 20).value()).value()["message"], "VNLogs:broken again");
 }
 
-TEST_F(Logging, AFaultMetAgainInARunFilesOneReportAndStaysInTheLog)
+/// The lines of crashes.jsonl: the reports, and the highest count told for each fault.
+struct Journal {
+    std::vector<Json> reports;
+    std::map<std::string, std::int64_t> counts;
+};
+
+Journal ReadJournal(const std::filesystem::path& dataFolder)
+{
+    Journal journal;
+    std::istringstream lines(Files::Read(dataFolder / "crashes.jsonl", 64 << 20).value());
+    for (std::string line; std::getline(lines, line);) {
+        const Json entry = ParseJson(line).value();
+        if (entry.contains("message"))
+            journal.reports.push_back(entry);
+        else
+            journal.counts[entry["fault"]] =
+                std::max(journal.counts[entry["fault"]], entry["count"].get<std::int64_t>());
+    }
+    return journal;
+}
+
+TEST_F(Logging, AFaultFilesOneReportWhateverIdsAndNamesItsMessagesCarryAndCountsHowOftenItStruck)
 {
     Platform::InstallStandIns();
     VNDebug::RegisterLogHandler();
-    const auto logAt = [](std::string_view message) { VNDebug::LogError(message); };
-    for (int attempt = 0; attempt < 5; ++attempt)
-        logAt("Error on request: retrying. 503");
-    logAt("Error on request: retrying. 500");
-    VNDebug::LogError("Error on request: retrying. 503");
-
-    std::vector<std::string> filed;
-    std::istringstream journal(Files::Read(options.dataFolder / "crashes.jsonl", 64 << 20).value());
-    for (std::string line; std::getline(journal, line);)
-        filed.push_back(ParseJson(line).value()["message"].get<std::string>());
+    const auto logAt = [](const std::string& message) { VNDebug::LogError(message); };
+    const std::string longName(64 << 10, 'x');
+    // Each a fault, in the messages of its times.
+    const std::vector<std::vector<std::string>> faults{
+        {"Error on request: retrying. 503", "Error on request: retrying. 500"},
+        {"Screen: s1 does not exist in the current configuration",
+         "Screen: s152 does not exist in the current configuration"},
+        {"The row 17 of the table PawnShopTimersDAO in the database ClientPersistence cannot be read and is passed "
+         "over: [json.exception.type_error.302] type must be number, but is string",
+         "The row 3f2a9c1e-4b5d-11ee-8c90-0242ac120002 of the table PawnShopTimersDAO in the database "
+         "ClientPersistence cannot be read and is passed over: [json.exception.type_error.302] type must be number, "
+         "but is string"},
+        {"The database VNDatabase.db is damaged (file is not a database): it is kept as VNDatabase.db.damaged, and a "
+         "new one is started",
+         "The database VNDatabase.db is damaged (file is not a database): it is kept as VNDatabase.db.damaged-2, and "
+         "a new one is started",
+         "The database VNDatabase.db is damaged (file is not a database): it is kept as VNDatabase.db.damaged-3, and "
+         "a new one is started"},
+        {"Ad not available for placement " + longName + " on Vungle",
+         "Ad not available for placement " + longName + "y on Vungle"},
+        {"The stored object \"a b\" cannot be read", "The stored object 'c' cannot be read"},
+        // Another form of the same words.
+        {"Error on request: giving up. 503"},
+    };
+    for (int time = 0; time < 3; ++time) {
+        for (const auto& messages : faults) {
+            for (const std::string& message : messages)
+                logAt(message);
+        }
+    }
     // The same text logged from another place is another fault.
-    EXPECT_THAT(filed, ElementsAre("VNLogs:Error on request: retrying. 503", "VNLogs:Error on request: retrying. 500",
-                                   "VNLogs:Error on request: retrying. 503"));
-    EXPECT_EQ(CountLogged("retrying. 503"), 6);
+    VNDebug::LogError("Error on request: retrying. 503");
+    Stop();
+
+    const Journal journal = ReadJournal(options.dataFolder);
+    ASSERT_EQ(journal.reports.size(), faults.size() + 1);
+    for (std::size_t index = 0; index < faults.size(); ++index) {
+        const Json& report = journal.reports[index];
+        EXPECT_EQ(report["message"], Log::Shown("VNLogs:" + faults[index][0]));
+        EXPECT_EQ(journal.counts.contains(report["fault"]) ? journal.counts.at(report["fault"]) : 1,
+                  3 * std::ssize(faults[index]))
+            << faults[index][0];
+    }
+    EXPECT_FALSE(journal.counts.contains(journal.reports.back()["fault"]));
+    // Every time stays in the log.
+    EXPECT_EQ(CountLogged("retrying. 503"), 4);
+}
+
+/// Plain words of letters alone, so that each message is a fault of its own.
+std::string PlainWord(int number)
+{
+    std::string word = "fault";
+    for (; number > 0; number /= 26)
+        word += char('a' + number % 26);
+    return word;
+}
+
+TEST_F(Logging, PastTheBoundOnFaultsOneReportCountsEveryNewFaultAndTheOthersGoOnCounting)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    const auto logAt = [](const std::string& message) { VNDebug::LogError(message); };
+    constexpr int Bound = 4096;
+    for (int fault = 0; fault < Bound + 100; ++fault)
+        logAt("Broken " + PlainWord(fault));
+    for (int time = 0; time < 10; ++time) {
+        logAt("Broken " + PlainWord(0));
+        logAt("Broken " + PlainWord(Bound + 1));
+    }
+    Stop();
+
+    const Journal journal = ReadJournal(options.dataFolder);
+    ASSERT_EQ(journal.reports.size(), Bound + 1u);
+    EXPECT_EQ(journal.reports[Bound - 1]["message"], "VNLogs:Broken " + PlainWord(Bound - 1));
+    const Json& past = journal.reports.back();
+    EXPECT_THAT(past["message"].get<std::string>(),
+                AllOf(HasSubstr("more than 4096 faults"), EndsWith("VNLogs:Broken " + PlainWord(Bound))));
+    EXPECT_EQ(journal.counts.at(past["fault"]), 100 + 10);
+    EXPECT_EQ(journal.counts.at(journal.reports[0]["fault"]), 11);
+}
+
+TEST_F(Logging, OneRecordAndOneReportCarryABoundedMessageWhateverTheNamesInIt)
+{
+    Platform::InstallStandIns();
+    VNDebug::RegisterLogHandler();
+    // Sixty locations of 64 KiB names, each logged twice, as a start of the game with such an ads configuration does.
+    std::vector<std::string> names;
+    for (int location = 0; location < 60; ++location)
+        names.push_back(std::string(64 << 10, char('a' + location % 26)) + std::to_string(location));
+    const auto logAt = [](const std::string& message) { VNDebug::LogError(message); };
+    for (const std::string& name : names) {
+        logAt(fmt::format("Screen: {0} does not exist in the current configuration", name));
+        VNDebug::LogWarning(fmt::format("Ad not available for placement {0} on Vungle. It is the placement of {0}: "
+                                        "not filled",
+                                        name));
+    }
+
+    std::size_t historyBytes = 0;
+    for (const std::string& line : VNDebug::GetLogHistory(1000))
+        historyBytes += line.size();
+    std::size_t loggedBytes = 0;
+    for (const Harness::LogLine& line : Logs())
+        loggedBytes += line.text.size();
+    const auto reported = std::filesystem::file_size(options.dataFolder / "crashes.jsonl");
+    EXPECT_LT(historyBytes, 120 * (Log::MaxMessageBytes + 100));
+    EXPECT_LT(loggedBytes, 120 * (Log::MaxMessageBytes + 100));
+    EXPECT_LT(reported, 16u << 10);
+    EXPECT_EQ(ReadJournal(options.dataFolder).reports.size(), 1u);
+
+    // The cut keeps the beginning and the end, where the cause stands, and says how much is left out.
+    const std::string shown = VNDebug::GetLogHistory(1).back();
+    EXPECT_THAT(shown, AllOf(HasSubstr("Ad not available for placement hhhh"), ContainsRegex("…[0-9]+ bytes left out…"),
+                             HasSubstr("h59: not filled")));
+    // Between characters, never inside one.
+    std::string accented;
+    for (int character = 0; character < 2000; ++character)
+        accented += "é";
+    for (const std::string& text : {accented, "x" + accented}) {
+        const std::string cut = Log::Bounded(text);
+        EXPECT_LE(cut.size(), Log::MaxMessageBytes);
+        EXPECT_EQ(QString::fromUtf8(cut).toStdString(), cut);
+    }
 }
 
 TEST_F(Logging, StoredFilesAreNamedWithinTheDataFolderInEveryRecordAndReport)
@@ -236,6 +367,53 @@ TEST(StackTraceSanitizer, NamesAFrameAfterItsFunctionAlone)
     };
     for (const auto& [symbol, name] : names)
         EXPECT_EQ(StackTraceSanitizer::FrameName(symbol), name) << symbol;
+}
+
+TEST(Faults, AMessageKeepsItsWordsAndLosesItsNumbersAndNames)
+{
+    const std::vector<std::pair<std::string, std::string>> forms{
+        {"Error on request: retrying. 503", "Error on request: retrying. …"},
+        {"at 12:05:09.123 (0x7f3a), -5 of 1,234", "at … (…), … of …,…"},
+        {"Screen: s152 does not exist", "Screen: … does not exist"},
+        {"kept as VNDatabase.db.damaged-2, and a new one", "kept as …, and a new one"},
+        {"PawnShopTimersDAO defaultScreen System.Int32 read_only non-existent ~/x http://127.0.0.1:2566/a 3f2a9c1e",
+         "… … … … … … … …"},
+        {"The object \"a b\" can't be read by the players' build, nor 'c'",
+         "The object … can't be read by the players' build, nor …"},
+        // A name that reads as a word stays, as does every word of a language.
+        {"The row b of the table Score on Vungle não", "The row b of the table Score on Vungle não"},
+        {std::string(65, 'x') + " and " + std::string(64, 'x'), "… and " + std::string(64, 'x')},
+    };
+    for (const auto& [message, form] : forms)
+        EXPECT_EQ(Faults::MessageForm(message), form) << message;
+    EXPECT_EQ(Faults::MessageForm(std::string(10000, '(')).size(), Faults::MaxFormBytes);
+    EXPECT_EQ(Faults::FaultOf("retrying. 503", "A:B\n"), Faults::FaultOf("retrying. 500", "A:B\n"));
+    EXPECT_NE(Faults::FaultOf("retrying. 503", "A:B\n"), Faults::FaultOf("retrying. 503", "A:C\n"));
+    EXPECT_THAT(Faults::FaultOf("", ""), MatchesRegex("[0-9a-f]{16}"));
+}
+
+TEST(StackTraceSanitizer, AFunctionWithoutASymbolIsOneFrameWhicheverOfItsCallsTheFrameIsAt)
+{
+    // The frames of the file, as each call of the callback sees them.
+    static std::vector<std::string> frames;
+    const auto capture = [] {
+        for (const QString& line : QString::fromStdString(CaptureStack()).split('\n'))
+            if (line.startsWith("unnamed_frames"))
+                frames.push_back(line.toStdString());
+    };
+    void* const file = dlopen(UNNAMED_FRAMES, RTLD_NOW);
+    ASSERT_NE(file, nullptr) << dlerror();
+    using Caller = void (*)(void (*)());
+    const auto unnamed = reinterpret_cast<Caller (*)(int)>(dlsym(file, "UnnamedFunction"));
+    frames.clear();
+    unnamed(0)(capture);
+    unnamed(1)(capture);
+    dlclose(file);
+
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_THAT(frames[0], MatchesRegex(R"(unnamed_frames\.so\+0x[0-9a-f]+)"));
+    EXPECT_EQ(frames[0], frames[1]) << "Two calls of one function";
+    EXPECT_NE(frames[0], frames[2]) << "Two functions";
 }
 
 struct RemoteLog : HarnessTest<ServerHarness> {

@@ -58,6 +58,9 @@ TEST_F(PreLoading, AFailureMovesOnAtOnceAndTheLastIsRetriedAfterTheCutOff)
     ASSERT_EQ(b->askedAt.size(), 1u);
     b->FailLoad();
     EXPECT_EQ(CountLogged("Rejected all 2 networks"), 1);
+    // The networks fail with one text, and the failure of each names it.
+    for (const char* network : {"a", "b"})
+        EXPECT_EQ(CountLogged(fmt::format("The network {} failed to load an ad for ", network)), 1) << network;
 
     Fly(9);
     EXPECT_EQ(Attempts(), 1u);
