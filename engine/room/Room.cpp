@@ -78,6 +78,7 @@ Task<> RoomConnection::Open(std::string endpoint, Json request, double answerTim
     }
     try {
         ReadAnswer(socket->TakeMessage());
+        showBy = Time::Unscaled() + StateTime;
     } catch (const RoomError&) {
         Depart(Wire::UnansweredJoin);
         throw;
@@ -172,6 +173,10 @@ void RoomConnection::KeepAlive()
         Close(code);
         RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
     } else if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
+        Close(CloseCode::Lost);
+    } else if (!HasAnsweredSinceItsState() && now >= showBy) {
+        // A room that answers pings and shows nothing would keep its player waiting for ever.
+        Log::Warning("The game server did not show the room within {} s of taking the join", StateTime);
         Close(CloseCode::Lost);
     } else if (now >= nextPing) {
         socket->Send({FrameKind::Ping});

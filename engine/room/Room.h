@@ -36,6 +36,10 @@ struct SeatNotTaken : RoomError {
 /// awaits or polls the join can subscribe first.
 class RoomConnection : public std::enable_shared_from_this<RoomConnection> {
 public:
+    /// A room that has not shown its state, and answered a ping sent after it, this long after taking the join is cut
+    /// off as lost, whichever way it was joined.
+    static constexpr double StateTime = 5;
+
     RoomConnection();
     virtual ~RoomConnection();
 
@@ -85,6 +89,7 @@ private:
     int closeCode = Wire::CloseCode::Lost;
     bool hasState = false;
     double nextPing = 0;
+    double showBy = 0;
     std::optional<double> unansweredSince;
     // A server answers pings in the order they were sent, so the nth answer is that of the nth ping.
     int pingsSent = 0;

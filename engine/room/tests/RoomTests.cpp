@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -33,8 +35,8 @@ protected:
             QObject::connect(peer, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
                 if (const auto frame = Wire::DecodeFrame(bytes.toStdString()); frame.kind != FrameKind::Ping)
                     heard.push_back(frame);
-                else
-                    ++pings;
+                else if (++pings; answersPings)
+                    Send({FrameKind::Pong});
             });
         });
     }
@@ -99,6 +101,7 @@ protected:
 
     std::vector<Wire::Frame> heard;
     int pings = 0;
+    bool answersPings = false;
     std::vector<std::string> seen;
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
     QWebSocket* peer = nullptr;
@@ -190,6 +193,41 @@ TEST_F(ScriptedRoom, ItHasAnsweredOnlyOnceAPingSentAfterItsStateIsAnswered)
     EXPECT_FALSE(room->IsOpen());
     StepUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; });
     EXPECT_THAT(heard, ElementsAre(testing::Field(&Wire::Frame::kind, FrameKind::Join)));
+}
+
+TEST_F(ScriptedRoom, ARoomThatAnswersPingsAndNeverShowsItsStateIsCutOffAsLostInRealTime)
+{
+    answersPings = true;
+    const auto joining = BeginJoin();
+    Send({FrameKind::Joined, R"({"roomId":"r","sessionId":"s"})"});
+    StepUntil([&] { return joining.IsDone(); });
+    room = joining.Result();
+    room->OnClose.Add([this](int code) { seen.push_back(std::to_string(code)); });
+
+    // The game's clock follows the wall clock here, as it does in a game.
+    QElapsedTimer wall;
+    wall.start();
+    const QDeadlineTimer hang(std::chrono::seconds(int(RoomConnection::StateTime) + 3));
+    for (qint64 last = 0; room->IsOpen() && !hang.hasExpired();) {
+        QThread::msleep(10);
+        const qint64 elapsed = wall.elapsed();
+        Step(double(elapsed - last) / 1000);
+        last = elapsed;
+    }
+    const double waited = double(wall.elapsed()) / 1000;
+    Step();
+    EXPECT_FALSE(room->IsOpen());
+    EXPECT_GE(waited, RoomConnection::StateTime - 0.1);
+    EXPECT_LE(waited, RoomConnection::StateTime + 1);
+    EXPECT_GE(pings, 2);
+    EXPECT_THAT(seen, ElementsAre("1006"));
+
+    // One that has shown its state and goes on answering stays.
+    Join();
+    seen.clear();
+    for (int second = 0; second < 12; ++second)
+        Step(1);
+    EXPECT_TRUE(room->IsOpen());
 }
 
 TEST_F(ScriptedRoom, AHandlerMayDropTheRoom)

@@ -2,6 +2,8 @@
 #include "game/auction/room/tests/SignalLog.h"
 #include "game/core/flow/RouterService.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 using namespace Zarvex;
@@ -262,6 +264,34 @@ TEST_F(OnlineRoom, AStartGivesAKeptRoomThatHasFallenSilentAFewSecondsAtMost)
             EXPECT_TRUE(Service()->HasActiveAuction());
         }
     }
+}
+
+// The room answers the join and every ping, and never sends a state: the player would wait for bidders for ever.
+TEST_F(OnlineRoom, AFirstJoinWhoseRoomNeverShowsItselfIsLostAndEndsInTheLobbyInRealTime)
+{
+    keepsRealTime = true;
+    script.answersJoinsWith = {"\x05{}"};
+    GetServer().Inject(
+        {.path = "request-room",
+         .count = Server::Fault::Always,
+         .status = 200,
+         .body = fmt::format(R"({{"host":{{"ip":"127.0.0.1","port":{}}},"reservation":{{}}}})", script.Port())});
+    QElapsedTimer wall;
+    wall.start();
+    JoinAuction();
+    EXPECT_TRUE(FindVisible("waitingRoom"));
+
+    // The room is taken for lost, tried again five times, then once more by the start flow that the player is sent
+    // through, each time for as long as a room is given to show itself.
+    constexpr double Bound = RoomConnection::StateTime * 6 + 0.5 * 5 + AuctionRoom::StartRejoinTime;
+    StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, Bound + 5);
+    StepUntilScene("LobbyUI", 30);
+    StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
+    const double waited = double(wall.elapsed()) / 1000;
+    RecordProperty("waited", std::to_string(waited));
+    EXPECT_LE(waited, Bound + 10);
+    EXPECT_EQ(script.joins, 1 + 5 + 1);
+    EXPECT_TRUE(Service()->HasActiveAuction());
 }
 
 TEST_F(OnlineRoom, OneThatWasReplacedNeitherSignalsNorEndsTheNewAuction)

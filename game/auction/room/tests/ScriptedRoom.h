@@ -31,7 +31,8 @@ public:
         });
     }
 
-    std::string Endpoint() const { return "ws://127.0.0.1:" + std::to_string(listener.serverPort()); }
+    std::string Endpoint() const { return "ws://127.0.0.1:" + std::to_string(Port()); }
+    int Port() const { return listener.serverPort(); }
 
     /// Sends what has changed in `state`.
     void Publish() { Send({Wire::FrameKind::Patch, Wire::EncodePatch(std::exchange(published, state), state)}); }
