@@ -168,11 +168,9 @@ void RoomConnection::Handle(const Wire::Frame& frame)
 void RoomConnection::KeepAlive()
 {
     const double now = Time::Unscaled();
-    if (socket->HasEnded() && CloseCode::IsProtocolBreak(socket->EndingCode())) {
-        const int code = socket->EndingCode();
-        Close(code);
-        RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
-    } else if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
+    if (socket->HasEnded()) {
+        EndAsThePeerDid(socket->EndingCode());
+    } else if (unansweredSince && now - *unansweredSince >= SilenceLimit) {
         Close(CloseCode::Lost);
     } else if (!HasAnsweredSinceItsState() && now >= showBy) {
         // A room that answers pings and shows nothing would keep its player waiting for ever.
@@ -183,6 +181,22 @@ void RoomConnection::KeepAlive()
         ++pingsSent;
         nextPing = now + PingInterval;
         unansweredSince = unansweredSince.value_or(now);
+    }
+}
+
+void RoomConnection::EndAsThePeerDid(int code)
+{
+    switch (CloseCode::EndingOf(code)) {
+    case CloseCode::Ending::Regular:
+        Close(CloseCode::Normal);
+        break;
+    case CloseCode::Ending::Broken:
+        Close(code);
+        RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
+        break;
+    case CloseCode::Ending::Lost:
+        Close(CloseCode::Lost);
+        break;
     }
 }
 

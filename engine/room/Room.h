@@ -65,7 +65,7 @@ public:
     Event<const std::string&> OnMessage;
     /// The server broke the protocol; OnClose follows.
     Event<const std::string&> OnError;
-    /// Raised once, with a Wire::CloseCode: anything but Normal means that the connection was lost.
+    /// Raised once, with Normal for a regular end, the code of a broken protocol, or Lost (Wire::CloseCode::EndingOf).
     Event<int> OnClose;
 
 private:
@@ -81,6 +81,7 @@ private:
     bool Update();
     void Handle(const Wire::Frame& frame);
     void KeepAlive();
+    void EndAsThePeerDid(int code);
     void Close(int code);
 
     std::unique_ptr<RoomSocket> socket;

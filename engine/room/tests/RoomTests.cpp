@@ -2,11 +2,14 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/room/RoomClient.h"
+#include "engine/room/tests/CloseFrame.h"
 #include "engine/wire/tests/Fleet.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -28,7 +31,11 @@ class ScriptedRoom : public testing::Test {
 protected:
     ScriptedRoom()
     {
-        server.listen(QHostAddress::LocalHost);
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+            transport = listener.nextPendingConnection();
+            server.handleConnection(transport);
+        });
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             peer = server.nextPendingConnection();
             peer->setParent(&server);
@@ -72,7 +79,8 @@ protected:
     RoomClient::Joining<Fleet> BeginJoin()
     {
         heard.clear();
-        const auto joining = RoomClient(server.serverUrl().toString().toStdString()).JoinOrCreate<Fleet>("depot");
+        const auto joining =
+            RoomClient("ws://127.0.0.1:" + std::to_string(listener.serverPort())).JoinOrCreate<Fleet>("depot");
         StepUntil([&] { return !heard.empty(); });
         return joining;
     }
@@ -103,7 +111,9 @@ protected:
     int pings = 0;
     bool answersPings = false;
     std::vector<std::string> seen;
+    QTcpServer listener;
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
+    QTcpSocket* transport = nullptr;
     QWebSocket* peer = nullptr;
     std::shared_ptr<Room<Fleet>> room;
 };
@@ -137,15 +147,21 @@ TEST_F(ScriptedRoom, EveryEndingIsReportedOnceWithItsCode)
         for (int second = 0; second < 12; ++second)
             Step(1);
     };
-    const auto closeWith = [this](QWebSocketProtocol::CloseCode code) { return [this, code] { peer->close(code); }; };
+    const auto closeWith = [this](int code) { return [this, code] { Testing::CloseWith(*transport, code); }; };
     const std::string largest(Wire::MaxFrameSize - 1, 'x');
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> endings{
         {[this] { Send({FrameKind::Leave}); }, {"1000"}},
         {[this] { peer->abort(); }, {"1006"}},
         {fallSilent, {"1006"}},
-        // Only a Leave is a regular end, and only a close that says the messages cannot be read is a broken protocol.
-        {closeWith(QWebSocketProtocol::CloseCodeNormal), {"1006"}},
+        // A Leave or a close with 1000 is a regular end, only a close that says the messages cannot be read is a
+        // broken protocol, and every other close is a loss.
+        {closeWith(QWebSocketProtocol::CloseCodeNormal), {"1000"}},
         {closeWith(QWebSocketProtocol::CloseCodeGoingAway), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeDatatypeNotSupported), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodePolicyViolated), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeBadOperation), {"1006"}},
+        {closeWith(4000), {"1006"}},
+        {closeWith(4999), {"1006"}},
         {closeWith(QWebSocketProtocol::CloseCodeProtocolError), {"error", "1002"}},
         {closeWith(QWebSocketProtocol::CloseCodeWrongDatatype), {"error", "1007"}},
         {closeWith(QWebSocketProtocol::CloseCodeTooMuchData), {"error", "1009"}},

@@ -190,19 +190,30 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
-    if (Wire::CloseCode::IsProtocolBreak(code))
+    using Wire::CloseCode::Ending;
+    const Ending ending = Wire::CloseCode::EndingOf(code);
+    if (ending == Ending::Broken)
         hasBrokenProtocol = true;
 
-    if (code != Wire::CloseCode::Normal) {
+    if (ending != Ending::Regular) {
         // A reconnection under way counts this as the failure of its attempt.
         if (isRestoring)
             return;
+        // The start tries a saved auction once, and goes on to the lobby if its room does not stand.
+        if (reconnected && !room->HasAnsweredSinceItsState()) {
+            Log::Error("[AuctionRoom] The room of the saved auction was lost before it showed itself");
+            Detach();
+            return;
+        }
         RestoreConnection();
         signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
         return;
     }
 
-    // The server wants no rejoin. Before the payout that leaves the screens waiting for news that will never come.
+    // The server has ended the connection itself and wants no rejoin. Before the payout that leaves the screens
+    // waiting for news that will never come.
+    Log::Info("[AuctionRoom] The game server ended the connection");
+    hasEndedRegularly = true;
     Detach();
     if (GetAuctionStatus() != AuctionStatus::REWARDS)
         OnRoomDisconnect.Raise();
