@@ -78,6 +78,7 @@ Task<> RoomConnection::Open(std::string endpoint, Json request, double answerTim
     }
     try {
         ReadAnswer(socket->TakeMessage());
+        showBy = Time::Unscaled() + StateTime;
     } catch (const RoomError&) {
         Depart(Wire::UnansweredJoin);
         throw;
@@ -167,17 +168,35 @@ void RoomConnection::Handle(const Wire::Frame& frame)
 void RoomConnection::KeepAlive()
 {
     const double now = Time::Unscaled();
-    if (socket->HasEnded() && CloseCode::IsProtocolBreak(socket->EndingCode())) {
-        const int code = socket->EndingCode();
-        Close(code);
-        RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
-    } else if (socket->HasEnded() || (unansweredSince && now - *unansweredSince >= SilenceLimit)) {
+    if (socket->HasEnded()) {
+        EndAsThePeerDid(socket->EndingCode());
+    } else if (unansweredSince && now - *unansweredSince >= SilenceLimit) {
+        Close(CloseCode::Lost);
+    } else if (!HasAnsweredSinceItsState() && now >= showBy) {
+        // A room that answers pings and shows nothing would keep its player waiting for ever.
+        Log::Warning("The game server did not show the room within {} s of taking the join", StateTime);
         Close(CloseCode::Lost);
     } else if (now >= nextPing) {
         socket->Send({FrameKind::Ping});
         ++pingsSent;
         nextPing = now + PingInterval;
         unansweredSince = unansweredSince.value_or(now);
+    }
+}
+
+void RoomConnection::EndAsThePeerDid(int code)
+{
+    switch (CloseCode::EndingOf(code)) {
+    case CloseCode::Ending::Regular:
+        Close(CloseCode::Normal);
+        break;
+    case CloseCode::Ending::Broken:
+        Close(code);
+        RunLogged([&] { OnError.Raise(BrokenProtocolClose(code)); });
+        break;
+    case CloseCode::Ending::Lost:
+        Close(CloseCode::Lost);
+        break;
     }
 }
 

@@ -36,6 +36,10 @@ struct SeatNotTaken : RoomError {
 /// awaits or polls the join can subscribe first.
 class RoomConnection : public std::enable_shared_from_this<RoomConnection> {
 public:
+    /// A room that has not shown its state, and answered a ping sent after it, this long after taking the join is cut
+    /// off as lost, whichever way it was joined.
+    static constexpr double StateTime = 5;
+
     RoomConnection();
     virtual ~RoomConnection();
 
@@ -61,7 +65,7 @@ public:
     Event<const std::string&> OnMessage;
     /// The server broke the protocol; OnClose follows.
     Event<const std::string&> OnError;
-    /// Raised once, with a Wire::CloseCode: anything but Normal means that the connection was lost.
+    /// Raised once, with Normal for a regular end, the code of a broken protocol, or Lost (Wire::CloseCode::EndingOf).
     Event<int> OnClose;
 
 private:
@@ -77,6 +81,7 @@ private:
     bool Update();
     void Handle(const Wire::Frame& frame);
     void KeepAlive();
+    void EndAsThePeerDid(int code);
     void Close(int code);
 
     std::unique_ptr<RoomSocket> socket;
@@ -85,6 +90,7 @@ private:
     int closeCode = Wire::CloseCode::Lost;
     bool hasState = false;
     double nextPing = 0;
+    double showBy = 0;
     std::optional<double> unansweredSince;
     // A server answers pings in the order they were sent, so the nth answer is that of the nth ping.
     int pingsSent = 0;

@@ -17,6 +17,9 @@ RoomSocket::RoomSocket(const std::string& endpoint, const Wire::Frame& greeting)
                      [this](const QByteArray& bytes) { inbox.push_back(bytes.toStdString()); });
     // The protocol has no text messages; an empty one is malformed too.
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [this] { inbox.emplace_back(); });
+    // A socket says Normal for a connection that broke off too; only a close that was sent or received, which is
+    // announced before the connection goes, names its code.
+    QObject::connect(&socket, &QWebSocket::aboutToClose, [this] { closeCode = socket.closeCode(); });
     QObject::connect(&socket, &QWebSocket::disconnected, [this] { hasEnded = true; });
     QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this] { hasEnded = true; });
 

@@ -23,8 +23,8 @@ public:
     /// Nothing more will arrive.
     bool HasEnded() const { return hasEnded; }
     /// Once ended, the close code that the peer sent, or that the socket closed with on a message over the largest
-    /// size; anything else that ended the connection leaves it Normal.
-    int EndingCode() const { return socket.closeCode(); }
+    /// size; Lost for a connection that broke off without a close.
+    int EndingCode() const { return closeCode; }
     /// Whether the connection was ever made, and so the greeting sent.
     bool WasReached() const { return wasReached; }
 
@@ -32,6 +32,7 @@ private:
     std::deque<std::string> inbox;
     bool wasReached = false;
     bool hasEnded = false;
+    int closeCode = Wire::CloseCode::Lost;
     QWebSocket socket;
 };
 

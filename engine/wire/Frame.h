@@ -17,7 +17,7 @@ using Json = nlohmann::basic_json<OrderedMap>;
 
 enum class FrameKind : std::uint8_t { Join = 1, Joined, Refused, Patch, Text, Object, Leave, Ping, Pong };
 
-/// WebSocket close codes; all but Normal mean that the connection was lost.
+/// WebSocket close codes, and what each means to a room client.
 namespace CloseCode {
 constexpr int Normal = 1000;
 constexpr int ProtocolError = 1002;
@@ -30,6 +30,25 @@ constexpr int TooLarge = 1009;
 constexpr bool IsProtocolBreak(int code)
 {
     return code == ProtocolError || code == InvalidPayload || code == TooLarge;
+}
+
+enum class Ending {
+    /// The peer ended the connection on purpose, with a Leave or a close with Normal: there is nothing to go back to.
+    Regular,
+    /// The two ends do not read each other (IsProtocolBreak).
+    Broken,
+    /// Anything else, a connection that broke off without a close among them: another connection may well work.
+    Lost,
+};
+
+/// The one reading of a close code that every room client goes by. Going away (1001), unsupported data (1003), a
+/// policy (1008), a server error (1011) and the codes of applications (4000 to 4999) say nothing of whether the room
+/// still holds the seat, so they are taken for a loss, which a rejoin finds out about.
+constexpr Ending EndingOf(int code)
+{
+    if (code == Normal)
+        return Ending::Regular;
+    return IsProtocolBreak(code) ? Ending::Broken : Ending::Lost;
 }
 } // namespace CloseCode
 

@@ -2,10 +2,15 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/room/RoomClient.h"
+#include "engine/room/tests/CloseFrame.h"
 #include "engine/wire/tests/Fleet.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -26,15 +31,19 @@ class ScriptedRoom : public testing::Test {
 protected:
     ScriptedRoom()
     {
-        server.listen(QHostAddress::LocalHost);
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::newConnection, [this] {
+            transport = listener.nextPendingConnection();
+            server.handleConnection(transport);
+        });
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             peer = server.nextPendingConnection();
             peer->setParent(&server);
             QObject::connect(peer, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
                 if (const auto frame = Wire::DecodeFrame(bytes.toStdString()); frame.kind != FrameKind::Ping)
                     heard.push_back(frame);
-                else
-                    ++pings;
+                else if (++pings; answersPings)
+                    Send({FrameKind::Pong});
             });
         });
     }
@@ -70,7 +79,8 @@ protected:
     RoomClient::Joining<Fleet> BeginJoin()
     {
         heard.clear();
-        const auto joining = RoomClient(server.serverUrl().toString().toStdString()).JoinOrCreate<Fleet>("depot");
+        const auto joining =
+            RoomClient("ws://127.0.0.1:" + std::to_string(listener.serverPort())).JoinOrCreate<Fleet>("depot");
         StepUntil([&] { return !heard.empty(); });
         return joining;
     }
@@ -99,8 +109,11 @@ protected:
 
     std::vector<Wire::Frame> heard;
     int pings = 0;
+    bool answersPings = false;
     std::vector<std::string> seen;
+    QTcpServer listener;
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
+    QTcpSocket* transport = nullptr;
     QWebSocket* peer = nullptr;
     std::shared_ptr<Room<Fleet>> room;
 };
@@ -134,15 +147,21 @@ TEST_F(ScriptedRoom, EveryEndingIsReportedOnceWithItsCode)
         for (int second = 0; second < 12; ++second)
             Step(1);
     };
-    const auto closeWith = [this](QWebSocketProtocol::CloseCode code) { return [this, code] { peer->close(code); }; };
+    const auto closeWith = [this](int code) { return [this, code] { Testing::CloseWith(*transport, code); }; };
     const std::string largest(Wire::MaxFrameSize - 1, 'x');
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> endings{
         {[this] { Send({FrameKind::Leave}); }, {"1000"}},
         {[this] { peer->abort(); }, {"1006"}},
         {fallSilent, {"1006"}},
-        // Only a Leave is a regular end, and only a close that says the messages cannot be read is a broken protocol.
-        {closeWith(QWebSocketProtocol::CloseCodeNormal), {"1006"}},
+        // A Leave or a close with 1000 is a regular end, only a close that says the messages cannot be read is a
+        // broken protocol, and every other close is a loss.
+        {closeWith(QWebSocketProtocol::CloseCodeNormal), {"1000"}},
         {closeWith(QWebSocketProtocol::CloseCodeGoingAway), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeDatatypeNotSupported), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodePolicyViolated), {"1006"}},
+        {closeWith(QWebSocketProtocol::CloseCodeBadOperation), {"1006"}},
+        {closeWith(4000), {"1006"}},
+        {closeWith(4999), {"1006"}},
         {closeWith(QWebSocketProtocol::CloseCodeProtocolError), {"error", "1002"}},
         {closeWith(QWebSocketProtocol::CloseCodeWrongDatatype), {"error", "1007"}},
         {closeWith(QWebSocketProtocol::CloseCodeTooMuchData), {"error", "1009"}},
@@ -190,6 +209,41 @@ TEST_F(ScriptedRoom, ItHasAnsweredOnlyOnceAPingSentAfterItsStateIsAnswered)
     EXPECT_FALSE(room->IsOpen());
     StepUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; });
     EXPECT_THAT(heard, ElementsAre(testing::Field(&Wire::Frame::kind, FrameKind::Join)));
+}
+
+TEST_F(ScriptedRoom, ARoomThatAnswersPingsAndNeverShowsItsStateIsCutOffAsLostInRealTime)
+{
+    answersPings = true;
+    const auto joining = BeginJoin();
+    Send({FrameKind::Joined, R"({"roomId":"r","sessionId":"s"})"});
+    StepUntil([&] { return joining.IsDone(); });
+    room = joining.Result();
+    room->OnClose.Add([this](int code) { seen.push_back(std::to_string(code)); });
+
+    // The game's clock follows the wall clock here, as it does in a game.
+    QElapsedTimer wall;
+    wall.start();
+    const QDeadlineTimer hang(std::chrono::seconds(int(RoomConnection::StateTime) + 3));
+    for (qint64 last = 0; room->IsOpen() && !hang.hasExpired();) {
+        QThread::msleep(10);
+        const qint64 elapsed = wall.elapsed();
+        Step(double(elapsed - last) / 1000);
+        last = elapsed;
+    }
+    const double waited = double(wall.elapsed()) / 1000;
+    Step();
+    EXPECT_FALSE(room->IsOpen());
+    EXPECT_GE(waited, RoomConnection::StateTime - 0.1);
+    EXPECT_LE(waited, RoomConnection::StateTime + 1);
+    EXPECT_GE(pings, 2);
+    EXPECT_THAT(seen, ElementsAre("1006"));
+
+    // One that has shown its state and goes on answering stays.
+    Join();
+    seen.clear();
+    for (int second = 0; second < 12; ++second)
+        Step(1);
+    EXPECT_TRUE(room->IsOpen());
 }
 
 TEST_F(ScriptedRoom, AHandlerMayDropTheRoom)

@@ -122,13 +122,13 @@ void AuctionConnectionService::MakeCurrent(std::shared_ptr<AuctionRoom> room)
     }
 }
 
-// The lobby says so to the player. A room that broke the protocol would break it again at every rejoin, which would
-// hold up every later start.
+// The lobby says so to the player. A room that ended the connection itself takes nobody back, and one that broke the
+// protocol would break it again at every rejoin: either would hold up every later start.
 void AuctionConnectionService::OnRoomLost()
 {
     hasLostAuction = true;
-    if (currentRoom && currentRoom->HasBrokenProtocol()) {
-        Log::Warning("[AuctionConnectionService] The auction is forgotten, as its room broke the room protocol");
+    if (currentRoom && currentRoom->IsBeyondRejoining()) {
+        Log::Warning("[AuctionConnectionService] The auction is forgotten, as its room will not take the player back");
         DisposeCurrentRoom();
     }
 }

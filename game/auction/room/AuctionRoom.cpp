@@ -12,10 +12,11 @@ namespace {
 
 constexpr int ReconnectionAttempts = 5;
 constexpr double ReconnectionDelay = 0.5;
-/// A rejoined room has taken the player back once it has stayed open this long after its answer, and sent its state
-/// and answered a ping sent after it meanwhile; a sound one answers two. A room that breaks again sooner, or falls
-/// silent, fails the attempt, so that its breaks count as one reconnection rather than each starting one of its own.
-constexpr double SettlingTime = 5;
+/// A rejoined room has taken the player back once it has stayed open this long after its answer. It is cut off sooner
+/// if it has not shown its state and answered a ping sent after it by then, and a sound one has answered two. A room
+/// that breaks again sooner fails the attempt, so that its breaks count as one reconnection rather than each starting
+/// one of its own.
+constexpr double SettlingTime = RoomConnection::StateTime;
 
 Task<std::string> GetGameIdToken()
 {
@@ -189,19 +190,30 @@ void AuctionRoom::OnMessage(const std::string& message)
 
 void AuctionRoom::OnClose(int code)
 {
-    if (Wire::CloseCode::IsProtocolBreak(code))
+    using Wire::CloseCode::Ending;
+    const Ending ending = Wire::CloseCode::EndingOf(code);
+    if (ending == Ending::Broken)
         hasBrokenProtocol = true;
 
-    if (code != Wire::CloseCode::Normal) {
+    if (ending != Ending::Regular) {
         // A reconnection under way counts this as the failure of its attempt.
         if (isRestoring)
             return;
+        // The start tries a saved auction once, and goes on to the lobby if its room does not stand.
+        if (reconnected && !room->HasAnsweredSinceItsState()) {
+            Log::Error("[AuctionRoom] The room of the saved auction was lost before it showed itself");
+            Detach();
+            return;
+        }
         RestoreConnection();
         signalDispatcher->Dispatch<LostAuctionConnectionSignal>();
         return;
     }
 
-    // The server wants no rejoin. Before the payout that leaves the screens waiting for news that will never come.
+    // The server has ended the connection itself and wants no rejoin. Before the payout that leaves the screens
+    // waiting for news that will never come.
+    Log::Info("[AuctionRoom] The game server ended the connection");
+    hasEndedRegularly = true;
     Detach();
     if (GetAuctionStatus() != AuctionStatus::REWARDS)
         OnRoomDisconnect.Raise();
@@ -238,20 +250,13 @@ Task<bool> AuctionRoom::TryToRejoin()
         const std::shared_ptr<LiveRoom> joined = co_await joining;
         Enter(joined);
         const double settled = Time::Unscaled() + SettlingTime;
-        co_await Until([&joined, settled] { return !joined->IsOpen() || Time::Unscaled() >= settled; });
-        if (joined->IsOpen() && joined->HasAnsweredSinceItsState())
+        co_await Until([&joined, settled] {
+            return !joined->IsOpen() || (joined->HasAnsweredSinceItsState() && Time::Unscaled() >= settled);
+        });
+        if (joined->IsOpen())
             co_return true;
-
-        if (!joined->IsOpen()) {
-            Log::Error(joined->HasState() ? "The game server closed the room again just after taking the player back"
-                                          : "The game server closed the room before sending its state");
-            co_return false;
-        }
-        Log::Error(joined->HasState() ? "The game server stopped answering just after taking the player back"
-                                      : "The game server did not send the room's state");
-        // Kept, it would be lost again to the ping silence, and be taken back anew as if it had worked.
-        StopListening();
-        joined->Drop();
+        Log::Error(joined->HasState() ? "The room was lost again just after taking the player back"
+                                      : "The room was lost before it showed its state");
         co_return false;
     } catch (const RoomProtocolError& error) {
         hasBrokenProtocol = true;

@@ -33,8 +33,9 @@ public:
     void Detach();
     /// The room was left, closed by the server or lost for good: nothing more will come.
     bool HasEnded() const { return hasEnded; }
-    /// The room has broken the room protocol since it last stood, and would most likely break it again.
-    bool HasBrokenProtocol() const { return hasBrokenProtocol; }
+    /// Whether a later start should leave the room alone: it ended the connection itself, or it has broken the room
+    /// protocol since it last stood and would most likely break it again.
+    bool IsBeyondRejoining() const { return hasEndedRegularly || hasBrokenProtocol; }
     /// Whether the room has answered a ping since its state came, and so hears the player as well as showing the room.
     bool IsAnswering() const { return room && room->HasAnsweredSinceItsState(); }
 
@@ -63,6 +64,7 @@ private:
     /// A reconnection is under way, and it counts a room that closes before it has settled as a failed attempt.
     bool isRestoring = false;
     bool hasBrokenProtocol = false;
+    bool hasEndedRegularly = false;
 };
 
 } // namespace Zarvex

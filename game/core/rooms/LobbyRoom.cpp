@@ -14,7 +14,7 @@ Task<> LobbyRoom::Connect()
 
 void LobbyRoom::OnClose(int code)
 {
-    if (code == Wire::CloseCode::Normal)
+    if (Wire::CloseCode::EndingOf(code) == Wire::CloseCode::Ending::Regular)
         return;
 
     Rejoin();

@@ -1,6 +1,9 @@
 #include "game/auction/room/tests/ScriptedAuctionTest.h"
 #include "game/auction/room/tests/SignalLog.h"
 #include "game/core/flow/RouterService.h"
+#include "game/core/rooms/LobbyRoom.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -261,6 +264,127 @@ TEST_F(OnlineRoom, AStartGivesAKeptRoomThatHasFallenSilentAFewSecondsAtMost)
             EXPECT_EQ(script.joins - joinsBefore, start + 1);
             EXPECT_TRUE(Service()->HasActiveAuction());
         }
+    }
+}
+
+// The room answers the join and every ping, and never sends a state: the player would wait for bidders for ever.
+TEST_F(OnlineRoom, AFirstJoinWhoseRoomNeverShowsItselfIsLostAndEndsInTheLobbyInRealTime)
+{
+    keepsRealTime = true;
+    script.answersJoinsWith = {"\x05{}"};
+    GetServer().Inject(
+        {.path = "request-room",
+         .count = Server::Fault::Always,
+         .status = 200,
+         .body = fmt::format(R"({{"host":{{"ip":"127.0.0.1","port":{}}},"reservation":{{}}}})", script.Port())});
+    QElapsedTimer wall;
+    wall.start();
+    JoinAuction();
+    EXPECT_TRUE(FindVisible("waitingRoom"));
+
+    // The room is taken for lost, tried again five times, then once more by the start flow that the player is sent
+    // through, each time for as long as a room is given to show itself.
+    constexpr double Bound = RoomConnection::StateTime * 6 + 0.5 * 5 + AuctionRoom::StartRejoinTime;
+    StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, Bound + 5);
+    StepUntilScene("LobbyUI", 30);
+    StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
+    const double waited = double(wall.elapsed()) / 1000;
+    RecordProperty("waited", std::to_string(waited));
+    EXPECT_LE(waited, Bound + 10);
+    EXPECT_EQ(script.joins, 1 + 5 + 1);
+    EXPECT_TRUE(Service()->HasActiveAuction());
+}
+
+// What a close means is one reading for every room: an end by the room itself is not rejoined and forgets the
+// auction, and any other close is a loss, tried again by the room and then once by each start.
+TEST_F(OnlineRoom, ARoomThatEndsTheConnectionItselfIsLeftAndAnyOtherCloseIsALoss)
+{
+    struct Ending {
+        int code;
+        bool leaves = false;
+    };
+    const std::vector<Ending> regular{{1000, true}, {1000}};
+    const std::vector<Ending> losses{{1001}, {1003}, {1006}, {1008}, {1011}, {4000}, {4999}};
+    Lot(0).status = "PLAY";
+    for (const auto& [endings, isLoss] : {std::pair(regular, false), std::pair(losses, true)}) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(fmt::format("{}{}", ending.leaves ? "Leave, then " : "", ending.code));
+            script.closesJoinsWith.reset();
+            Rejoin();
+            Scenes::Load("GameScene");
+            StepUntilScene("AuctionUI");
+            const int joinsBefore = script.joins;
+
+            // Each rejoin is taken, and ended in the same way.
+            script.closesJoinsWith = ending.code;
+            script.Close(ending.code, ending.leaves);
+            StepUntil([&] { return bool(FindVisible("disconnectPopup")); }, 30);
+            StepUntilScene("LobbyUI", 30);
+            StepUntil([&] { return bool(FindVisible("auctionLostPopup")); }, 5);
+            StepFor(5);
+            // Five by the room, and the one of the start flow that the lost room sends the player through.
+            EXPECT_EQ(script.joins - joinsBefore, isLoss ? 6 : 0);
+            EXPECT_EQ(Service()->HasActiveAuction(), isLoss);
+            Tap("auctionLostButton");
+            StepUntilGone("AuctionLostPopup");
+
+            const int joinsAtStart = script.joins;
+            GameServices::GetService<RouterService>()->OpenRouter(RoutingSource::Initialization);
+            StepUntil([] { return !Scenes::IsLoaded("LobbyUI"); }, 5);
+            StepUntilScene("LobbyUI", 30);
+            StepFor(1);
+            EXPECT_EQ(script.joins - joinsAtStart, isLoss ? 1 : 0);
+            EXPECT_EQ(Service()->HasActiveAuction(), isLoss);
+            EXPECT_FALSE(Scenes::IsLoaded("AuctionLostPopup"));
+        }
+    }
+}
+
+TEST_F(OnlineRoom, ARoomThatEndsTheConnectionOnceItsAuctionIsOverIsNotRejoined)
+{
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "Leave, then 1000" : "1000");
+        script.state.status = "PLAY";
+        const auto room = Rejoin();
+        SignalLog signals;
+        bool isDisconnected = false;
+        room->OnRoomDisconnect.Add([&] { isDisconnected = true; });
+        script.state.status = "FINISHED";
+        Publish();
+        script.state.status = "REWARDS_SENT";
+        Publish();
+        const int joinsBefore = script.joins;
+
+        script.Close(Wire::CloseCode::Normal, leaves);
+        StepFor(10);
+        EXPECT_EQ(script.joins, joinsBefore);
+        EXPECT_EQ(signals.Take(), "over");
+        EXPECT_FALSE(isDisconnected);
+        EXPECT_TRUE(room->HasEnded());
+        EXPECT_FALSE(Service()->HasActiveAuction());
+    }
+}
+
+TEST_F(OnlineRoom, TheLobbyRoomReadsClosesAsTheAuctionDoesAndRejoinsOneThatNeverShowsItself)
+{
+    const auto handler = std::make_shared<ConnectionHandler>();
+    handler->ConnectToServer(script.Endpoint());
+    const std::vector<std::tuple<const char*, std::function<void()>, bool>> endings{
+        {"Leave, then 1000", [this] { script.Close(Wire::CloseCode::Normal, true); }, false},
+        {"1000", [this] { script.Close(Wire::CloseCode::Normal); }, false},
+        {"1001", [this] { script.Close(1001); }, true},
+        {"no state", [] {}, true},
+    };
+    for (const auto& [name, end, isLoss] : endings) {
+        SCOPED_TRACE(name);
+        script.answersJoinsWith = std::string_view(name) == "no state" ? std::vector<std::string>{"\x05{}"}
+                                                                       : std::vector<std::string>{EmptyState};
+        LobbyRoom lobby(handler);
+        Await(lobby.Connect());
+        const int joinsBefore = script.joins;
+        end();
+        StepFor(RoomConnection::StateTime + 1);
+        EXPECT_EQ(script.joins > joinsBefore, isLoss);
     }
 }
 

@@ -30,11 +30,12 @@ struct ScriptedAuctionTest : Engine::HarnessTest<AuctionHarness> {
         Zarvex::VNPlayerPrefs::Set("CURRENT_AUCTION", saved);
     }
 
+    /// As the start flow does: until the room has shown its players and answered a ping after them.
     std::shared_ptr<Zarvex::AuctionRoom> Rejoin()
     {
         SaveConnection();
         const auto room = Await(Service()->ReconnectToActiveRoom());
-        StepUntil([&] { return room->GetPlayersCount() > 0; });
+        StepUntil([&] { return room->GetPlayersCount() > 0 && room->IsAnswering(); });
         return room;
     }
 

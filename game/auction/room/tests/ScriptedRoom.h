@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/room/tests/CloseFrame.h"
 #include "engine/wire/Frame.h"
 #include "engine/wire/Patch.h"
 #include "game/auction/protocol/AuctionState.h"
@@ -18,10 +19,10 @@ public:
     {
         listener.listen(QHostAddress::LocalHost);
         QObject::connect(&listener, &QTcpServer::newConnection, &server, [this] {
-            QTcpSocket* socket = listener.nextPendingConnection();
+            transport = listener.nextPendingConnection();
             // Small messages must not wait for real time to pass.
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            server.handleConnection(socket);
+            transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            server.handleConnection(transport);
         });
         QObject::connect(&server, &QWebSocketServer::newConnection, &server, [this] {
             client = server.nextPendingConnection();
@@ -31,12 +32,23 @@ public:
         });
     }
 
-    std::string Endpoint() const { return "ws://127.0.0.1:" + std::to_string(listener.serverPort()); }
+    std::string Endpoint() const { return "ws://127.0.0.1:" + std::to_string(Port()); }
+    int Port() const { return listener.serverPort(); }
 
     /// Sends what has changed in `state`.
     void Publish() { Send({Wire::FrameKind::Patch, Wire::EncodePatch(std::exchange(published, state), state)}); }
     void Say(const std::string& text) { Send({Wire::FrameKind::Text, text}); }
     void Drop() { client->abort(); }
+    /// Ends the connection with a close of that code, after a Leave if asked. Lost breaks it off without a close.
+    void Close(int code, bool leaves = false)
+    {
+        if (leaves)
+            Send({Wire::FrameKind::Leave});
+        if (code == Wire::CloseCode::Lost)
+            client->abort();
+        else
+            Engine::Testing::CloseWith(*transport, code);
+    }
 
     Zarvex::AuctionState state;
     /// Takes connections, and then says nothing to them.
@@ -48,7 +60,7 @@ public:
     /// When not empty, the messages sent in place of the state after each join.
     std::vector<std::string> answersJoinsWith;
     /// Closes each connection with this once it has answered its join.
-    std::optional<QWebSocketProtocol::CloseCode> closesJoinsWith;
+    std::optional<int> closesJoinsWith;
     int joins = 0;
     std::vector<std::string> commands;
 
@@ -87,11 +99,12 @@ private:
             Publish();
         }
         if (closesJoinsWith)
-            client->close(*closesJoinsWith);
+            Close(*closesJoinsWith);
     }
 
     QTcpServer listener;
     QWebSocketServer server{"", QWebSocketServer::NonSecureMode};
+    QTcpSocket* transport = nullptr;
     QWebSocket* client = nullptr;
     Zarvex::AuctionState published;
 };
