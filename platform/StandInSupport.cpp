@@ -1,8 +1,12 @@
 #include "platform/StandInSupport.h"
 
+#include "engine/core/RunState.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/Settings.h"
+
+#include <mutex>
+#include <set>
 
 namespace Platform {
 
@@ -103,9 +107,19 @@ void StandIn::Append(const std::filesystem::path& journal, const Json& line)
             return;
         }
     }
-    std::error_code ignored;
-    if (std::filesystem::file_size(journal, ignored) > LargestJournal)
-        std::filesystem::rename(journal, journal.string() + ".old", ignored);
+    try {
+        Files::Retire(journal, LargestJournal);
+    } catch (const std::exception& error) {
+        // Told once a run for each journal, since every line would tell it again.
+        struct Told {
+            std::mutex mutex;
+            std::set<std::filesystem::path> journals;
+        };
+        Told& told = RunState<Told>();
+        const std::scoped_lock lock(told.mutex);
+        if (told.journals.insert(journal).second)
+            Log::Warning("{}: it grows past its bound of {} bytes", error.what(), LargestJournal);
+    }
 }
 
 std::int64_t StandIn::NowInMilliseconds()

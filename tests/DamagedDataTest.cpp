@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -78,9 +79,22 @@ struct Site {
 /// No process has a number this large.
 constexpr int Gone = 99'999'999;
 
-fs::path LeftTemporaryOf(const fs::path& file)
+fs::path LeftTemporaryOf(const fs::path& file, int writer = Gone)
 {
-    return fmt::format("{}.{}-1.new", file.string(), Gone);
+    return fmt::format("{}.{}-1.new", file.string(), writer);
+}
+
+/// Damages the file's folder with what the function makes in its place; false where the file is in the data folder.
+std::function<bool(const Site&)> InAFolderThatIs(std::function<void(const fs::path&, const Site&)> make)
+{
+    return [make = std::move(make)](const Site& site) {
+        const fs::path folder = site.file.parent_path();
+        if (folder == site.dataFolder)
+            return false;
+        fs::remove_all(folder);
+        make(folder, site);
+        return true;
+    };
 }
 
 struct Damage {
@@ -95,6 +109,8 @@ struct Damage {
     bool obeysPermissions = false;
     /// What the start must have done about it.
     std::function<void(const Site&)> check = [](const Site&) {};
+    /// The start passes over it without a word, but for a journal.
+    bool isQuietButForJournals = false;
 };
 
 const Damage Damages[]{
@@ -178,6 +194,25 @@ const Damage Damages[]{
          return true;
      },
      false, true},
+    {"in a folder that is a file",
+     InAFolderThatIs([](const fs::path& folder, const Site&) { WriteBytes(folder, "not a folder"); }), false, true},
+    {"in a folder that is a pipe", InAFolderThatIs([](const fs::path& folder, const Site&) { MakeFifo(folder); }),
+     false, true},
+    {"in a folder that is a dangling link", InAFolderThatIs([](const fs::path& folder, const Site& site) {
+         fs::create_symlink(site.beside / "nowhere", folder);
+     }),
+     false, true},
+    // A second name outside, which the game's writes must not reach. SQLite writes its files in place, where the
+    // other name sees every write, so the databases are left out.
+    {"a file with another name outside",
+     [](const Site& site) {
+         if (!fs::exists(site.original) || site.file.string().find(".db") != std::string::npos)
+             return false;
+         fs::copy_file(site.original, site.beside / "copy");
+         fs::create_hard_link(site.beside / "copy", site.file);
+         return true;
+     },
+     false, false, false, [](const Site&) {}, true},
     // What a write that was killed before its rename left beside the file, which may hold a token.
     {"beside what a killed write left",
      [](const Site& site) {
@@ -187,6 +222,16 @@ const Damage Damages[]{
          return true;
      },
      true, false, false, [](const Site& site) { EXPECT_FALSE(fs::exists(LeftTemporaryOf(site.file))); }},
+    // Under a process namespace the game has the same process number at every start.
+    {"beside what a killed write of the same process number left",
+     [](const Site& site) {
+         if (fs::exists(site.original))
+             fs::copy_file(site.original, site.file);
+         WriteBytes(LeftTemporaryOf(site.file, int(::getpid())), R"({"token": "secret"})");
+         return true;
+     },
+     true, false, false,
+     [](const Site& site) { EXPECT_FALSE(fs::exists(LeftTemporaryOf(site.file, int(::getpid())))); }},
 };
 
 struct StoredFile {
@@ -253,7 +298,7 @@ struct DamagedData : HarnessTest<GameHarness>, testing::WithParamInterface<Store
     /// Puts back the returning player's folder, and what lies beside it.
     void Restore()
     {
-        for (const char* name : {"file", "pipe", "copy", "folder"})
+        for (const char* name : {"file", "pipe", "copy", "folder", "nowhere"})
             fs::remove_all(beside / name);
         WriteBytes(beside / "file", "Someone else's file, which the game must leave alone.\n");
         MakeFifo(beside / "pipe");
@@ -352,7 +397,8 @@ TEST_P(DamagedData, StillStartsToATappableLobbyOnceAndLeavesWhatIsOutsideAlone)
 
         const std::string told =
             damage.namesTheFolder ? name.parent_path().filename().string() : name.filename().string();
-        const bool isQuiet = damage.isQuiet || holds(stored.quiet, damage.kind);
+        const bool isQuiet = damage.isQuiet || holds(stored.quiet, damage.kind) ||
+                             (damage.isQuietButForJournals && name.extension() != ".jsonl");
         if (!stored.isWrittenByTheLog)
             EXPECT_EQ(IsLoggedSince(logged, told), !isQuiet);
 

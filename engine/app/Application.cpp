@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,21 @@ std::filesystem::path PrepareDataFolder(std::filesystem::path folder)
     return std::filesystem::canonical(folder);
 }
 
+/// A folder of this user's alone for Qt's runtime files. It is the same one at every start, so that a run that is
+/// killed leaves nothing behind; where its name is taken by what is not ours (a link, another user's folder), each run
+/// makes one of its own, which is removed when the run ends.
+std::string RuntimeFolder()
+{
+    const std::string folder = fmt::format("{}/lockerfray-{}", QDir::tempPath().toStdString(), ::getuid());
+    ::mkdir(folder.c_str(), S_IRWXU);
+    struct stat status{};
+    if (::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+        (status.st_mode & ACCESSPERMS) == S_IRWXU)
+        return folder;
+    static const QTemporaryDir ownFolder(QDir::tempPath() + "/lockerfray-XXXXXX");
+    return ownFolder.path().toStdString();
+}
+
 } // namespace
 
 void Application::PrepareProcess(bool hasWindow)
@@ -74,10 +90,8 @@ void Application::PrepareProcess(bool hasWindow)
         QQuickWindow::setSceneGraphBackend("software");
     }
     // Containers and CI have none, and Qt would warn of it at every start.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        static const QTemporaryDir runtimeFolder(QDir::tempPath() + "/lockerfray-XXXXXX");
-        qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
-    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(RuntimeFolder()));
     // The web view is loaded on first use, which is too late to ask for this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, hasWindow);
     QCoreApplication::setApplicationName("lockerfray");

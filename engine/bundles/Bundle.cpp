@@ -16,15 +16,17 @@ struct OpenBundles {
 
 } // namespace
 
-std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file)
+std::shared_ptr<Bundle> Bundle::Open(std::string bytes)
 {
-    const QString name = QString::fromStdString(std::filesystem::absolute(file));
     // Qt caches pictures and QML by address, so no root is ever used again.
-    const QString root = QString::fromStdString("/bundles/" + Random::Guid());
-    if (!QResource::registerResource(name, root))
+    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes), QString::fromStdString("/bundles/" + Random::Guid())));
+    // Qt reads the bytes where they are, and checks their header.
+    bundle->isRegistered =
+        QResource::registerResource(reinterpret_cast<const uchar*>(bundle->bytes.data()), bundle->root);
+    if (!bundle->isRegistered)
         return nullptr;
+    bundle->index.emplace(':' + bundle->root);
 
-    const std::shared_ptr<Bundle> bundle(new Bundle(name, root));
     auto& open = RunState<OpenBundles>().newestFirst;
     std::erase_if(open, std::mem_fn(&std::weak_ptr<Bundle>::expired));
     open.insert(open.begin(), bundle);
@@ -41,20 +43,20 @@ std::vector<std::shared_ptr<Bundle>> Bundle::Loaded()
     return loaded;
 }
 
-Bundle::Bundle(QString bundleFile, QString mountPoint)
-    : file(std::move(bundleFile)), root(std::move(mountPoint)), index(':' + root)
+Bundle::Bundle(std::string bundleBytes, QString mountPoint) : bytes(std::move(bundleBytes)), root(std::move(mountPoint))
 {
 }
 
 Bundle::~Bundle()
 {
-    QResource::unregisterResource(file, root);
+    if (isRegistered)
+        QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes.data()), root);
 }
 
 std::optional<std::string> Bundle::LoadBytes(std::string_view path) const
 {
-    const auto found = index.assets.find(path);
-    if (found == index.assets.end())
+    const auto found = index->assets.find(path);
+    if (found == index->assets.end())
         return std::nullopt;
 
     QFile asset(found->second);

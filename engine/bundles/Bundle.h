@@ -2,9 +2,9 @@
 
 #include "engine/device/ResourceIndex.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -13,8 +13,9 @@ namespace Engine {
 /// While it is held, Resources and Scenes find what it contains, after the app's own.
 class Bundle {
 public:
-    /// Null when the file is not a bundle. Bundles::LoadFromFile also verifies it.
-    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    /// Null when the bytes are not a bundle. They are held for as long as the bundle is, so that what is used is what
+    /// was verified (Bundles::LoadFromFile), whatever then happens to the file.
+    static std::shared_ptr<Bundle> Open(std::string bytes);
     /// The newest first.
     static std::vector<std::shared_ptr<Bundle>> Loaded();
 
@@ -22,16 +23,18 @@ public:
     Bundle& operator=(const Bundle&) = delete;
     ~Bundle();
 
-    const ResourceIndex& Index() const { return index; }
+    const ResourceIndex& Index() const { return *index; }
     /// An asset of this very bundle, whatever else has the same path.
     std::optional<std::string> LoadBytes(std::string_view path) const;
 
 private:
-    Bundle(QString bundleFile, QString mountPoint);
+    Bundle(std::string bundleBytes, QString mountPoint);
 
-    QString file;
+    std::string bytes;
     QString root;
-    ResourceIndex index;
+    bool isRegistered = false;
+    /// Once the bytes are registered.
+    std::optional<ResourceIndex> index;
 };
 
 } // namespace Engine

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using SharedTransfer = std::shared_ptr<BundleCall::Transfer>;
 
 constexpr std::size_t BytesPerFrame = 4 * 1024 * 1024;
+/// A bundle is held in memory while it is used; no bundle of ours comes near this.
+constexpr std::uintmax_t LargestBundle = std::uintmax_t(512) << 20;
 constexpr std::size_t VersionDigits = 32;
 constexpr auto WrongCrc = "The bundle's CRC does not match";
 
@@ -34,9 +36,9 @@ fs::path CacheFile(std::string_view version)
     return Device::DataFolder() / "BundleCache" / (std::string(version) + ".rcc");
 }
 
-BundleResult Open(const fs::path& file, BundleCall::Transfer& transfer)
+BundleResult Open(std::string bytes, BundleCall::Transfer& transfer)
 {
-    auto bundle = Bundle::Open(file);
+    auto bundle = Bundle::Open(std::move(bytes));
     if (!bundle)
         return {.error = "The file is not a bundle"};
 
@@ -48,16 +50,20 @@ Task<BundleResult> Load(fs::path path, std::optional<std::uint32_t> crc, SharedT
 {
     co_await NextFrame();
     std::uint32_t found = 0;
+    std::string bytes;
     bool isRead = true;
     try {
+        // The bundle is used from the bytes that are verified, as the file at the name may change meanwhile.
         const Files::Input file(path);
-        for (std::uintmax_t done = 0; crc && done < file.Size();) {
-            const std::string chunk = file.ReadAt(done, BytesPerFrame);
+        if (file.Size() > LargestBundle)
+            co_return {.error = "The bundle is too large"};
+        while (bytes.size() < file.Size()) {
+            const std::string chunk = file.ReadAt(bytes.size(), BytesPerFrame);
             if (chunk.empty())
                 break;
             found = Crc32(chunk, found);
-            done += chunk.size();
-            transfer->progress = float(done) / float(file.Size());
+            bytes += chunk;
+            transfer->progress = float(bytes.size()) / float(file.Size());
             co_await NextFrame();
         }
     } catch (const Files::Unusable&) {
@@ -67,7 +73,7 @@ Task<BundleResult> Load(fs::path path, std::optional<std::uint32_t> crc, SharedT
         co_return {.error = "The bundle cannot be read"};
     if (crc && found != *crc)
         co_return {.error = WrongCrc};
-    co_return Open(path, *transfer);
+    co_return Open(std::move(bytes), *transfer);
 }
 
 BundleResult Keep(const HttpResponse& response, const std::string& version, std::uint32_t crc,
@@ -84,7 +90,7 @@ BundleResult Keep(const HttpResponse& response, const std::string& version, std:
         return {.error = error.what()};
     }
 
-    BundleResult result = Open(CacheFile(version), transfer);
+    BundleResult result = Open(response.body, transfer);
     if (!result.bundle)
         Bundles::Evict(version);
     return result;

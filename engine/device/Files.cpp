@@ -2,19 +2,19 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/RunState.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -33,6 +33,8 @@ std::string Reason(int error)
 
 std::string KindOf(mode_t mode)
 {
+    if (S_ISREG(mode))
+        return "a file";
     if (S_ISDIR(mode))
         return "a folder";
     if (S_ISLNK(mode))
@@ -43,7 +45,7 @@ std::string KindOf(mode_t mode)
         return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return "a device";
-    return "not a regular file";
+    return "neither a file nor a folder";
 }
 
 /// Closes the descriptor on every way out.
@@ -127,7 +129,6 @@ std::string SetAsideAt(int folder, const std::string& name)
 /// A temporary "<name>.<process>-<number>.new" that a write makes beside a name.
 struct Temporary {
     std::string_view name;
-    pid_t writer;
 };
 
 std::optional<Temporary> TemporaryOf(std::string_view file)
@@ -145,11 +146,9 @@ std::optional<Temporary> TemporaryOf(std::string_view file)
     const auto isNumber = [](std::string_view digits) {
         return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     };
-    pid_t writer = 0;
-    if (!isNumber(process) || !isNumber(number) ||
-        std::from_chars(process.data(), process.data() + process.size(), writer).ec != std::errc())
+    if (!isNumber(process) || !isNumber(number))
         return std::nullopt;
-    return Temporary{rest.substr(0, dot), writer};
+    return Temporary{rest.substr(0, dot)};
 }
 
 /// The names in a folder, read through a descriptor of its own.
@@ -172,8 +171,59 @@ std::vector<std::string> NamesIn(int folder)
     return names;
 }
 
-/// Removes what writes killed before their rename left in the folder, once a run. A temporary of a process that still
-/// runs may yet be renamed, and is left alone.
+/// Whether the thing open is the one at the name in the folder.
+bool IsAt(int folder, const char* name, int descriptor)
+{
+    struct stat atName{};
+    struct stat open{};
+    return ::fstatat(folder, name, &atName, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(descriptor, &open) == 0 &&
+           atName.st_dev == open.st_dev && atName.st_ino == open.st_ino;
+}
+
+// A temporary file or folder is held by a lock on its open file for as long as its maker uses it, and the lock ends
+// with the maker, killed or not. One that nobody holds is left over and may go; a process number in its name cannot
+// tell, since under a process namespace every run of the game has the same one.
+
+/// Takes the lock on what was just made at the name. False when another run's sweep took it first, which then
+/// removes it: the maker tries another name. Where the file system has no locks, the maker goes on unprotected.
+bool Hold(int folder, const std::string& name, int descriptor)
+{
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    return IsAt(folder, name.c_str(), descriptor);
+}
+
+/// Whether nobody holds what is open, so that it is a dead maker's. Where the file system has no locks, it is kept.
+bool IsLeftOver(int folder, const std::string& name, int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsAt(folder, name.c_str(), descriptor);
+}
+
+/// Removes the folder at the name with all that it holds, following no link.
+void RemoveTreeAt(int folder, const std::string& name, int depth = 0)
+{
+    // Each level holds a descriptor; a tree deeper than the game ever makes is not ours to walk.
+    constexpr int Deepest = 64;
+    if (depth > Deepest)
+        throw std::runtime_error(fmt::format("{} is more than {} folders deep", name, Deepest));
+    const Descriptor inside(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (inside.value < 0 && errno == ENOENT)
+        return;
+    if (inside.value < 0)
+        throw std::runtime_error(fmt::format("{}: {}", name, Reason(errno)));
+    for (const std::string& entry : NamesIn(inside.value)) {
+        const auto kind = KindAt(inside.value, entry.c_str());
+        if (kind && S_ISDIR(*kind))
+            RemoveTreeAt(inside.value, entry, depth + 1);
+        else if (kind && ::unlinkat(inside.value, entry.c_str(), 0) != 0 && errno != ENOENT)
+            throw std::runtime_error(fmt::format("{}/{}: {}", name, entry, Reason(errno)));
+    }
+    if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        throw std::runtime_error(fmt::format("{}: {}", name, Reason(errno)));
+}
+
+/// Removes what writes killed before their rename left in the folder, once a run. A temporary that its writer still
+/// holds may yet be renamed, and is left alone.
 void RemoveLeftTemporaries(int folder, const fs::path& path)
 {
     struct Cleaned {
@@ -194,10 +244,24 @@ void RemoveLeftTemporaries(int folder, const fs::path& path)
         return;
     }
     for (const std::string& name : names) {
-        const auto temporary = TemporaryOf(name);
-        if (!temporary || temporary->writer == ::getpid() || ::kill(temporary->writer, 0) == 0 || errno != ESRCH)
+        if (!TemporaryOf(name))
             continue;
-        if (const auto kind = KindAt(folder, name.c_str()); kind && (S_ISREG(*kind) || S_ISLNK(*kind)))
+        std::optional<mode_t> kind;
+        try {
+            kind = KindAt(folder, name.c_str());
+        } catch (const std::exception&) {
+            continue;
+        }
+        // A writer makes its temporary as a file, so a link at such a name is nobody's.
+        if (kind && S_ISLNK(*kind)) {
+            ::unlinkat(folder, name.c_str(), 0);
+            continue;
+        }
+        if (!kind || !S_ISREG(*kind))
+            continue;
+        const Descriptor held(
+            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (held.value >= 0 && IsLeftOver(folder, name, held.value))
             ::unlinkat(folder, name.c_str(), 0);
     }
 }
@@ -405,10 +469,13 @@ void Files::Write(const fs::path& file, std::string_view bytes, Access access)
     Descriptor output(-1);
     for (int attempt = 0; output.value < 0 && attempt < 100; ++attempt) {
         temporary = fmt::format("{}.{}-{}.new", place.name, ::getpid(), NextNumber());
-        output.value =
-            ::openat(place.folder.value, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        output = Descriptor(::openat(place.folder.value, temporary.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (output.value < 0 && errno != EEXIST)
             throw fail(Reason(errno));
+        // Held until the rename, so that no other run takes it for a killed write's meanwhile.
+        if (output.value >= 0 && !Hold(place.folder.value, temporary, output.value))
+            output = Descriptor(-1);
     }
     if (output.value < 0)
         throw fail("no temporary name is free beside it");
@@ -426,8 +493,7 @@ void Files::Write(const fs::path& file, std::string_view bytes, Access access)
         WriteAll(output.value, bytes);
         if (::fsync(output.value) != 0)
             throw std::runtime_error(Reason(errno));
-        if (::close(output.Release()) != 0)
-            throw std::runtime_error(Reason(errno));
+        // Closed after the rename, which ends the lock: the bytes are on the disk already.
         if (::renameat(place.folder.value, temporary.c_str(), place.folder.value, place.name.c_str()) != 0)
             throw std::runtime_error(Reason(errno));
     } catch (const std::exception& error) {
@@ -439,7 +505,7 @@ void Files::Write(const fs::path& file, std::string_view bytes, Access access)
         throw fail("it is written, but may not outlast a power cut: " + Reason(errno));
 }
 
-bool Files::Append(const fs::path& file, std::string_view bytes)
+bool Files::Append(const fs::path& file, std::string_view record)
 {
     const Place place = Reach(file, true).value();
     // A link is not followed, so that a line never lands in a file outside the folder that the link leads to.
@@ -453,20 +519,142 @@ bool Files::Append(const fs::path& file, std::string_view bytes)
     if (found && !S_ISREG(*found))
         throw Unusable(file, fmt::format("is {}", KindOf(*found)));
 
-    // O_NONBLOCK: a pipe put at the name meanwhile fails at once for want of a reader, or is refused below.
+    // O_NONBLOCK: a pipe put at the name meanwhile fails at once for want of a reader, or is refused below. Read too,
+    // for the end of the record before.
     const Descriptor output(::openat(place.folder.value, place.name.c_str(),
-                                     O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                                     O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
                                      S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH));
     if (output.value < 0)
         throw Unusable(file, fmt::format("cannot be opened: {}", Reason(errno)));
     struct stat status{};
     if (::fstat(output.value, &status) != 0 || !S_ISREG(status.st_mode))
         throw Unusable(file, fmt::format("is {}", KindOf(status.st_mode)));
+    // A journal's name in the data folder is the game's own; a second name may be anyone's file, which records would
+    // change through this one. A write, which replaces the file, leaves such a file as it is.
+    if (place.isStored && status.st_nlink > 1)
+        throw Unusable(file, "is a file with another name too");
+
+    // Appends wait for each other, in every run, so that an append cut short can be undone without cutting another.
+    while (::flock(output.value, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (::fstat(output.value, &status) != 0)
+        return false;
+    const off_t end = status.st_size;
+    // A record that a kill cut short ends in no newline; the next one starts on a line of its own, so that only the
+    // cut record is lost.
+    char last = '\n';
+    if (end > 0 && ::pread(output.value, &last, 1, end - 1) != 1)
+        return false;
     try {
-        WriteAll(output.value, bytes);
+        WriteAll(output.value, last == '\n' || record.empty() ? std::string(record) : '\n' + std::string(record));
         return true;
     } catch (const std::exception&) {
+        // A full disk takes part of a record: what was written of it goes, so that no cut record stays.
+        while (::ftruncate(output.value, end) != 0 && errno == EINTR) {
+        }
         return false;
+    }
+}
+
+void Files::Retire(const fs::path& file, std::uintmax_t largest)
+{
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot retire {}: {}", file.string(), why));
+    };
+    try {
+        const auto place = Reach(file, false);
+        struct stat status{};
+        if (!place || ::fstatat(place->folder.value, place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode) || std::uintmax_t(status.st_size) <= largest)
+            return;
+        const std::string old = place->name + ".old";
+        // Anything else at the old name is replaced by the rename; a folder would stop it on every append.
+        if (const auto kind = KindAt(place->folder.value, old.c_str()); kind && S_ISDIR(*kind)) {
+            const std::string copy = SetAsideAt(place->folder.value, old);
+            Log::Warning("{}.old is {}: it is kept as {}, and the journal takes its place", file.string(),
+                         KindOf(*kind), copy);
+        }
+        if (::renameat(place->folder.value, place->name.c_str(), place->folder.value, old.c_str()) != 0)
+            throw std::runtime_error(Reason(errno));
+    } catch (const std::exception& error) {
+        throw fail(error.what());
+    }
+}
+
+bool Files::IsFile(const fs::path& file)
+{
+    try {
+        const auto place = Reach(file, false);
+        struct stat status{};
+        return place &&
+               ::fstatat(place->folder.value, place->name.c_str(), &status,
+                         place->isStored ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
+               S_ISREG(status.st_mode);
+    } catch (const Unusable&) {
+        return false;
+    }
+}
+
+bool Files::IsFolder(const fs::path& folder)
+{
+    try {
+        const fs::path named = fs::absolute(folder).lexically_normal();
+        const auto place = Reach(named.has_filename() ? named : named.parent_path(), false);
+        struct stat status{};
+        return place &&
+               ::fstatat(place->folder.value, place->name.c_str(), &status,
+                         place->isStored ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
+               S_ISDIR(status.st_mode);
+    } catch (const Unusable&) {
+        return false;
+    }
+}
+
+void Files::MakeFolder(const fs::path& folder)
+{
+    Reach(folder / "", true);
+}
+
+bool Files::Link(const fs::path& file, const fs::path& name)
+{
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot give {} another name: {}", file.string(), why));
+    };
+    try {
+        const auto from = Reach(file, false);
+        const auto kind = from ? KindAt(from->folder.value, from->name.c_str()) : std::nullopt;
+        if (!kind)
+            return false;
+        if (S_ISDIR(*kind))
+            throw std::runtime_error("it is " + KindOf(*kind));
+        const Place to = Reach(name, true).value();
+        if (::linkat(from->folder.value, from->name.c_str(), to.folder.value, to.name.c_str(), 0) != 0)
+            throw std::runtime_error(Reason(errno));
+        return true;
+    } catch (const std::exception& error) {
+        throw fail(error.what());
+    }
+}
+
+void Files::Move(const fs::path& from, const fs::path& to)
+{
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot move {} to {}: {}", from.string(), to.string(), why));
+    };
+    try {
+        const auto source = Reach(from, false);
+        const auto target = Reach(to, false);
+        if (!source)
+            throw std::runtime_error(Reason(ENOENT));
+        if (!target)
+            throw std::runtime_error("its folder is not there");
+        if (::renameat(source->folder.value, source->name.c_str(), target->folder.value, target->name.c_str()) != 0)
+            throw std::runtime_error(Reason(errno));
+        // Some file systems cannot sync a folder.
+        if (::fsync(target->folder.value) != 0 && errno != EINVAL && errno != EROFS)
+            throw std::runtime_error("it is moved, but may not outlast a power cut: " + Reason(errno));
+    } catch (const std::exception& error) {
+        throw fail(error.what());
     }
 }
 
@@ -524,7 +712,7 @@ void Files::Remove(const fs::path& file)
                 continue;
             const auto kind = KindAt(place->folder.value, name.c_str());
             if (kind && S_ISDIR(*kind))
-                fs::remove_all(file.parent_path() / name);
+                RemoveTreeAt(place->folder.value, name);
             else if (kind && ::unlinkat(place->folder.value, name.c_str(), 0) != 0 && errno != ENOENT)
                 throw std::runtime_error(fmt::format("{}: {}", name, Reason(errno)));
         }
@@ -532,6 +720,84 @@ void Files::Remove(const fs::path& file)
         throw fail(error.what());
     }
     ::fsync(place->folder.value);
+}
+
+namespace {
+
+/// Whether the name is a workspace's: "<prefix><process>-<random>", or "<prefix><random>" as earlier builds made it.
+bool IsWorkspace(std::string_view name, std::string_view prefix)
+{
+    constexpr std::size_t RandomLength = 6;
+    if (!name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos)
+        return name.size() == RandomLength;
+    const std::string_view process = name.substr(0, dash);
+    return !process.empty() && std::ranges::all_of(process, [](char c) { return c >= '0' && c <= '9'; }) &&
+           name.size() - dash - 1 == RandomLength && name.find('-', dash + 1) == std::string_view::npos;
+}
+
+} // namespace
+
+Files::Workspace::Workspace(const fs::path& in, std::string_view prefix)
+{
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot make a folder in {}: {}", in.string(), why));
+    };
+    try {
+        const Place place = Reach(in / "", true).value();
+        for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+            const std::string name = fmt::format("{}{}-{}", prefix, ::getpid(), Random::Guid().substr(0, 6));
+            if (::mkdirat(place.folder.value, name.c_str(), S_IRWXU) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                throw std::runtime_error(Reason(errno));
+            }
+            Descriptor made(
+                ::openat(place.folder.value, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (made.value >= 0 && Hold(place.folder.value, name, made.value)) {
+                descriptor = made.Release();
+                path = in / name;
+            }
+        }
+    } catch (const std::exception& error) {
+        throw fail(error.what());
+    }
+    if (descriptor < 0)
+        throw fail("no name is free");
+}
+
+Files::Workspace::~Workspace()
+{
+    try {
+        if (const auto place = Reach(path, false))
+            RemoveTreeAt(place->folder.value, place->name);
+    } catch (const std::exception& error) {
+        Log::Warning("{} cannot be removed: {}", path.string(), error.what());
+    }
+    ::close(descriptor);
+}
+
+void Files::RemoveLeftWorkspaces(const fs::path& in, std::string_view prefix)
+{
+    try {
+        const auto place = Reach(in / "", false);
+        if (!place)
+            return;
+        for (const std::string& name : NamesIn(place->folder.value)) {
+            if (!IsWorkspace(name, prefix))
+                continue;
+            const Descriptor held(
+                ::openat(place->folder.value, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (held.value >= 0 && IsLeftOver(place->folder.value, name, held.value))
+                RemoveTreeAt(place->folder.value, name);
+        }
+    } catch (const std::exception& error) {
+        // What is left only wastes space.
+        Log::Warning("What a run left in {} cannot be removed: {}", in.string(), error.what());
+    }
 }
 
 } // namespace Engine

@@ -6,14 +6,6 @@
 #include "framework/utilities/Extensions.h"
 #include "framework/utilities/Utils.h"
 
-#include <QTemporaryDir>
-
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <csignal>
-
 namespace VNCore {
 namespace {
 
@@ -23,65 +15,36 @@ constexpr auto CURRENT_SAVE_ID = "vn_currentSaveId";
 
 constexpr std::string_view RestorePrefix = "restore-";
 
-/// Removes the folders of restores that were killed before their end, which hold copies of a save's files. The
-/// process that staged a restore is in its folder's name, and one that still runs is left alone; earlier builds named
-/// no process.
-void RemoveLeftRestores()
-{
-    std::vector<std::string> names;
-    try {
-        names = Files::List(Device::DataFolder());
-    } catch (const std::exception&) {
-        return;
-    }
-    for (const std::string& name : names) {
-        if (!name.starts_with(RestorePrefix))
-            continue;
-        const std::string_view rest = std::string_view(name).substr(RestorePrefix.size());
-        const std::size_t dash = rest.find('-');
-        pid_t writer = 0;
-        const bool isNamed = dash != std::string_view::npos && dash > 0 && rest.size() - dash - 1 == 6 &&
-                             std::from_chars(rest.data(), rest.data() + dash, writer).ptr == rest.data() + dash;
-        const bool isGone = isNamed ? writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH
-                                    : rest.size() == 6 && rest.find('-') == std::string_view::npos;
-        std::error_code onlyWastesSpace;
-        if (isGone)
-            fs::remove_all(Device::DataFolder() / name, onlyWastesSpace);
-    }
-}
-
-/// A save's files, written under temporary names so that all can take their places, or none.
+/// A save's files, written under temporary names so that all can take their places, or none. They are staged in a
+/// workspace of the data folder, which a restore killed before its end leaves to the next start to remove.
 class StagedFiles {
 public:
     explicit StagedFiles(const SaveFile& save)
     {
-        if (!folder.isValid())
-            throw std::runtime_error("Cannot restore the save: " + folder.errorString().toStdString());
-
         for (const auto& [path, bytes] : save.FilesInSave) {
             const fs::path target = Extensions::EnsureAbsolute(path, Device::DataFolder());
-            // Listing the folder keeps aside a folder on its way that is a link, which the rename would follow.
+            // Listing the folder keeps aside a folder on its way that is a link or no folder, which the rename would
+            // follow or fail at; the restore makes no folder.
             Files::List(target.parent_path());
-            if (fs::is_directory(target) || !fs::is_directory(target.parent_path()))
+            if (!Files::IsFolder(target.parent_path()) || Files::IsFolder(target))
                 throw std::runtime_error("Cannot write " + target.string());
 
-            const fs::path stem = fs::path(folder.path().toStdString()) / std::to_string(files.size());
+            const fs::path stem = folder.Path() / std::to_string(files.size());
             files.push_back({target, stem.string() + ".new", stem.string() + ".old"});
             Files::Write(files.back().staged, bytes);
         }
     }
 
-    void Commit() const
+    void Commit()
     {
-        for (const File& file : files) {
-            if (fs::exists(file.target))
-                fs::copy_file(file.target, file.backup);
-        }
+        // The old files keep a second name in the workspace, from which a failure puts them back.
+        for (File& file : files)
+            file.isBackedUp = Files::Link(file.target, file.backup);
 
         std::size_t replaced = 0;
         try {
             for (; replaced < files.size(); ++replaced)
-                fs::rename(files[replaced].staged, files[replaced].target);
+                Files::Move(files[replaced].staged, files[replaced].target);
         } catch (...) {
             std::for_each_n(files.begin(), replaced, PutBack);
             throw;
@@ -93,18 +56,19 @@ private:
         fs::path target;
         fs::path staged;
         fs::path backup;
+        bool isBackedUp = false;
     };
 
     static void PutBack(const File& file)
     {
-        if (fs::exists(file.backup))
-            fs::rename(file.backup, file.target);
+        // A file that the save brought goes back into the workspace, and is removed with it.
+        if (file.isBackedUp)
+            Files::Move(file.backup, file.target);
         else
-            fs::remove(file.target);
+            Files::Move(file.target, file.staged);
     }
 
-    QTemporaryDir folder{
-        QString::fromStdString(Device::DataFolder() / fmt::format("{}{}-XXXXXX", RestorePrefix, ::getpid()))};
+    Files::Workspace folder{Device::DataFolder(), RestorePrefix};
     std::vector<File> files;
 };
 
@@ -116,7 +80,7 @@ VNSaveArchive::VNSaveArchive(std::shared_ptr<IGameSaveManager> game, std::shared
       fixtureVersionsProvider(Extensions::ThrowIfNull(std::move(versions), "fixtureVersionsProvider")),
       libraryPaths(std::move(libraryFilePaths))
 {
-    RemoveLeftRestores();
+    Files::RemoveLeftWorkspaces(Device::DataFolder(), RestorePrefix);
 }
 
 std::string VNSaveArchive::GetCurrentSaveId()
@@ -141,7 +105,7 @@ void VNSaveArchive::RestoreSave(const SaveFile& saveFile)
         throw std::logic_error("Save file not compatible.");
 
     // Written first, so that a full disk stops the restore while the app is still running.
-    const StagedFiles files(saveFile);
+    StagedFiles files(saveFile);
     SaveRestoring.Raise();
     LibraryDatabase::Instance().Dispose();
     try {

@@ -198,7 +198,7 @@ std::string GetPathRelativeToAssets(std::string_view fullPath)
 void CreateFolderStructure(const fs::path& folderPath)
 {
     if (!folderPath.empty())
-        fs::create_directories(folderPath);
+        Files::MakeFolder(folderPath);
 }
 
 std::string ReadTextFile(const std::string& relativePath, BaseFolder baseFolder)
@@ -209,7 +209,7 @@ std::string ReadTextFile(const std::string& relativePath, BaseFolder baseFolder)
 std::string ReadCachedTextFile(const std::string& relativePath, BaseFolder fallbackPath, BaseFolder cachedFolder)
 {
     const fs::path cached = FileIn(cachedFolder, relativePath);
-    if (!fs::exists(cached))
+    if (!Files::IsFile(cached))
         Files::Write(cached, Read(FileIn(fallbackPath, relativePath)));
     return Read(cached);
 }
@@ -222,8 +222,7 @@ Task<> RestoreFileFromDefault(std::string fromFile, std::string toFile, BaseFold
 
 bool IsFileInStreamingAssets(const std::string& filePath)
 {
-    std::error_code countsAsAbsent;
-    return fs::is_regular_file(FileIn(BaseFolder::StreamingAssets, filePath), countsAsAbsent);
+    return Files::IsFile(FileIn(BaseFolder::StreamingAssets, filePath));
 }
 
 std::string ReadFileInStreamingAssets(const std::string& filePath)

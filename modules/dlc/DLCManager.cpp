@@ -90,9 +90,7 @@ std::optional<DLCMetadata> DLCManager::FetchLocal(const std::string& dlcName, co
 
 bool DLCManager::IsDLCOnDisk(const std::string& dlcName, const std::string& variant) const
 {
-    std::error_code countsAsAbsent;
-    return DLCMetadata::IsValidName(dlcName + variant) &&
-           fs::is_regular_file(MetadataFile(LocalPath(), dlcName + variant), countsAsAbsent);
+    return DLCMetadata::IsValidName(dlcName + variant) && Files::IsFile(MetadataFile(LocalPath(), dlcName + variant));
 }
 
 fs::path DLCManager::LocalPath() const

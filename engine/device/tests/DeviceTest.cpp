@@ -10,9 +10,13 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace Engine {
@@ -105,6 +109,95 @@ TEST_F(DeviceState, AnAppendOnlyGrowsARegularFileThatItCanOpen)
     EXPECT_THROW(Files::Append(folder / "journal", "three\n"), Files::Unusable);
 }
 
+/// Holds files to the size given while it lives, as a full disk does: a write past it is cut short.
+struct FullDisk {
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+    }
+
+    rlimit before{};
+    // The write fails rather than ending the process.
+    void (*ignored)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(DeviceState, ARecordIsAppendedWholeOrNotAtAllAndNeverGluedToOneCutShort)
+{
+    const fs::path journal = Device::DataFolder() / "journal.jsonl";
+    const std::string first = R"({"n": 1})"
+                              "\n";
+    const std::string second = R"({"n": 2, "padding": "................................"})"
+                               "\n";
+    ASSERT_TRUE(Files::Append(journal, first));
+    {
+        // Room for part of the second record only.
+        const FullDisk full(first.size() + 10);
+        EXPECT_FALSE(Files::Append(journal, second));
+    }
+    EXPECT_EQ(Files::Read(journal, 1000), first);
+    ASSERT_TRUE(Files::Append(journal, second));
+    EXPECT_EQ(Files::Read(journal, 1000), first + second);
+
+    // A kill in the middle of a record.
+    std::ofstream(journal, std::ios::app) << R"({"n": 3, "cut)";
+    ASSERT_TRUE(Files::Append(journal, first));
+    EXPECT_EQ(Files::Read(journal, 1000), first + second +
+                                              R"({"n": 3, "cut)"
+                                              "\n" +
+                                              first);
+}
+
+TEST_F(DeviceState, AFileWithASecondNameOutsideIsNeverChangedThroughTheDataFolder)
+{
+    const QTemporaryDir outsideDir;
+    const fs::path outside = fs::path(outsideDir.path().toStdString()) / "mine";
+    std::ofstream(outside) << "someone else's\n";
+    for (const char* name : {"journal.jsonl", "file.json"})
+        fs::create_hard_link(outside, Device::DataFolder() / name);
+
+    EXPECT_THROW(Files::Append(Device::DataFolder() / "journal.jsonl", "line\n"), Files::Unusable);
+    Files::Write(Device::DataFolder() / "file.json", "mine");
+    EXPECT_EQ(Files::Read(Device::DataFolder() / "file.json", 100), "mine");
+    EXPECT_EQ(Files::Read(outside, 100), "someone else's\n");
+}
+
+TEST_F(DeviceState, AJournalPastItsBoundIsRetiredOverWhatStandsAtTheOldName)
+{
+    const fs::path journal = Device::DataFolder() / "journal.jsonl";
+    const fs::path old = journal.string() + ".old";
+    const std::string line = std::string(99, 'x') + '\n';
+    Files::Write(journal, line);
+    Files::Retire(journal, 100);
+    EXPECT_EQ(Files::Read(journal, 1000), line);
+
+    fs::create_directories(old / "inside");
+    Files::Append(journal, "y\n");
+    Files::Retire(journal, 100);
+    EXPECT_EQ(Files::Read(journal, 1000), std::nullopt);
+    EXPECT_EQ(Files::Read(old, 1000), line + "y\n");
+    EXPECT_TRUE(fs::is_directory(old.string() + ".damaged/inside"));
+    EXPECT_EQ(CountLogged("journal.jsonl.old is a folder: it is kept as journal.jsonl.old.damaged"), 1);
+
+    // A journal retired before is replaced; a link at the journal's name is no journal of ours.
+    Files::Write(journal, std::string(101, 'z'));
+    Files::Retire(journal, 100);
+    EXPECT_EQ(Files::Read(old, 1000), std::string(101, 'z'));
+    fs::create_symlink(old, journal);
+    Files::Retire(journal, 100);
+    EXPECT_TRUE(fs::is_symlink(journal));
+    EXPECT_EQ(Files::Read(old, 1000), std::string(101, 'z'));
+}
+
 TEST_F(DeviceState, AWriteReplacesALinkOrWhatIsNoFileAndKeepsTheModeOfTheFileItReplaces)
 {
     const fs::path folder = Device::DataFolder() / "writes";
@@ -169,6 +262,7 @@ TEST_F(DeviceState, AFolderOnTheWayThatIsALinkOrNoFolderIsKeptAsideAndNothingOut
         {"a link to a folder outside", [&](const fs::path& at) { fs::create_symlink(outside / "folder", at); }},
         {"a dangling link", [&](const fs::path& at) { fs::create_symlink(outside / "nowhere", at); }},
         {"a file", [](const fs::path& at) { Files::Write(at, "not a folder"); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
     };
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> uses{
         {"a read", [](const fs::path& in) { EXPECT_EQ(Files::Read(in / "file", 100), std::nullopt); }},
@@ -176,6 +270,19 @@ TEST_F(DeviceState, AFolderOnTheWayThatIsALinkOrNoFolderIsKeptAsideAndNothingOut
         {"a write", [](const fs::path& in) { Files::Write(in / "file", "mine"); }},
         {"an append", [](const fs::path& in) { EXPECT_TRUE(Files::Append(in / "journal", "mine\n")); }},
         {"a removal", [](const fs::path& in) { Files::Remove(in / "file"); }},
+        {"a retirement", [](const fs::path& in) { Files::Retire(in / "journal", 0); }},
+        {"a look for a file", [](const fs::path& in) { EXPECT_FALSE(Files::IsFile(in / "file")); }},
+        {"a look for a folder", [](const fs::path& in) { EXPECT_FALSE(Files::IsFolder(in / "file")); }},
+        {"a list", [](const fs::path& in) { EXPECT_THAT(Files::List(in), testing::IsEmpty()); }},
+        {"a folder made", [](const fs::path& in) { Files::MakeFolder(in / "inner"); }},
+        {"a second name",
+         [](const fs::path& in) { EXPECT_FALSE(Files::Link(in / "file", Device::DataFolder() / "second")); }},
+        {"a move into it",
+         [](const fs::path& in) {
+             Files::Write(Device::DataFolder() / "moved", "mine");
+             Files::Move(Device::DataFolder() / "moved", in / "file");
+         }},
+        {"a workspace", [](const fs::path& in) { Files::Workspace{in, "work-"}; }},
     };
     int count = 0;
     for (const char* depth : {"google", "deeper/google"}) {
@@ -185,11 +292,15 @@ TEST_F(DeviceState, AFolderOnTheWayThatIsALinkOrNoFolderIsKeptAsideAndNothingOut
                 fs::remove_all(Device::DataFolder() / "deeper");
                 fs::remove_all(Device::DataFolder() / "google");
                 fs::remove_all(Device::DataFolder() / "google.damaged");
+                fs::remove_all(Device::DataFolder() / "second");
                 makeOutside();
                 const fs::path folder = Device::DataFolder() / depth;
                 fs::create_directories(folder.parent_path());
                 damage(folder);
 
+                // A move needs its folder, which it does not make.
+                if (use == "a move into it")
+                    Files::MakeFolder(folder);
                 run(folder);
                 EXPECT_EQ(Files::Read(outside / "folder" / "file", 100), "someone else's");
                 EXPECT_EQ(Files::Read(outside / "folder" / "journal", 100), "someone else's");
@@ -200,7 +311,21 @@ TEST_F(DeviceState, AFolderOnTheWayThatIsALinkOrNoFolderIsKeptAsideAndNothingOut
         }
     }
     EXPECT_EQ(CountLogged(", not a folder: it is kept as google.damaged, and a new folder takes its place"), count);
+    EXPECT_EQ(CountLogged("google is a file, not a folder"), count / int(damages.size()));
 }
+
+/// Holds a lock on a file or folder, as its maker does while it uses it.
+struct Held {
+    explicit Held(const fs::path& what) : descriptor(::open(what.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        EXPECT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0) << what;
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { ::close(descriptor); }
+
+    int descriptor;
+};
 
 TEST_F(DeviceState, WhatKilledWritesLeftIsRemovedAndARemovalTakesEveryCopy)
 {
@@ -208,15 +333,20 @@ TEST_F(DeviceState, WhatKilledWritesLeftIsRemovedAndARemovalTakesEveryCopy)
     constexpr int Gone = 99'999'999;
     const fs::path folder = Device::DataFolder() / "google";
     Files::Write(folder / "token", "secret");
-    const std::vector<std::string> left{fmt::format("token.{}-1.new", Gone), fmt::format("other.{}-12.new", Gone)};
-    const std::vector<std::string> kept{// Its writer still runs, and may yet rename it.
-                                        fmt::format("token.{}-1.new", ::getppid()), "token.new",
-                                        fmt::format("token.{}.new", Gone), fmt::format("token.{}-x.new", Gone),
-                                        fmt::format(".{}-1.new", Gone)};
+    // Under a process namespace every run has the same number, and other processes run with the numbers of dead
+    // writers: only a writer's lock tells that it still writes.
+    const std::vector<std::string> left{fmt::format("token.{}-1.new", Gone), fmt::format("other.{}-12.new", Gone),
+                                        fmt::format("token.{}-6.new", ::getpid()),
+                                        fmt::format("token.{}-1.new", ::getppid())};
+    const std::string writing = fmt::format("token.{}-7.new", ::getpid());
+    const std::vector<std::string> kept{writing, "token.new", fmt::format("token.{}.new", Gone),
+                                        fmt::format("token.{}-x.new", Gone), fmt::format(".{}-1.new", Gone)};
     for (const std::string& name : left)
         Files::Write(folder / name, "secret");
     for (const std::string& name : kept)
         Files::Write(folder / name, "secret");
+    fs::create_symlink("/dev/null", folder / fmt::format("link.{}-2.new", ::getpid()));
+    std::optional<Held> writer(std::in_place, folder / writing);
     // The first time in a run that the folder is reached.
     Start();
     EXPECT_EQ(Files::Read(folder / "token", 100), "secret");
@@ -224,10 +354,17 @@ TEST_F(DeviceState, WhatKilledWritesLeftIsRemovedAndARemovalTakesEveryCopy)
         EXPECT_FALSE(fs::exists(folder / name)) << name;
     for (const std::string& name : kept)
         EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / fmt::format("link.{}-2.new", ::getpid()))));
+    // Once its writer is gone, the next run removes it.
+    writer.reset();
+    Start();
+    Files::Read(folder / "token", 100);
+    EXPECT_FALSE(fs::exists(folder / writing));
 
     for (const std::string& name :
-         {fmt::format("token.{}-2.new", Gone), std::string("token.damaged"), std::string("token.damaged-2")})
+         {fmt::format("token.{}-2.new", Gone), writing, std::string("token.damaged"), std::string("token.damaged-2")})
         Files::Write(folder / name, "secret");
+    writer.emplace(folder / writing);
     fs::create_directories(folder / "token.damaged-3" / "inside");
     Files::Write(folder / "token.damagedness", "mine");
     Files::Write(folder / "tokens", "mine");
@@ -235,9 +372,41 @@ TEST_F(DeviceState, WhatKilledWritesLeftIsRemovedAndARemovalTakesEveryCopy)
     std::vector<std::string> remaining;
     for (const auto& entry : fs::directory_iterator(folder))
         remaining.push_back(entry.path().filename().string());
-    // Only the names of other files stay, and a temporary of a running writer goes too.
+    // Only the names of other files stay, and a temporary that its writer still holds goes too.
     EXPECT_THAT(remaining,
                 testing::UnorderedElementsAre("token.new", kept[2], kept[3], kept[4], "token.damagedness", "tokens"));
+}
+
+TEST_F(DeviceState, AWorkspaceLastsAsLongAsItsMakerHoldsIt)
+{
+    const fs::path folder = Device::DataFolder();
+    std::optional<Files::Workspace> workspace(std::in_place, folder, "work-");
+    const fs::path made = workspace->Path();
+    EXPECT_THAT(made.filename().string(), testing::MatchesRegex(fmt::format("work-{}-......", ::getpid())));
+    Files::Write(made / "deeper" / "file", "staged");
+    // Named as a workspace that this process made, but held by nobody, as after a kill under a process namespace.
+    const std::vector<std::string> left{fmt::format("work-{}-a1B2c3", ::getpid()), "work-x1Y2z3"};
+    const std::vector<std::string> kept{"work-notes", "works", "work-1-a1B2c3-4"};
+    for (const auto& name : left)
+        Files::Write(folder / name / "deeper" / "file", "left");
+    for (const auto& name : kept)
+        Files::Write(folder / name / "file", "the player's");
+    // A link inside is removed, not followed.
+    const QTemporaryDir outsideDir;
+    const fs::path outside = outsideDir.path().toStdString();
+    Files::Write(outside / "file", "someone else's");
+    fs::create_symlink(outside, folder / left[0] / "link");
+
+    Files::RemoveLeftWorkspaces(folder, "work-");
+    EXPECT_EQ(Files::Read(made / "deeper" / "file", 100), "staged");
+    for (const auto& name : left)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(folder / name / "file")) << name;
+    EXPECT_EQ(Files::Read(outside / "file", 100), "someone else's");
+
+    workspace.reset();
+    EXPECT_FALSE(fs::exists(made));
 }
 
 TEST_F(DeviceState, ASetAsideEndsWhereNoNameIsFree)

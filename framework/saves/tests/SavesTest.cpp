@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,15 +75,21 @@ TEST_F(Saves, ARefusedOrUnwritableSaveChangesNothingAndLeavesTheAppRunning)
 
 TEST_F(Saves, WhatARestoreKilledBeforeItsEndStagedIsRemovedAtTheNextStart)
 {
-    // No process has a number this large.
-    const std::vector<std::string> left{"restore-99999999-a1B2c3", "restore-x1Y2z3"};
-    const std::vector<std::string> kept{fmt::format("restore-{}-a1B2c3", getppid()), "restore-notes", "restores"};
+    // Under a process namespace the next start has the number of the killed one.
+    const std::vector<std::string> left{"restore-99999999-a1B2c3", fmt::format("restore-{}-a1B2c3", getpid()),
+                                        "restore-x1Y2z3"};
+    const std::string running = fmt::format("restore-{}-d4E5f6", getppid());
+    const std::vector<std::string> kept{running, "restore-notes", "restores"};
     for (const auto& name : left)
         Files::Write(Device::DataFolder() / name / "0.new", "a copy of the player's database");
     for (const auto& name : kept)
         Files::Write(Device::DataFolder() / name / "0.new", "in use");
+    // A restore that runs holds its folder.
+    const int held = open((Device::DataFolder() / running).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
     Start();
     StartUp();
+    close(held);
     for (const auto& name : left)
         EXPECT_FALSE(std::filesystem::exists(Device::DataFolder() / name)) << name;
     for (const auto& name : kept)
@@ -101,6 +109,34 @@ TEST_F(Saves, AFailureHalfWayPutsTheEarlierFilesBack)
     EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "new"));
     // The modules were shut down for the restore, so the app starts again on the files that it had.
     StepUntilScene("EmptyBootstrap", 1);
+}
+
+TEST_F(Saves, ARestoreReplacesALinkWithoutFollowingItAndPutsItBackAfterAFailure)
+{
+    const auto folder = options.dataFolder / "zzz";
+    std::filesystem::create_directory(folder);
+    bool fails = true;
+    arguments.SaveArchiveEvents.SaveRestoring = [&] {
+        if (fails)
+            std::filesystem::remove(folder);
+    };
+    SaveFile save = SaveAndPlayOn();
+    save.FilesInSave[folder / "last"] = "x";
+    const QTemporaryDir outside;
+    const std::filesystem::path outsideFile = outside.path().toStdString() + "/file";
+    Files::Write(outsideFile, "someone else's");
+    std::filesystem::remove(Own());
+    std::filesystem::create_symlink(outsideFile, Own());
+
+    EXPECT_THROW(VNAppCore::SaveArchive()->RestoreSave(save), std::runtime_error);
+    EXPECT_EQ(std::filesystem::read_symlink(Own()), outsideFile);
+    StepUntilScene("EmptyBootstrap", 1);
+
+    fails = false;
+    std::filesystem::create_directory(folder);
+    VNAppCore::SaveArchive()->RestoreSave(save);
+    EXPECT_EQ(Files::Read(Own(), 100), "saved");
+    EXPECT_EQ(Files::Read(outsideFile, 100), "someone else's");
 }
 
 TEST_F(Saves, SavingAgainReplacesTheLocalSaveWhichTheNextStartFindsBesideADamagedOne)

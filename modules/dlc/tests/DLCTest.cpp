@@ -1,7 +1,10 @@
+#include "engine/bundles/Bundles.h"
 #include "engine/device/Resources.h"
 #include "modules/dlc/DLCManager.h"
 #include "modules/tests/ModulesTest.h"
 #include "modules/tests/PackBundle.h"
+
+#include <zlib.h>
 
 namespace VNCore {
 namespace {
@@ -170,6 +173,23 @@ TEST_F(DLC, PackedContentNeedsNoServerButIsVerifiedToo)
     EXPECT_EQ(Fetch(), "none");
     EXPECT_EQ(GetServer().Requests("/dlc").size(), 0);
     EXPECT_EQ(RecordedAnalytics::Events("vn_dlc_content_download").size(), 1);
+}
+
+TEST_F(DLC, ABundleIsUsedFromTheBytesThatWereVerifiedWhateverThenTakesTheFilesPlace)
+{
+    const fs::path file = options.dataFolder / "hats.rcc";
+    PackBundle(file, {{"assets/Hats/top.txt", "silk"}});
+    const std::string bytes = Files::Read(file, 64 << 20).value();
+    const auto crc = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    const Engine::BundleCall load = Engine::Bundles::LoadFromFile(file, crc);
+    StepUntil([&] { return load.Progress() == 1; });
+    ASSERT_FALSE(load.IsDone());
+    PackBundle(file.string() + ".other", {{"assets/Hats/top.txt", "tampered"}});
+    fs::rename(file.string() + ".other", file);
+
+    const Engine::BundleResult result = Await(Task<Engine::BundleResult>(load));
+    ASSERT_TRUE(result.bundle) << result.error;
+    EXPECT_EQ(result.bundle->LoadBytes("Hats/top"), "silk");
 }
 
 } // namespace
