@@ -397,6 +397,20 @@ void WriteAll(int descriptor, std::string_view bytes)
     }
 }
 
+/// The type bits of what stands at the name, reached as a read reaches it, without following a link within the data
+/// folder; 0 when nothing can be reached there.
+mode_t ModeAt(const fs::path& name)
+{
+    try {
+        const auto place = Reach(name, false);
+        struct stat status{};
+        const int flags = place && place->isStored ? AT_SYMLINK_NOFOLLOW : 0;
+        return place && ::fstatat(place->folder.value, place->name.c_str(), &status, flags) == 0 ? status.st_mode : 0;
+    } catch (const Files::Unusable&) {
+        return 0;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> Files::Read(const fs::path& file, std::uintmax_t largest)
@@ -583,31 +597,13 @@ void Files::Retire(const fs::path& file, std::uintmax_t largest)
 
 bool Files::IsFile(const fs::path& file)
 {
-    try {
-        const auto place = Reach(file, false);
-        struct stat status{};
-        return place &&
-               ::fstatat(place->folder.value, place->name.c_str(), &status,
-                         place->isStored ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
-               S_ISREG(status.st_mode);
-    } catch (const Unusable&) {
-        return false;
-    }
+    return S_ISREG(ModeAt(file));
 }
 
 bool Files::IsFolder(const fs::path& folder)
 {
-    try {
-        const fs::path named = fs::absolute(folder).lexically_normal();
-        const auto place = Reach(named.has_filename() ? named : named.parent_path(), false);
-        struct stat status{};
-        return place &&
-               ::fstatat(place->folder.value, place->name.c_str(), &status,
-                         place->isStored ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
-               S_ISDIR(status.st_mode);
-    } catch (const Unusable&) {
-        return false;
-    }
+    const fs::path named = fs::absolute(folder).lexically_normal();
+    return S_ISDIR(ModeAt(named.has_filename() ? named : named.parent_path()));
 }
 
 void Files::MakeFolder(const fs::path& folder)
