@@ -19,11 +19,13 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -34,6 +36,26 @@
 #include <csignal>
 
 namespace Engine {
+
+/// Remembers the plain objects that are moved to other threads, among them the one whose end stops the engine's
+/// picture loader.
+// Only objects with no parent are kept, and each only while it lives. One that still lives in an ended thread of the
+// engine once the engine is gone is nobody's: nothing can reach it or run its events any more.
+class ThreadMoves : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ThreadChange && watched->metaObject() == &QObject::staticMetaObject &&
+            !watched->parent()) {
+            std::erase_if(moved, [](const QPointer<QObject>& object) { return object.isNull(); });
+            moved.emplace_back(watched);
+        }
+        return false;
+    }
+
+    std::vector<QPointer<QObject>> moved;
+};
+
 namespace {
 
 constexpr int FrameMilliseconds = 16;
@@ -76,6 +98,25 @@ std::string RuntimeFolder()
         return folder;
     static const QTemporaryDir ownFolder(QDir::tempPath() + "/lockerfray-XXXXXX");
     return ownFolder.path().toStdString();
+}
+
+// The engine loads pictures on a thread of its own. At its end it posts the deletion that stops that thread and then
+// wakes the thread, but a thread that is awake just then (loading a picture, or woken by the engine's own last call
+// to it) can take the deletion, end and take its event loop down before the wake comes, which then writes into the
+// loop's remains. A thread that has already ended is never woken, so each is ended and waited for here, once the
+// window has cancelled what its pictures were loading. The deletion then waits in the ended thread for good, so the
+// object that it was for is given back, to be deleted once the engine is gone.
+std::vector<QPointer<QObject>> EndEngineThreads(QQmlEngine& qml, const ThreadMoves& moves)
+{
+    const QList<QThread*> threads = qml.findChildren<QThread*>(Qt::FindDirectChildrenOnly);
+    for (QThread* thread : threads) {
+        thread->quit();
+        thread->wait();
+    }
+    std::vector<QPointer<QObject>> left;
+    std::ranges::copy_if(moves.moved, std::back_inserter(left),
+                         [&](const QPointer<QObject>& object) { return object && threads.contains(object->thread()); });
+    return left;
 }
 
 } // namespace
@@ -149,6 +190,8 @@ Application::Application(Options chosen) : options(std::move(chosen))
 
     UseKitFaces();
 
+    threadMoves = std::make_unique<ThreadMoves>();
+    QCoreApplication::instance()->installEventFilter(threadMoves.get());
     animationClock = std::make_unique<AnimationClock>();
     qml = std::make_unique<QQmlEngine>();
     qml->addImportPath("qrc:/qml");
@@ -189,7 +232,10 @@ Application::~Application()
     }
     hiddenRenderer.reset();
     window.reset();
+    const std::vector<QPointer<QObject>> leftInEndedThreads = EndEngineThreads(*qml, *threadMoves);
     qml.reset();
+    for (const QPointer<QObject>& object : leftInEndedThreads)
+        delete object.data();
     animationClock.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetRunState();

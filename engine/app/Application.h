@@ -54,6 +54,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Options options;
+    std::unique_ptr<class ThreadMoves> threadMoves;
     std::unique_ptr<AnimationClock> animationClock;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickRenderControl> hiddenRenderer;

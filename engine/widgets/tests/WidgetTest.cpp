@@ -6,6 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 
+#include <QQmlEngine>
+#include <QThread>
+
 namespace Engine {
 namespace {
 
@@ -104,6 +107,28 @@ TEST_F(Widgets, APressAndReleaseBetweenTwoFramesIsStillSeen)
     EXPECT_EQ(Input::CurrentTouch()->phase, Touch::Phase::Ended);
     Step();
     EXPECT_FALSE(Input::CurrentTouch());
+}
+
+using Pictures = EngineTest;
+
+// Pictures load on a thread of the engine's own, whose end at the engine's end races with the engine's last call to
+// it unless the thread has already ended by then, with a picture loading or not.
+TEST_F(Pictures, StoppingWhileOneLoadsLeavesNoThreadOfTheEngineRunningAsTheEngineGoes)
+{
+    for (const int frames : {0, 30}) {
+        SCOPED_TRACE(frames);
+        Start();
+        Await(Scenes::Load("KitFixture"));
+        Step(frames);
+        std::vector<bool> running;
+        QQmlEngine& qml = Application::Current().Qml();
+        QObject::connect(&qml, &QObject::destroyed, [&] {
+            for (const QThread* thread : qml.findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+                running.push_back(thread->isRunning());
+        });
+        Stop();
+        EXPECT_THAT(running, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(false)));
+    }
 }
 
 } // namespace
